@@ -1,0 +1,28 @@
+#pragma once
+// The engine log: one line per message, "[level] tag: text", to stderr. Messages are plain
+// text, never format strings. Tests capture lines with a sink.
+#include <functional>
+#include <string>
+
+namespace engine {
+namespace log {
+
+enum class Level { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+void write(Level level, const std::string& tag, const std::string& text);
+inline void debug(const std::string& tag, const std::string& text) { write(Level::Debug, tag, text); }
+inline void info(const std::string& tag, const std::string& text) { write(Level::Info, tag, text); }
+inline void warn(const std::string& tag, const std::string& text) { write(Level::Warn, tag, text); }
+inline void error(const std::string& tag, const std::string& text) { write(Level::Error, tag, text); }
+
+// Lines below this level are dropped (default Info, so debug lines stay out of stderr).
+void setMinimumLevel(Level level);
+Level minimumLevel();
+
+// A sink sees every line at or above the minimum level, in place of stderr, until reset
+// with an empty function. Used by tests to read what was logged.
+using Sink = std::function<void(Level, const std::string& tag, const std::string& text)>;
+void setSink(Sink sink);
+
+}  // namespace log
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "kit/AppSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <rapidjson/document.h>
+
+#include "engine/Log.h"
+
+namespace {
+AppSettings* g_settings = nullptr;
+
+void readString(const rapidjson::Value& root, const char* name, std::string& out) {
+    auto it = root.FindMember(name);
+    if (it != root.MemberEnd() && it->value.IsString()) {
+        out.assign(it->value.GetString(), it->value.GetStringLength());
+    }
+}
+}  // namespace
+
+AppSettings* AppSettings::getInstance() {
+    if (!g_settings) g_settings = new AppSettings();
+    return g_settings;
+}
+
+void AppSettings::resetForTests() {
+    *getInstance() = AppSettings();
+}
+
+bool AppSettings::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::log::warn("settings", "settings file cannot be read; using defaults");
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        engine::log::warn("settings", "settings file is not a JSON object; using defaults");
+        return false;
+    }
+    readString(doc, "configServer", configServer);
+    readString(doc, "rankServer", rankServer);
+    readString(doc, "webTimeService", webTimeService);
+    readString(doc, "privacyPolicyUrl", privacyPolicyUrl);
+    readString(doc, "termsUrl", termsUrl);
+    readString(doc, "rankRequestKey", rankRequestKey);
+    readString(doc, "updateCheckKey", updateCheckKey);
+    auto key = doc.FindMember("pictureKey");
+    if (key != doc.MemberEnd() && key->value.IsInt()) pictureKey = key->value.GetInt();
+    return true;
+}
+
+bool AppSettings::loadFromEnvironment() {
+    const char* path = std::getenv("RHYTHM_SETTINGS");
+    if (!path || !*path) return false;
+    return loadFile(path);
+}

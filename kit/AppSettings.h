@@ -1,0 +1,34 @@
+#pragma once
+// Deployment settings: server addresses, page addresses and keys that must not live in the
+// source. Read once from a JSON settings file (the host program's --settings option, or the
+// file named by the environment variable RHYTHM_SETTINGS). Every value defaults to empty / 0.
+// Values are never logged.
+#include <string>
+
+class AppSettings {
+public:
+    static AppSettings* getInstance();
+    // Tests only: back to the empty defaults.
+    static void resetForTests();
+
+    // Reads the settings file; a missing or malformed file leaves the defaults and logs once.
+    bool loadFile(const std::string& path);
+    // Loads the file named by RHYTHM_SETTINGS when that variable is set.
+    bool loadFromEnvironment();
+
+    // Base address of the configuration and content server ("configServer").
+    std::string configServer;
+    // Base address of the leaderboard server ("rankServer").
+    std::string rankServer;
+    // Address of the public web time service ("webTimeService").
+    std::string webTimeService;
+    // Privacy-policy and terms page addresses ("privacyPolicyUrl", "termsUrl").
+    std::string privacyPolicyUrl;
+    std::string termsUrl;
+    // Key sent with leaderboard requests ("rankRequestKey").
+    std::string rankRequestKey;
+    // Default key of the update-check manager ("updateCheckKey").
+    std::string updateCheckKey;
+    // Integer key of the picture scrambling; only its low 8 bits take part ("pictureKey").
+    int pictureKey = 0;
+};
