@@ -1,0 +1,86 @@
+// The host program: runs the application on the engine layer off the phone. It starts the
+// application object, drives the main loop for a number of seconds (as fast as possible, or in
+// real time), prints each scene change and, at the end, the running scene's node tree.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/DesktopJavaSide.h"
+#include "app/HostOptions.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/NodeDump.h"
+#include "engine/Scene.h"
+#include "kit/AppDelegate.h"
+#include "kit/AppSettings.h"
+
+namespace {
+
+void printSceneChange(engine::Scene* scene, double time) {
+    std::printf("[%8.3f s] scene: %s\n", time, scene ? scene->getTypeName().c_str() : "(none)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!parseHostOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), hostUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", hostUsage());
+        return 0;
+    }
+    if (options.verbose) engine::log::setMinimumLevel(engine::log::Level::Debug);
+
+    auto* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(options.assets);
+    files->setWritablePath(options.writable);
+
+    auto* settings = AppSettings::getInstance();
+    if (!options.settings.empty()) {
+        settings->loadFile(options.settings);
+    } else {
+        settings->loadFromEnvironment();
+    }
+
+    installDesktopJavaSide(files->getWritablePath());
+
+    appNativeEntry(nullptr);
+    AppDelegate* app = appNativeOwner();
+    std::printf("host: assets %s, writable %s, %.2f s of %s time\n", options.assets.c_str(),
+                files->getWritablePath().c_str(), options.seconds,
+                options.realTime ? "real" : "virtual");
+    if (!app->launch()) {
+        std::fprintf(stderr, "host: the application did not launch\n");
+        return 1;
+    }
+    std::printf("host: application launched\n");
+
+    auto* director = engine::Director::getInstance();
+    const float frame = director->getAnimationInterval();
+    const int frames = static_cast<int>(options.seconds / frame + 0.5);
+    engine::Scene* shown = nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames && !director->hasEnded(); ++i) {
+        director->mainLoop(frame);
+        if (director->getRunningScene() != shown) {
+            shown = director->getRunningScene();
+            printSceneChange(shown, director->getTotalTime());
+        }
+        if (options.realTime) {
+            std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * frame));
+        }
+    }
+
+    std::printf("host: ran %.3f s of game time\n", director->getTotalTime());
+    std::printf("host: node tree of the running scene\n%s",
+                engine::dumpNodeTree(director->getRunningScene()).c_str());
+    return 0;
+}

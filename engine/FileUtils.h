@@ -1,0 +1,70 @@
+#pragma once
+// Files under an asset root (read-only content) and a writable root (store, downloads).
+// Relative names are looked up in the search paths, in the order they were added, then in
+// the asset root; an absolute path resolves as itself. Lookups and reads may run on worker
+// threads (asynchronous texture loads), so the configuration is guarded.
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Called after reading a file whose extension is in the data-crypto table; it may rewrite
+// the bytes in place and shorten *length (a longer length is ignored).
+using DataDecodeHook = void (*)(const char* path, unsigned char* bytes, size_t* length, int key);
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // The folder relative names finally fall back to. Empty means the working directory.
+    void setAssetRoot(const std::string& path);
+    std::string getAssetRoot() const;
+    // A relative search path is taken under the asset root. Returned paths end in "/".
+    void addSearchPath(const std::string& path);
+    std::vector<std::string> getSearchPaths() const;
+
+    // Always ends in "/". Default: "<working directory>/writable/".
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // "" when no regular file of that name is found; an absolute path is returned as given.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& path) const;
+    bool isReadable(const std::string& path) const;
+
+    // Whole file contents, passed through the decode hook; empty (and a log line) when the
+    // file is missing or cannot be read.
+    std::string getStringFromFile(const std::string& path) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& path) const;
+
+    // Creates every missing folder of the path; true when it exists afterwards.
+    bool createDirectory(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    // Writes to a temporary file beside the target and renames it over the target, so a
+    // reader never sees half a file.
+    bool writeStringToFile(const std::string& text, const std::string& path) const;
+
+    void setDataDecodeHook(DataDecodeHook hook);
+    // Case-sensitive extension without the dot: "png" does not cover "a.PNG".
+    void setDataCryptoKey(const std::string& extension, int key);
+
+    // Back to the start state: no asset root, no search paths, default writable path, no
+    // hook, empty crypto table.
+    void resetForTests();
+
+private:
+    FileUtils();
+    bool readFile(const std::string& path, std::vector<unsigned char>& out) const;
+
+    mutable std::mutex _mutex;
+    std::string _assetRoot;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+    DataDecodeHook _decodeHook = nullptr;
+    std::map<std::string, int> _cryptoKeys;
+};
+
+}  // namespace engine

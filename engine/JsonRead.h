@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers shared by the engine's JSON readers (skeleton, atlas, frame-armature files):
+// typed member lookups that tell a missing member from one of the wrong type.
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace engine {
+namespace jsonread {
+
+enum class Got { Missing, Ok, Wrong };
+
+inline Got getString(const rapidjson::Value& obj, const char* key, std::string& out) {
+    auto it = obj.FindMember(key);
+    if (it == obj.MemberEnd()) return Got::Missing;
+    if (!it->value.IsString()) return Got::Wrong;
+    out.assign(it->value.GetString(), it->value.GetStringLength());
+    return Got::Ok;
+}
+
+inline Got getNumber(const rapidjson::Value& obj, const char* key, double& out) {
+    auto it = obj.FindMember(key);
+    if (it == obj.MemberEnd()) return Got::Missing;
+    if (!it->value.IsNumber()) return Got::Wrong;
+    out = it->value.GetDouble();
+    return Got::Ok;
+}
+
+// A whole, non-negative number (1.0 counts; 1.5 and -1 do not).
+inline Got getCount(const rapidjson::Value& obj, const char* key, unsigned& out) {
+    double d = 0;
+    Got g = getNumber(obj, key, d);
+    if (g != Got::Ok) return g;
+    if (d < 0 || d > 1e9 || d != static_cast<double>(static_cast<unsigned>(d))) return Got::Wrong;
+    out = static_cast<unsigned>(d);
+    return Got::Ok;
+}
+
+inline Got getBool(const rapidjson::Value& obj, const char* key, bool& out) {
+    auto it = obj.FindMember(key);
+    if (it == obj.MemberEnd()) return Got::Missing;
+    if (!it->value.IsBool()) return Got::Wrong;
+    out = it->value.GetBool();
+    return Got::Ok;
+}
+
+inline const rapidjson::Value* getArray(const rapidjson::Value& obj, const char* key) {
+    auto it = obj.FindMember(key);
+    if (it == obj.MemberEnd() || !it->value.IsArray()) return nullptr;
+    return &it->value;
+}
+
+}  // namespace jsonread
+}  // namespace engine

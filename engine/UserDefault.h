@@ -1,0 +1,63 @@
+#pragma once
+// The durable key-value store: one SQLite file "UserDefault.sqlite" in the writable root,
+// opened on first use. Every value is kept as text (bools "true"/"false", ints in decimal,
+// floats in the shortest text that reads back to the same float) and read with the type the
+// getter asks for, so a key may be read back as another type. All values are cached in
+// memory; a set whose text equals the cached one writes nothing, because some screens set a
+// key every frame. Every other set or delete is its own transaction (WAL, synchronous NORMAL)
+// and survives a kill of the process once it has returned. Main thread only.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+
+    // The default is returned only when the key is absent.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    void deleteValueForKey(const std::string& key);
+    bool hasKey(const std::string& key);
+
+    // Full path of the store file on the current writable root.
+    static std::string storePath();
+
+    // Statements that changed the file since it was opened (tests prove unchanged sets
+    // write nothing).
+    int64_t getWriteCount() const { return _writeCount; }
+
+    // Closes the file; the next call opens it again on the current writable root.
+    void close();
+    // Closes and opens again at once (tests prove values survive it).
+    void reopen();
+    // Closes, forgets the cache and opens lazily on the current writable root.
+    void resetForTests();
+
+private:
+    UserDefault() = default;
+    ~UserDefault();
+
+    void ensureOpen();
+    bool lookup(const std::string& key, std::string& text);
+    void store(const std::string& key, const std::string& text);
+
+    sqlite3* _db = nullptr;
+    bool _opened = false;  // open attempted (a failed open leaves a memory-only store)
+    std::unordered_map<std::string, std::string> _cache;
+    int64_t _writeCount = 0;
+};
+
+}  // namespace engine

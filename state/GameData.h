@@ -1,0 +1,692 @@
+#pragma once
+// The game-state singleton: persisted progress, currencies, settings and counters, the
+// catalogue tables, the play context of the next song and the results a finished song hands
+// to the results scene. Everything runs on the main thread.
+//
+// Shared file: each area adds its members in a commented block of its own. The
+// implementation is split by concern (GameData.cpp, GameDataConfig.cpp, GameDataProgress.cpp,
+// GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
+// GameDataAudio.cpp, GameDataBridge.cpp).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "state/CatalogueTable.h"
+#include "state/RecordPool.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+class Label;
+class Node;
+}  // namespace engine
+
+class HotUpateListModel;
+// Catalogue records (state/models)
+class BattlePassModel;
+class BlockAttribute;
+class ChallengeBotModel;
+class ChristmasReward;
+class GemModel;
+class HeroModel;
+class ModModel;
+class MoneyModel;
+class NewStoryModel;
+class PumpkinModel;
+class ScenarioModel;
+class SceneModel;
+class SevenSignModel;
+class ShopGFModel;
+class ShopHeroModel;
+class ShopNoteModel;
+class SongModel;
+class SplashTipListModel;
+class StoryModel;
+class TabModel;
+class TaskModel;
+
+class GameData : public engine::Ref {
+public:
+    // ---- Core: creation and the start-up load ----------------------------------------------
+    static GameData* getInstance();
+    // Tests only: drops the instance; the next getInstance builds a fresh one on the current
+    // store (so every member starts again from its constructor and the start-up load).
+    static void resetForTests();
+
+    virtual ~GameData();
+
+    // The current-song results, written by the play scene, read by the results scene.
+    virtual bool getCurSongComplete() const { return mCurSongComplete; }
+    virtual void setCurSongComplete(bool v) { mCurSongComplete = v; }
+    virtual std::string getCurSongRating() const { return mCurSongRating; }
+    virtual void setCurSongRating(std::string v) { mCurSongRating = v; }
+    virtual float getCurSongBar() const { return mCurSongBar; }
+    virtual void setCurSongBar(float v) { mCurSongBar = v; }
+    virtual int getCurSongScore() const { return mCurSongScore; }
+    virtual void setCurSongScore(int v) { mCurSongScore = v; }
+    virtual int getCurSongMisses() const { return mCurSongMisses; }
+    virtual void setCurSongMisses(int v) { mCurSongMisses = v; }
+    virtual int getCurSongCombo() const { return mCurSongCombo; }
+    virtual void setCurSongCombo(int v) { mCurSongCombo = v; }
+    virtual int getCurSongGood() const { return mCurSongGood; }
+    virtual void setCurSongGood(int v) { mCurSongGood = v; }
+    virtual int getCurSongPerfect() const { return mCurSongPerfect; }
+    virtual void setCurSongPerfect(int v) { mCurSongPerfect = v; }
+    // Review mode, twin of isHotOpenHide; the setter changes memory only.
+    virtual bool getIsGoogleSH() const { return mIsGoogleSH; }
+    virtual void setIsGoogleSH(bool v) { mIsGoogleSH = v; }
+
+    // Runs the start-up load again on this instance (after a completed content update).
+    void initData();
+    // The start-up load.
+    void initKey();
+
+    // Newbie and launch flags.
+    bool getNewUser() const { return mNewUser; }
+    // Writes the key only: the in-memory value keeps its start value for the whole run.
+    void setNewUser(bool v);
+    bool getCurNewUser() const { return mCurNewUser; }
+    bool getGuideSong() const { return mGuideSong; }
+    void setGuideSong(bool v) { mGuideSong = v; }
+    bool getGuideModBtn() const { return mGuideModBtn; }
+    void setGuideModBtn(bool v) { mGuideModBtn = v; }
+    bool getGuideModSong() const { return mGuideModSong; }
+    void setGuideModSong(bool v) { mGuideModSong = v; }
+    std::string getCurTabName() const { return mCurTabName; }
+    void setCurTabName(std::string v) { mCurTabName = v; }
+    float getCurDownLoadProgress() const { return mCurDownLoadProgress; }
+    void setCurDownLoadProgress(float v) { mCurDownLoadProgress = v; }
+    bool getIsReplay() const { return mIsReplay; }
+    void setIsReplay(bool v) { mIsReplay = v; }
+    bool getFirstGamePlay() const { return mFirstGamePlay; }
+    void setFirstGamePlay(bool v) { mFirstGamePlay = v; }
+    bool getFirstClickSong() const { return mFirstClickSong; }
+    void setFirstClickSong(bool v);
+    std::string getPlayGameStr() const { return mPlayGameStr; }
+    void setPlayGameStr(std::string v) { mPlayGameStr = v; }
+    std::string getPlayGameModStr() const { return mPlayGameModStr; }
+    void setPlayGameModStr(std::string v) { mPlayGameModStr = v; }
+    std::string getPlayGamePageStr() const { return mPlayGamePageStr; }
+    void setPlayGamePageStr(std::string v) { mPlayGamePageStr = v; }
+    int getBgmNum() const { return mBgmNum; }
+    void setBgmNum(int v) { mBgmNum = v; }
+    bool getFirstGame() const { return mFirstGame; }
+    void setFirstGame(bool v);
+    std::string getNewUserGo() const { return mNewUserGo; }
+    void setNewUserGo(std::string v);
+
+    // Currencies and settings. Balance setters take the new balance, not a difference.
+    int getCurMoney() const { return mCurMoney; }
+    void setCurMoney(int n);
+    int getCurDiamond() const;  // read from the store on every call
+    void setCurDiamond(int n);
+    float getTitleTime() const { return mTitleTime; }
+    void setTitleTime(float v);
+    bool getIsVoiceEnable() const { return mIsVoiceEnable; }
+    void setIsVoiceEnable(bool v);
+    bool getIsVibrationEnable() const { return mIsVibrationEnable; }
+    void setIsVibrationEnable(bool v);
+    bool getEvaluation() const { return mEvaluation; }
+    void setEvaluation(bool v);
+    bool getSendIOSMassageTime() const { return mSendIOSMassageTime; }
+    void setSendIOSMassageTime(bool v) { mSendIOSMassageTime = v; }
+    int getRivalBlock() const { return mRivalBlock; }
+    void setRivalBlock(int v);
+    bool getStoryModeCompensation() const { return mStoryModeCompensation; }
+    void setStoryModeCompensation(bool v);
+    bool getIsShowOpenDiscordWnd() const { return mIsShowOpenDiscordWnd; }
+
+    // Counters and the game day.
+    int getCurGameDay() const { return mCurGameDay; }
+    // The daily reset; called only by the start-up load.
+    void setCurGameDay(int day);
+    void onEnterGameOver();
+    int getStartGameNum() const { return mStartGameNum; }
+    void setStartGameNum(int n);
+    void onShowFull();
+    void onShowVideo();
+    int getRookieguidetest() const { return mRookieguidetest; }
+    void setRookieguidetest(int v);
+    // Applies the guide rule to the current guide group.
+    void setRookieGuide();
+    bool getIsClickStSong() const { return mIsClickStSong; }
+    void setClickStSong(bool v) { mIsClickStSong = v; }
+
+    // Grades: 0 "C", 1 "B", 2 "A", 3 "S", 4 "S+".
+    std::string getHeroRating(std::vector<float> thresholds, float percent) const;
+    int getHeroRatingNum(std::vector<float> thresholds, float percent) const;
+    std::string getHeroRatingForNum(int code) const;
+
+    std::string getNewPageName(std::string text) const;
+    std::string getCurPageName();
+    std::string getStrVersion() const { return mStrVersion; }
+
+    // Deletes the account keys from the store; memory is left as it is.
+    void clearLocalAccountData();
+    // Idle skeletal animation of name, added to parent; null when it cannot be built.
+    engine::Node* onAddDragonBonesDaiji(std::string name, engine::Node* parent,
+                                        std::string animation);
+    void doShake(float duration);
+    void setIDFA() {}
+
+    // Community invitation flags, read from the store on every call.
+    bool getIsfirstOpenDiscordWnd() const;
+    void setIsfirstOpenDiscordWnd();
+    bool getIsChooseOpenDiscordWnd() const;
+    void setIsChooseOpenDiscordWnd();
+
+    // Hand-over values without accessors.
+    // Song-list page memory: remembered scroll offset per page index (99999 = none), and the
+    // song-list page's own float.
+    static const int kSongListPageSlots = 100;
+    float songListScrollOffsets[kSongListPageSlots];
+    float songListOwnOffset = 99999.0f;
+    // Pass values shown while the experience fly-in runs (0 otherwise).
+    int shownPassLevel = 0;
+    int shownPassExp = 0;
+    // Developer switches, flipped only by the developer panel; never stored.
+    bool devAutoPlay = false;
+    bool devAutoPass = false;
+
+    // ---- Server configuration and review mode ----------------------------------------------
+    void onServerConfiguration(std::string file, std::string base, std::string key);
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    bool isHotOpenHide() const { return mIsGoogleSH; }
+    bool getIsOpenList() const { return mIsOpenList; }
+    // Changing the switch re-reads the catalogue tables, which resolve through getRealPath.
+    void setIsHotUpdate(bool v);
+    void resetAfterGoogleShConfig();
+    bool getShutDownPumpkin() const { return mShutDownPumpkin; }
+    bool getShutDownChristmas() const { return mShutDownChristmas; }
+    int getTopDropHeight();
+    int getBottomDropHeight();
+    int getStoryModel() const { return mStoryModel; }
+    int getIosDelayenter() const { return mIosDelayenter; }
+    bool getIsGamePlay() const { return mIsGamePlay; }
+    void setIsGamePlay(bool v) { mIsGamePlay = v; }
+    engine::Vec2 getStoryScrollViewContentOffset() const { return mStoryScrollOffset; }
+    void setStoryScrollViewContentOffset(engine::Vec2 v) { mStoryScrollOffset = v; }
+    // "NewMaxVersion" of the last reply that had it (0 until then); read by the splash scene.
+    int newMaxVersion = 0;
+
+    // ---- Battle pass, challenges, tickets, shop timers (store-backed) ----------------------
+    int getBattlePassLevel() const;
+    void setBattlePassLevel(int level);
+    int getBattlePassExp() const;
+    void setBattlePassExp(int exp);
+    int getBattlePassSkipLevel() const;
+    void setBattlePassSkipLevel(int level);
+    bool getIsBattlePassRewardGet(int level, std::string track) const;
+    void setIsBattlePassRewardGet(int level, std::string track, bool claimed);
+    bool getIsFirstOpenPassPort() const;
+    void setIsFirstOpenPassPort(bool v);
+    void refreshPassPortLevel(int total);
+    int dealExp(int exp, int level);
+    int dealLevel(int exp, int level);
+
+    int getBossChallengeLastTime() const;
+    void setBossChallengeLastTime(int t);
+    bool getIsBossChallengeOpen() const;
+    void setIsBossChallengeOpen(bool v);
+    int getBossChallengeType() const { return mBossChallengeType; }
+    void setBossChallengeType(int v) { mBossChallengeType = v; }
+    bool getIsBossChallenge() const { return mIsBossChallenge; }
+    void setIsBossChallenge(bool v) { mIsBossChallenge = v; }
+    int getMyChallengeBossType() const;
+    void setMyChallengeBossType(int v);
+    int getMyChallengeScore() const;
+    void setMyChallengeScore(int v);
+    int getMyLastChallengeScore() const;
+    void setMyLastChallengeScore(int v);
+    int getMyChallengeCnt() const;
+    void setMyChallengeCnt(int v);
+    int getMyChallengeGrade() const;
+    void setMyChallengeGrade(int v);
+    bool getMyChallengeHasGetReward() const;
+    void setMyChallengeHasGetReward(bool v);
+    bool getIsFirstOpenNightMare() const;
+    void setIsFirstOpenNightMare(bool v);
+
+    int getChallengeBotScore(int slot) const;
+    void setChallengeBotScore(int slot, int score);
+    std::string getChallengeBotName(int slot) const;
+    void setChallengeBotName(int slot, std::string name);
+    std::string getChallengeBotBanner(int slot) const;
+    void setChallengeBotBanner(int slot, std::string banner);
+    std::string getChallengeBotPicture(int slot) const;
+    void setChallengeBotPicture(int slot, std::string picture);
+    int getChallengeBotAddScoreCnt(int slot) const;
+    void setChallengeBotAddScoreCnt(int slot, int count);
+
+    int getDailyChallengeStartTime() const;
+    void setDailyChallengeStartTime(int t);
+    int getDailyChallengeCnt() const;
+    void setDailyChallengeCnt(int n);
+    int getDailyChallengeSongList(int slot) const;
+    void setDailyChallengeSongList(int slot, int songId);
+    int getDailyChallengeSongId(int play) const;
+    void setDailyChallengeSongId(int play, int songId);
+    int getDailyChallengeSongEarn(int play) const;
+    void setDailyChallengeSongEarn(int play, int amount);
+    bool getIsFirstOpenDailyChallenge() const;
+    void setIsFirstOpenDailyChallenge(bool v);
+    bool getIsFirstOverDailyChallenge() const;
+    void setIsFirstOverDailyChallenge(bool v);
+    bool getIsDailyChallenge() const { return mIsDailyChallenge; }
+    void setIsDailyChallenge(bool v) { mIsDailyChallenge = v; }
+
+    int getWeekBarrierStatus(int week, int level) const;
+    void setWeekBarrierStatus(int week, int level, int status);
+    int getWeekGiftStatus(int week, int gift) const;
+    void setWeekGiftStatus(int week, int gift, int status);
+    int getLastStoryChallengeIndex() const;
+    void setLastStoryChallengeIndex(int index);
+    bool getIsFirstOpenStory() const;
+    void setIsFirstOpenStory(bool v);
+    void setCurrentTicket(int n);
+    int getLastGetTicketTime() const;
+    void setLastGetTicketTime(int t);
+    int getTicketStoreNum() const;
+    void setTicketStoreNum(int n);
+
+    int getShopDiscountTime() const;
+    void setShopDiscountTime(int t);
+    int getIsShopDiamondFreeTime() const;
+    void setIsShopDiamondFreeTime(int t);
+    bool getIsShopDiamondFreeUse() const;
+    void setIsShopDiamondFreeUse(bool v);
+    bool getIsShopDiamondAdUse() const;
+    void setIsShopDiamondAdUse(bool v);
+    bool getCurGotoShop() const { return mCurGotoShop; }
+    void setCurGotoShop(bool v) { mCurGotoShop = v; }
+    bool getIsFirstSong() const;
+    void setIsFirstSong(bool v);
+
+    // ---- Sign-in, daily tasks, seasonal events (loaded at start, written through) ----------
+    int getNewCurSignInDay() const { return mNewCurSignInDay; }
+    void setNewCurSignInDay(int v);
+    bool getNewSignInState() const { return mNewSignInState; }
+    void setNewSignInState(bool v);
+    int getCurSignInDay() const { return mCurSignInDay; }
+    void setCurSignInDay(int v);
+    bool getSignInState() const { return mSignInState; }
+    void setSignInState(bool v);
+    bool getSignInAutomatic() const { return mSignInAutomatic; }
+    void setSignInAutomatic(bool v);
+    bool getIsShowSignDialog() const { return mIsShowSignDialog; }
+    void setIsShowSignDialog(bool v);
+
+    std::string getTaskListStr() const { return mTaskListStr; }
+    // The daily task reset.
+    void setTaskListStr();
+    int getTaskLoginNum() const { return mTaskLoginNum; }
+    void setTaskLoginNum(int v);
+    int getTaskAdNum() const { return mTaskAdNum; }
+    void setTaskAdNum(int v);
+    int getTaskSongNum() const { return mTaskSongNum; }
+    void setTaskSongNum(int v);
+    int getTaskRatingNum(int grade) const;
+    void setTaskRatingNum(int grade);
+    void setTaskRatingStr(std::string v);
+    bool getTaskListCompleteForIndex(int index) const;
+    void setTaskListCompleteStr(int index);
+
+    int getChristmasStockings() const { return mChristmasStockings; }
+    void setChristmasStockings(int v);
+    int getUserChristmasStockings() const { return mUserChristmasStockings; }
+    void setUserChristmasStockings(int v);
+    bool getChristmasLayerAutomatic() const { return mChristmasLayerAutomatic; }
+    void setChristmasLayerAutomatic(bool v);
+
+    int getPumpkinNum() const { return mPumpkinNum; }
+    void setPumpkinNum(int v);
+    int getPumpkinRewardNum() const { return mPumpkinRewardNum; }
+    void setPumpkinRewardNum(int v);
+    int getGetPumpkinNum() const { return mGetPumpkinNum; }
+    void setGetPumpkinNum(int v);
+    engine::Vec2 getPumpkinRewardPos() const { return mPumpkinRewardPos; }
+    void setPumpkinRewardPos(engine::Vec2 v) { mPumpkinRewardPos = v; }
+
+    int getPrepareClickHeroNum() const { return mPrepareClickHeroNum; }
+    void setPrepareClickHeroNum(int v);
+    int getShowPrepareNum() const { return mShowPrepareNum; }
+    void setShowPrepareNum(int v);
+    void setIsShowOpenDiscordWnd(bool v);
+    int getCheckTime() const { return mCheckTime; }
+    // Clamped to -200..200 ms.
+    void setCheckTime(int v);
+    int getHomeSceneTabIndex() const { return mHomeSceneTabIndex; }
+    void setHomeSceneTabIndex(int v) { mHomeSceneTabIndex = v; }
+
+    // ---- Content updates and asset paths ---------------------------------------------------
+    bool getIsHotUpdate() const { return mIsHotUpdate; }
+    // The downloaded copy of path while content updates are on and it can be read, else the
+    // asset path when it can be read, else "". Unchanged while updates are off.
+    std::string getRealPath(std::string path);
+    void addUpdateList();
+    int getCurrentVersion() const;
+    void setCurrentVersion(int version);
+    void setNewVersion();
+    int getNewVersion() const;
+    bool isThisNeedUpdate(int version);
+    std::vector<HotUpateListModel*> getHotUpateListModelByVersion(int version);
+    std::vector<std::string> getPackageUpdateList(HotUpateListModel* package) const;
+    std::string getHasCompleteUpdate() const;
+    void setHasCompleteUpdate(std::string v);
+    void checkNowVersion();
+    std::vector<std::string> getDownloadList(int kind, int second);
+    std::vector<std::string> getFirstInHotUpateListModel(int version);
+    std::vector<std::string> getShopInHotUpateListModel(int version);
+    std::vector<std::string> getSongInHotUpateListModel(int songId);
+    bool checkHasHotUpdate(std::string path);
+    void addNewCompleteHotUpdate(std::string path);
+    bool checkFileisDownloadAll(std::string id, int kind, std::string extra);
+    // The package table, in file order (at most 200 rows).
+    const std::vector<HotUpateListModel*>& getHotUpateList() const { return mHotUpateList; }
+    // The pending download list of the running content-update pass (the splash scene fills
+    // and empties it, the download screen takes from its front).
+    std::vector<std::string> pendingDownloadList;
+
+    // ---- Languages, labels, switch guard and effects (GameDataUi.cpp, GameDataAudio.cpp) ---
+    // A label of plain text in `font` ("over/fonts/BadComic-Italic.ttf" when empty); falls
+    // back to a system-font label when the font cannot be read. The caller adds it.
+    engine::Label* onLabelDi(std::string text, float size, engine::Color3B color,
+                             engine::Vec2 position, std::string font);
+    // A label of the translation of `key`; chinese, japanese and traditional chinese always
+    // use "fonts/arial.ttf". The two overloads differ only in argument order.
+    engine::Label* onLabelStr(std::string key, float size, engine::Color3B color,
+                              engine::Vec2 position, std::string font);
+    engine::Label* onLabelStr(std::string key, std::string font, float size,
+                              engine::Color3B color, engine::Vec2 position);
+    // True while a scene-switch curtain ("mSwitchMc") is on the running scene: every button
+    // handler returns at once then.
+    bool onIsSwitchScene() const;
+    // No banner is shown by this game; kept so screens can call it at their fixed points.
+    void setBannerVisible(bool visible, std::string placement);
+    // Plays an effect when the sound setting is on: 999, else -1 and nothing plays.
+    int playEffect(const char* path, bool loop);
+
+    // ---- Catalogue: songs, mods, stories, weekly story, tabs, top songs (GameDataCatalogue.cpp)
+    // Loads the song, special-song, mod, story, weekly-story, tab, hero-skin, partner-skin and
+    // top-song tables ("_ios" files in review mode) and combines them with the unlock keys.
+    void addSongList();
+    // First song-table record with that id; the special songs are not searched.
+    SongModel* getSongByID(int songId);
+    // The song table (the first getSongCount() entries are valid).
+    SongModel** getSongList() { return mSongTable.data(); }
+    int getSongCount() const { return mSongTable.count(); }
+    // The record after the one with songId; the first record when that is the last or absent.
+    SongModel* getNextSongByID(int songId);
+    std::vector<int> getHaveSongs(int flag);
+    // SongId of every song shipped in the assets (SongIsDownLoad 0), refilled by each load.
+    const std::vector<int>& getBuiltInSongList() const { return mBuiltInSongList; }
+    // Recounts the open songs and reports them to the statistics store and analytics.
+    void onCurUnlockSongNum();
+    void setOverListFirstSongId(int songId) { mOverListFirstSongId = songId; }
+    SongModel* getOverListFirstSong();
+    // Top-song rotation: -1 takes the next listed song that is still locked.
+    void setCurTopSongId(int songId);
+    int getCurTopSongId();
+    const std::vector<int>& getTopSongList() const { return mTopSongList; }
+    void setCurSong(int songId) { mCurSong = songId; }
+    int getCurSong() const { return mCurSong; }
+    void setCurModel(int mode) { mCurModel = mode; }
+    int getCurModel() const { return mCurModel; }
+    void setCurModModelIndex(int position) { mCurModModelIndex = position; }
+    int getCurModModelIndex() const { return mCurModModelIndex; }
+    void setCurCoverNum(int position) { mCurCoverNum = position; }
+    int getCurCoverNum() const { return mCurCoverNum; }
+    void setSongType(int index) { mSongType = index; }
+    // The song-list page index, wrapped into 0 .. songTypeCount - 1 and kept.
+    int getSongType();
+    // Number of song-list tab pages, written by the song page when it builds its tabs.
+    int songTypeCount = 0;
+    int getModModelCount() const { return mModTable.count(); }
+    ModModel* getModModel(int position) const { return mModTable.at(position); }
+    ModModel* getModModelIndex(int modIndex);
+    int getStoryModelCount() const { return mStoryTable.count(); }
+    StoryModel* getStoryModel(int position) const { return mStoryTable.at(position); }
+    StoryModel* getStoryModelSongId(int songId);
+    StoryModel* getNextStoryModel(int songId);
+    void setStoryModelUnlockForSongId(int songId);
+    int getNewStoryModelCount() const { return mNewStoryTable.count(); }
+    std::vector<NewStoryModel*> getNewStoryWeekList(int week);
+    NewStoryModel* getNewStoryModel(int index);
+    NewStoryModel* getNewStoryModelById(int week, int barrier);
+    NewStoryModel* getNextNewStoryModelById(int week, int barrier);
+    // Week of the last weekly-story row; 0 for an empty table.
+    int getWeekAll() const;
+    int getTabModelCount() const { return mTabTable.count(); }
+    TabModel* getTabModel(int position) const { return mTabTable.at(position); }
+    TabModel* getTabModelByName(std::string name);
+
+    // ---- Skins (GameDataCatalogue.cpp) ------------------------------------------------------
+    int getShopHeroModelCount() const { return mShopHeroTable.count(); }
+    int getShopGFModelCount() const { return mShopGFTable.count(); }
+    int getShopNoteModelCount() const { return mShopNoteTable.count(); }
+    ShopHeroModel* getShopHeroModel(int position) const { return mShopHeroTable.at(position); }
+    ShopGFModel* getShopGFModel(int position) const { return mShopGFTable.at(position); }
+    ShopNoteModel* getShopNoteModel(int position) const { return mShopNoteTable.at(position); }
+    // First skin with that id, else the first skin; null only for an empty table.
+    ShopHeroModel* getShopHeroModelById(int id);
+    ShopGFModel* getShopGFModelById(int id);
+    ShopNoteModel* getShopNoteModelById(int id);
+    int getCurUseHero() const { return mCurUseHero; }
+    int getCurUseNote() const { return mCurUseNote; }
+    // 0 in review mode, whatever is stored.
+    int getCurUseGF() const;
+    void setCurUseHero(int id);
+    void setCurUseNote(int id);
+    void setCurUseGF(int id);
+
+    // ---- Event and progression tables (GameDataCatalogue.cpp) -------------------------------
+    // Loads the twelve event tables and the note-skin table.
+    void addOtherList();
+    int getSplashTipListModelCount() const { return mSplashTipTable.count(); }
+    SplashTipListModel* getSplashTipListModel(int position) const { return mSplashTipTable.at(position); }
+    SceneModel* getSceneModel(int id);
+    ScenarioModel* getScenarioModel(int index);
+    ScenarioModel* getScenarioModelForSongId(int songId);
+    void setCurScenarioModel(int key) { mCurScenarioModel = key; }
+    int getCurScenarioModel() const { return mCurScenarioModel; }
+    int getTaskModelCount() const { return mTaskTable.count(); }
+    TaskModel* getTaskModel(int position) const { return mTaskTable.at(position); }
+    int getChristmasRewardCount() const { return mChristmasRewardTable.count(); }
+    ChristmasReward* getChristmasReward(int position) const { return mChristmasRewardTable.at(position); }
+    HeroModel* getHeroPath(std::string path);
+    int getPumpkinModelCount() const { return mPumpkinTable.count(); }
+    PumpkinModel* getPumpkinModel(int position) const { return mPumpkinTable.at(position); }
+    int getChallengeBotModelCount() const { return mChallengeBotTable.count(); }
+    ChallengeBotModel* getChallengeBotModel(int position) const { return mChallengeBotTable.at(position); }
+    // Rebuilds the challenge type list with the bots of that boss type; the first one's full
+    // score, 0 when none.
+    int getChallengeTypeListAndMax(int type);
+    ChallengeBotModel* getChallengeTypeBotModelById(int id);
+    int getBattlePassModelCount() const { return mBattlePassTable.count(); }
+    BattlePassModel* getBattlePassModelAt(int position) const { return mBattlePassTable.at(position); }
+    // The row whose BattlePassIndex is level.
+    BattlePassModel* getBattlePassModel(int level);
+    SongModel* getSpecialSongByID(int csvId);
+    MoneyModel* getMoneyModel(int index);
+    GemModel* getGemModel(int index);
+    int getSevenSignModelCount() const { return mSevenSignTable.count(); }
+    SevenSignModel* getSevenSignModel(int position) const { return mSevenSignTable.at(position); }
+
+    // ---- Song charts (GameDataCharts.cpp) ---------------------------------------------------
+    // Reads chart name (the downloaded copy first) and caches it, replacing the cached list.
+    std::vector<BlockAttribute*> loadSong(const std::string& name);
+    // The cached chart, loaded first when its list is empty.
+    std::vector<BlockAttribute*> getBlockAttributeMap(std::string name);
+    void setBlockAttributeMap(std::string name, std::vector<BlockAttribute*> rows);
+
+private:
+    GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // Core
+    void runGameDayStep();
+    void applyGuideRule();
+    // Start-up values that other areas own (start-up load steps 5-8, 11, 12, 22, 23, 25).
+    void initKeyVideoState();
+    void initKeyAudioSettings();
+    void initKeyPlayContext();
+    std::string readVersionName();
+    // Start-up load step 11 (other tables, then the song catalogue).
+    void loadCatalogue();
+    void reloadSongCatalogue();
+    void initKeySongListPages();
+    void initKeyCurrentSkins();
+    void initKeyRememberedFirstSong();
+    void initKeyPreviewState();
+    // Analytics, fire and forget.
+    void sendAttribution(const std::string& event);
+    void sendUserProperty(const std::string& name, const std::string& value, const char* type);
+    void sendSuperProperty(const std::string& name, const std::string& value, const char* type);
+    bool mNewUser = true;
+    bool mCurNewUser = true;
+    bool mGuideSong = false;
+    bool mGuideModBtn = false;
+    bool mGuideModSong = false;
+    std::string mCurTabName;
+    float mCurDownLoadProgress = 0.0f;
+    bool mIsReplay = false;
+    bool mFirstGamePlay = false;
+    bool mFirstClickSong = true;
+    std::string mPlayGameStr = "normal";
+    std::string mPlayGameModStr = "freeplay";
+    std::string mPlayGamePageStr = "homepage";
+    int mBgmNum = -1;
+    bool mFirstGame = true;
+    std::string mNewUserGo = "normal";
+    int mCurMoney = 100;
+    float mTitleTime = 0.2f;
+    bool mIsVoiceEnable = true;
+    bool mIsVibrationEnable = true;
+    bool mEvaluation = false;
+    bool mSendIOSMassageTime = false;
+    int mRivalBlock = 0;
+    bool mStoryModeCompensation = false;
+    bool mIsShowOpenDiscordWnd = false;
+    int mCurGameDay = 0;
+    int mEnterGameOver = 0;
+    int mStartGameNum = 0;
+    int mShowFull = 0;
+    int mShowVideo = 0;
+    int mRookieguidetest = 0;
+    bool mIsClickStSong = false;
+    bool mCurSongComplete = false;
+    std::string mCurSongRating;
+    float mCurSongBar = 0.0f;
+    int mCurSongScore = 0;
+    int mCurSongMisses = 0;
+    int mCurSongCombo = 0;
+    int mCurSongGood = 0;
+    int mCurSongPerfect = 0;
+    std::string mStrVersion;
+    std::string mCurPageName;
+
+    // Server configuration and review mode
+    bool mIsGoogleSH = true;
+    bool mIsOpenList = true;
+    bool mIsHotUpdate = false;
+    bool mShutDownPumpkin = true;
+    bool mShutDownChristmas = true;
+    int mTopDropHeight = -1;
+    int mBottomDropHeight = -1;
+    int mStoryModel = 1;
+    int mIosDelayenter = 0;
+    bool mIsGamePlay = false;
+    engine::Vec2 mStoryScrollOffset;
+
+    // Battle pass, challenges, tickets, shop timers (in-memory parts)
+    int passLevelNeed(int level);
+    int mBossChallengeType = 1;
+    bool mIsBossChallenge = false;
+    bool mIsDailyChallenge = false;
+    bool mCurGotoShop = false;
+
+    // Sign-in, daily tasks, seasonal events
+    int mNewCurSignInDay = 0;
+    bool mNewSignInState = true;
+    int mCurSignInDay = 0;
+    bool mSignInState = true;
+    bool mSignInAutomatic = true;
+    bool mIsShowSignDialog = false;
+    std::string mTaskListStr = "0_1_2_3";
+    std::string mTaskListCompleteStr = "0_0_0_0";
+    int mTaskLoginNum = 0;
+    int mTaskAdNum = 0;
+    int mTaskSongNum = 0;
+    std::string mTaskRatingStr = "0_0_0_0_0";
+    int mChristmasStockings = 0;
+    int mUserChristmasStockings = 0;
+    bool mChristmasLayerAutomatic = true;
+    int mPumpkinNum = 0;
+    int mPumpkinRewardNum = 0;
+    int mGetPumpkinNum = 1;
+    engine::Vec2 mPumpkinRewardPos;
+    int mPrepareClickHeroNum = 2;
+    int mShowPrepareNum = 0;
+    int mCheckTime = 0;
+    int mHomeSceneTabIndex = 0;
+
+    // Content updates
+    void clearHotUpateList();
+    std::string readReleaseVersion();
+    // A package applies when its AndroidV list holds the release version exactly.
+    bool packageApplies(const HotUpateListModel* package) const;
+    // The versions in (current, target] that have an applicable package, ascending.
+    std::vector<int> neededVersionsAfter(int current, int target);
+    // A song's content files (chart, hero files, first stage picture of each scene);
+    // complete is false when the song or one of its scenes is unknown or a name is unsafe.
+    std::vector<std::string> songContentFiles(int songId, bool& complete);
+    std::string mReleaseVersion;
+    std::vector<HotUpateListModel*> mHotUpateList;
+    int mNewVersion = 0;
+
+    // Catalogue, skins, event tables (GameDataCatalogue.cpp)
+    CatalogueTable<SongModel> mSongTable;
+    CatalogueTable<SongModel> mSpecialSongTable;
+    CatalogueTable<ModModel> mModTable;
+    CatalogueTable<StoryModel> mStoryTable;
+    CatalogueTable<NewStoryModel> mNewStoryTable;
+    CatalogueTable<TabModel> mTabTable;
+    std::vector<int> mTopSongList;
+    std::vector<int> mBuiltInSongList;
+    int mCurTopSongId = -1;
+    int mTopSongTries = 0;
+    int mCurSong = 1002;
+    int mCurModel = 0;
+    int mCurModModelIndex = 0;
+    int mCurCoverNum = 0;
+    int mSongType = 0;
+    int mOverListFirstSongId = -1;
+    CatalogueTable<ShopHeroModel> mShopHeroTable;
+    CatalogueTable<ShopGFModel> mShopGFTable;
+    CatalogueTable<ShopNoteModel> mShopNoteTable;
+    int mCurUseHero = 0;
+    int mCurUseNote = 0;
+    int mCurUseGF = 0;
+    CatalogueTable<SplashTipListModel> mSplashTipTable;
+    CatalogueTable<SceneModel> mSceneTable;
+    CatalogueTable<ScenarioModel> mScenarioTable;
+    CatalogueTable<TaskModel> mTaskTable;
+    CatalogueTable<ChristmasReward> mChristmasRewardTable;
+    CatalogueTable<HeroModel> mHeroTable;
+    CatalogueTable<PumpkinModel> mPumpkinTable;
+    CatalogueTable<ChallengeBotModel> mChallengeBotTable;
+    CatalogueTable<BattlePassModel> mBattlePassTable;
+    CatalogueTable<MoneyModel> mMoneyTable;
+    CatalogueTable<GemModel> mGemTable;
+    CatalogueTable<SevenSignModel> mSevenSignTable;
+    // Bots of the last getChallengeTypeListAndMax; the records belong to mChallengeBotTable.
+    std::vector<ChallengeBotModel*> mChallengeTypeList;
+    int mCurScenarioModel = 1;
+
+    // Song charts (GameDataCharts.cpp): name -> rows in file order; mChartRows owns the rows.
+    std::map<std::string, std::vector<BlockAttribute*>> mBlockAttributeMap;
+    RecordPool mChartRows;
+};

@@ -1,0 +1,104 @@
+#include "state/StringUtils.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cstdlib>
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        // Searching for an empty separator would find it at every position and never advance.
+        pieces.push_back(text);
+        return pieces;
+    }
+    const std::string walked = text + separator;
+    size_t start = 0;
+    while (start < walked.size()) {
+        const size_t found = walked.find(separator, start);
+        if (found == std::string::npos) break;
+        pieces.push_back(walked.substr(start, found - start));
+        start = found + separator.size();
+    }
+    return pieces;
+}
+
+namespace textnum {
+namespace {
+
+size_t skipBlanks(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int toInt(const std::string& text) {
+    size_t i = skipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            value = static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double toDouble(const std::string& text) {
+    // Only the plain decimal form counts: strtod alone would also take "inf", "nan" and hex.
+    size_t i = skipBlanks(text);
+    size_t j = i;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const bool digitFirst = j < text.size() && isDigit(text[j]);
+    const bool pointFirst = j + 1 < text.size() && text[j] == '.' && isDigit(text[j + 1]);
+    if (!digitFirst && !pointFirst) return 0.0;
+    if (digitFirst && text[j] == '0' && j + 1 < text.size() && (text[j + 1] == 'x' || text[j + 1] == 'X')) {
+        return 0.0;
+    }
+    const std::string number = text.substr(i);
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str()) return 0.0;
+    if (value > DBL_MAX) return DBL_MAX;
+    if (value < -DBL_MAX) return -DBL_MAX;
+    return value;
+}
+
+float toFloat(const std::string& text) {
+    const double value = toDouble(text);
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+int truncToInt(double value) {
+    if (!(value == value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace textnum
+
+bool isContainedRelativePath(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    if (path.find('\\') != std::string::npos) return false;
+    for (const std::string& segment : split(path, "/")) {
+        if (segment.empty() || segment == "..") return false;
+    }
+    return true;
+}

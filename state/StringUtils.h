@@ -1,0 +1,32 @@
+#pragma once
+// Text helpers shared by every table loader: splitting cells into lists, reading numbers the
+// way the tables are written (the leading number of the text, 0 when there is none), and
+// checking that a file name taken from a table stays below its root.
+#include <string>
+#include <vector>
+
+// Splits text at every occurrence of separator, keeping order: adjacent separators give an
+// empty piece, a trailing separator a final empty piece, and an empty text one empty piece.
+// An empty separator gives the whole text as one piece.
+std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+namespace textnum {
+
+// The decimal integer at the start of text (leading blanks, an optional sign, digits); 0 when
+// text does not start with one. Values beyond the int range saturate.
+int toInt(const std::string& text);
+
+// The decimal number at the start of text ("12", "-0.5", "1e3", ".5"); 0 when text does not
+// start with one. Values beyond the float range saturate.
+double toDouble(const std::string& text);
+float toFloat(const std::string& text);
+
+// A float truncated toward zero, saturating at the int range.
+int truncToInt(double value);
+
+}  // namespace textnum
+
+// True when path is a relative path whose segments are all real names: no "..", no leading
+// "/", no backslash and no empty segment. Used for every file name read from a table, since
+// the tables may be downloaded.
+bool isContainedRelativePath(const std::string& path);
