@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
     auto* files = engine::FileUtils::getInstance();
     files->setAssetRoot(options.assets);
+    files->createDirectory(options.writable);
     files->setWritablePath(options.writable);
 
     auto* settings = AppSettings::getInstance();

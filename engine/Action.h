@@ -51,6 +51,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     float getElapsed() const { return _elapsed; }
+    double getElapsedPrecise() const { return _elapsedPrecise; }
 
 protected:
     ActionInterval() = default;

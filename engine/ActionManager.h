@@ -29,20 +29,27 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
+    // Marks the start of a frame: actions added from here on take their first step next
+    // frame, so time before an action started never counts toward it.
+    void beginFrame();
     void update(float dt);
 
 private:
     struct Entry {
         Action* action;  // retained; null once removed
         Node* target;    // retained
-        bool paused;
+        unsigned long long serial;
     };
     void removeAt(std::size_t index);
     void compact();
 
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries;  // in the order started
+    std::vector<Ref*> _toRelease;
     std::vector<const Node*> _pausedTargets;
     bool _updating = false;
+    unsigned long long _serial = 0;
+    unsigned long long _frameSerial = 0;
+    bool _frameBegun = false;
 };
 
 }  // namespace engine

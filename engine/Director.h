@@ -36,6 +36,9 @@ public:
     void replaceScene(Scene* scene);
     // The scene waiting for the next frame, or null.
     Scene* getNextScene() const { return _nextScene; }
+    // Makes a pending scene change now, outside a frame (hosts and tests entering a scene
+    // without running time).
+    void applyPendingSceneChange() { applySceneChange(); }
 
     // The design size (the frame size before a design resolution is set; zero without a view).
     Size getWinSize() const;

@@ -7,16 +7,19 @@ namespace engine {
 
 class Layer : public Node {
 public:
+    Layer();
+    ~Layer() override;
+
     static Layer* create();
     bool init() override;
 
-protected:
-    Layer();
-    ~Layer() override;
 };
 
 class LayerColor : public Layer {
 public:
+    LayerColor();
+    ~LayerColor() override;
+
     // Transparent black, window-sized.
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
@@ -31,9 +34,6 @@ public:
 
     std::string describe() const override;
 
-protected:
-    LayerColor();
-    ~LayerColor() override;
 };
 
 }  // namespace engine

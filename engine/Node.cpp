@@ -34,6 +34,7 @@ Node::~Node() {
     _children.clear();
     Director* director = Director::getInstance();
     if (Scheduler* s = director->getScheduler()) s->unscheduleAllForTarget(this);
+    if (ActionManager* a = director->getActionManager()) a->resumeTarget(this);
     if (EventDispatcher* d = director->getEventDispatcher()) d->removeEventListenersForTarget(this);
 }
 

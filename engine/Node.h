@@ -24,6 +24,9 @@ class Touch;
 
 class Node : public Ref {
 public:
+    Node();
+    ~Node() override;
+
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
@@ -182,9 +185,6 @@ public:
     std::uint64_t getOrderOfArrival() const { return _orderOfArrival; }
 
 protected:
-    Node();
-    ~Node() override;
-
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     void sortChildren();

@@ -6,13 +6,13 @@ namespace engine {
 
 class Scene : public Node {
 public:
+    Scene();
+    ~Scene() override;
+
     static Scene* create();
     // Sets the content size to the director's window size.
     bool init() override;
 
-protected:
-    Scene();
-    ~Scene() override;
 };
 
 }  // namespace engine

@@ -64,6 +64,9 @@ public:
     // Runs the queued main-thread functions (those queued while this runs wait a frame).
     void runFunctionsQueuedForMainThread();
 
+    // Marks the start of a frame: timers armed from here on (during the frame) get their first
+    // time from the next frame. Without it, update() counts every timer armed before it.
+    void beginFrame();
     // One pass of every timer; called by the director each frame.
     void update(float dt);
 
@@ -86,6 +89,8 @@ private:
     std::vector<Timer*> _timers;  // in arming order
     std::unordered_map<const Ref*, TargetState> _targets;
     std::uint64_t _serial = 0;
+    std::uint64_t _frameSerial = 0;
+    bool _frameBegun = false;
     bool _updating = false;
 
     std::mutex _queueMutex;

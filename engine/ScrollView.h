@@ -7,6 +7,7 @@
 // the container). Nothing is drawn, so nothing is clipped; the view rectangle only decides
 // which touches start a drag. Values (README): a new scroll view shows the top-left of its
 // content, animated offsets take kAnimatedOffsetDuration, a drag starts after kDragThreshold.
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/ScrollViewDelegate.h"
@@ -15,7 +16,6 @@ namespace engine {
 
 class ActionInterval;
 class Event;
-class EventListenerTouchOneByOne;
 
 class ScrollView : public Node {
 public:

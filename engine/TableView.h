@@ -55,9 +55,12 @@ private:
     void updateCellPositions();
     void layoutCells();
     Vec2 cellOrigin(long idx) const;
+    // Index of the cell in view whose slot holds the point, or INVALID_INDEX.
     long indexAtContainerPoint(const Vec2& p) const;
+    void placeCell(long idx);
     void moveCellOutOfSight(TableViewCell* cell);
-    void ensureSetDirectionVerticalOrHorizontal();
+    bool isVertical() const { return _direction != Direction::HORIZONTAL; }
+    float contentExtent() const { return _positions.empty() ? 0.0f : _positions.back(); }
 
     TableViewDataSource* _dataSource = nullptr;
     TableViewDelegate* _tableDelegate = nullptr;

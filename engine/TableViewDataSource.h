@@ -11,7 +11,7 @@ class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     // Size of the cell at idx; by default the fixed size of cellSizeForTable.
-    virtual Size tableCellSizeForIndex(TableView* table, long idx) { return cellSizeForTable(table); }
+    virtual Size tableCellSizeForIndex(TableView* table, long /*idx*/) { return cellSizeForTable(table); }
     virtual Size cellSizeForTable(TableView* /*table*/) { return Size::ZERO; }
     // Asked only for indices in view. May return a cell from dequeueCell(), refilled. Null
     // leaves that place empty.

@@ -64,11 +64,14 @@ void TextureCache::addImageAsync(const std::string& path, Completion callback) {
 void TextureCache::addImageAsync(const std::string& path, Completion callback, Ref* target) {
     Job job;
     job.id = _nextId++;
-    job.path = path;
     job.fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    job.cached = !job.fullPath.empty() && _textures.count(job.fullPath) > 0;
-    job.scheduler = Director::getInstance()->getScheduler();
-    _pending[job.id] = Pending{std::move(callback), RefPtr<Ref>(target)};
+    auto cached = job.fullPath.empty() ? _textures.end() : _textures.find(job.fullPath);
+    if (cached != _textures.end()) {
+        job.cached = true;
+        job.width = cached->second->getPixelsWide();
+        job.height = cached->second->getPixelsHigh();
+    }
+    _pending[job.id] = Pending{path, std::move(callback), RefPtr<Ref>(target)};
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // Requests go through the worker even when nothing needs reading, so completions
@@ -77,6 +80,7 @@ void TextureCache::addImageAsync(const std::string& path, Completion callback, R
         if (!_worker.joinable()) _worker = std::thread(&TextureCache::workerLoop, this);
     }
     _wake.notify_one();
+    postPump();
 }
 
 void TextureCache::workerLoop() {
@@ -88,48 +92,78 @@ void TextureCache::workerLoop() {
             if (_stopping) return;
             job = std::move(_jobs.front());
             _jobs.pop_front();
+            _busy = true;
         }
-        bool ok = job.cached;
-        ImageHeader header;
+        Result result;
+        result.id = job.id;
+        result.fullPath = job.fullPath;
+        result.ok = job.cached;
+        result.width = job.width;
+        result.height = job.height;
         if (!job.cached && !job.fullPath.empty()) {
             // The decode hook runs here, off the main thread.
             std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(job.fullPath);
+            ImageHeader header;
             std::string error;
-            ok = readImageHeader(bytes.data(), bytes.size(), header, error);
-            if (!ok) log::warn(kTag, "cannot use picture " + job.fullPath + ": " + error);
+            result.ok = readImageHeader(bytes.data(), bytes.size(), header, error);
+            if (result.ok) {
+                result.width = header.width;
+                result.height = header.height;
+            } else {
+                log::warn(kTag, "cannot use picture " + job.fullPath + ": " + error);
+            }
         }
-        uint64_t generation = _generation;
-        uint64_t id = job.id;
-        std::string path = job.path;
-        std::string fullPath = job.fullPath;
-        int width = header.width;
-        int height = header.height;
-        job.scheduler->performFunctionInMainThread([=] {
-            deliver(generation, id, path, fullPath, ok, width, height);
-        });
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _done.push_back(std::move(result));
+            _busy = false;
+        }
+        _idle.notify_all();
     }
 }
 
-void TextureCache::deliver(uint64_t generation, uint64_t id, const std::string& path,
-                           const std::string& fullPath, bool ok, int width, int height) {
+void TextureCache::waitForWorkerForTests() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return _stopping || (_jobs.empty() && !_busy); });
+}
+
+void TextureCache::postPump() {
+    if (_pumpPosted) return;
+    _pumpPosted = true;
+    uint64_t generation = _generation;
+    Director::getInstance()->runOnMainThread([generation] { pump(generation); });
+}
+
+void TextureCache::pump(uint64_t generation) {
     TextureCache* cache = instanceSlot().get();
     if (!cache || cache->_generation != generation) return;  // reset since the request
-    auto it = cache->_pending.find(id);
-    if (it == cache->_pending.end()) return;
+    cache->_pumpPosted = false;
+    std::deque<Result> done;
+    {
+        std::lock_guard<std::mutex> lock(cache->_mutex);
+        done.swap(cache->_done);
+    }
+    for (const Result& result : done) cache->deliver(result);
+    if (!cache->_pending.empty()) cache->postPump();
+}
+
+void TextureCache::deliver(const Result& result) {
+    auto it = _pending.find(result.id);
+    if (it == _pending.end()) return;
     Pending pending = std::move(it->second);
-    cache->_pending.erase(it);
+    _pending.erase(it);
 
     Texture2D* texture = nullptr;
-    if (ok) {
-        auto found = cache->_textures.find(fullPath);
-        if (found != cache->_textures.end()) {
+    if (result.ok) {
+        auto found = _textures.find(result.fullPath);
+        if (found != _textures.end()) {
             texture = found->second.get();
         } else {
-            Texture2D* made = Texture2D::createWithSize(width, height, fullPath);
-            texture = made ? cache->insert(fullPath, made) : nullptr;
+            Texture2D* made = Texture2D::createWithSize(result.width, result.height, result.fullPath);
+            texture = made ? insert(result.fullPath, made) : nullptr;
         }
-    } else if (fullPath.empty()) {
-        log::warn(kTag, "picture not found: " + path);
+    } else if (result.fullPath.empty()) {
+        log::warn(kTag, "picture not found: " + pending.path);
     }
     // Held across the callback, which may remove the texture from the cache.
     RefPtr<Texture2D> keep(texture);

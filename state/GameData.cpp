@@ -498,29 +498,34 @@ void GameData::initKeyAudioSettings() {
 }
 
 void GameData::initKeyPlayContext() {
-    // PENDING(catalogue): current song 1002, game mode 0, mod position 0, selected mod cover 0,
-    // story-dialogue key 1, top-song attempt counter 0, "mCurTopSongId" (int, -1).
+    mCurSong = 1002;
+    mCurModel = 0;
+    mCurModModelIndex = 0;
+    mCurCoverNum = 0;
+    mCurScenarioModel = 1;
+    mTopSongTries = 0;
+    mCurTopSongId = store()->getIntegerForKey("mCurTopSongId", -1);
 }
 
 void GameData::loadCatalogue() {
-    // PENDING(catalogue): addOtherList(); addSongList();
+    addOtherList();
+    addSongList();
 }
 
-void GameData::reloadSongCatalogue() {
-    // PENDING(catalogue): addSongList();
-}
+void GameData::reloadSongCatalogue() { addSongList(); }
 
 void GameData::initKeySongListPages() {
-    // PENDING(catalogue): song-list page index 0, page count 0.
+    mSongType = 0;
+    songTypeCount = 0;
 }
 
 void GameData::initKeyCurrentSkins() {
-    // PENDING(skins): "mCurUseHero", "mCurUseNote", "mCurUseGF" (ints, 0).
+    mCurUseHero = store()->getIntegerForKey("mCurUseHero", 0);
+    mCurUseNote = store()->getIntegerForKey("mCurUseNote", 0);
+    mCurUseGF = store()->getIntegerForKey("mCurUseGF", 0);
 }
 
-void GameData::initKeyRememberedFirstSong() {
-    // PENDING(catalogue): remembered first song -1.
-}
+void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }
 
 void GameData::initKeyPreviewState() {
     // PENDING(audio): preview window 0 and 0, shown download song -1, current preview song -1.

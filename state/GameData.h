@@ -521,6 +521,10 @@ public:
     std::vector<BlockAttribute*> getBlockAttributeMap(std::string name);
     void setBlockAttributeMap(std::string name, std::vector<BlockAttribute*> rows);
 
+    // ---- Platform bridges (GameDataBridge.cpp) ----------------------------------------------
+    // Schedules a local notice with placeholder texts; nothing in the game calls it.
+    void doAddNotice();
+
 private:
     GameData();
     GameData(const GameData&) = delete;

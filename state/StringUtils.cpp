@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/Log.h"
+
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
     if (separator.empty()) {
@@ -78,8 +80,9 @@ double toDouble(const std::string& text) {
     return value;
 }
 
-float toFloat(const std::string& text) {
-    const double value = toDouble(text);
+float toFloat(const std::string& text) { return narrowToFloat(toDouble(text)); }
+
+float narrowToFloat(double value) {
     if (value > FLT_MAX) return FLT_MAX;
     if (value < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(value);
@@ -101,4 +104,10 @@ bool isContainedRelativePath(const std::string& path) {
         if (segment.empty() || segment == "..") return false;
     }
     return true;
+}
+
+bool acceptTableFileName(const std::string& table, const std::string& path) {
+    if (isContainedRelativePath(path)) return true;
+    engine::log::warn("Tables", table + ": file name rejected: \"" + path + "\"");
+    return false;
 }

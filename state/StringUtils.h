@@ -21,6 +21,9 @@ int toInt(const std::string& text);
 double toDouble(const std::string& text);
 float toFloat(const std::string& text);
 
+// A double narrowed to float, saturating at the float range.
+float narrowToFloat(double value);
+
 // A float truncated toward zero, saturating at the int range.
 int truncToInt(double value);
 
@@ -30,3 +33,6 @@ int truncToInt(double value);
 // "/", no backslash and no empty segment. Used for every file name read from a table, since
 // the tables may be downloaded.
 bool isContainedRelativePath(const std::string& path);
+
+// isContainedRelativePath, logging a rejected name together with the table it came from.
+bool acceptTableFileName(const std::string& table, const std::string& path);

@@ -111,14 +111,14 @@ TEST_F(AppStart, ScrambledPictureIsReadWithTheConfiguredKey) {
     AppSettings::getInstance()->pictureKey = 0x77;
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
-    const std::string path = writablePath() + "pic.png";
+    const std::string path = writableRoot() + "pic.png";
     const auto bytes = scramble("plain picture", 0x77);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     const auto read = engine::FileUtils::getInstance()->getDataFromFile(path);
     EXPECT_EQ(std::string(read.begin(), read.end()), "plain picture");
 
-    const std::string upper = writablePath() + "pic.PNG";
+    const std::string upper = writableRoot() + "pic.PNG";
     std::ofstream(upper, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(engine::FileUtils::getInstance()->getDataFromFile(upper).size(), bytes.size());
@@ -126,7 +126,8 @@ TEST_F(AppStart, ScrambledPictureIsReadWithTheConfiguredKey) {
 
 TEST_F(AppStart, BackgroundAndForegroundPostInOrderAndToggleTheLoop) {
     std::vector<std::string> posted;
-    engine::Ref listener;
+    struct Listener : engine::Ref {};
+    Listener listener;
     auto* center = engine::NotificationCenter::getInstance();
     for (const char* name : {"onHotUpdateClean", "onHotUpdateRetry", "StopGame"}) {
         center->addObserver(&listener, [&posted, name](engine::Ref*) { posted.push_back(name); },

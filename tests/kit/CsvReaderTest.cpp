@@ -29,7 +29,7 @@ TEST(CsvFieldSplit, FollowsTheTableSyntax) {
         {"a,b\r", {"a", "b"}},
         {"\r", {}},
         {"a\"b,c", {"a\"b", "c"}},
-        {"\"a\"\"b\"", {"a", "", "b", ""}},
+        {"\"a\"\"b\"", {"a", "b", ""}},  // no escaping: the doubled quote ends the field
     };
     GCCsvHelper csv;
     for (const auto& c : cases) {
@@ -49,7 +49,7 @@ TEST(CsvRowSplit, SkipsEmptyLinesButKeepsCarriageReturns) {
 class CsvFile : public engine::testing::World {
 protected:
     std::string write(const std::string& name, const std::string& content) {
-        const std::string path = writablePath() + name;
+        const std::string path = writableRoot() + name;
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }
@@ -100,13 +100,8 @@ TEST_F(CsvFile, UnpairedQuoteRunsToTheLineEndAndLogs) {
     ASSERT_TRUE(csv.openAndResolveFile(write("q.csv", "a,\"bc\nd\n")));
     EXPECT_STREQ(csv.getData(0, 1), "bc");
     EXPECT_STREQ(csv.getData(1, 0), "d");
-    bool logged = false;
-    for (const auto& line : logLines()) {
-        if (line.find("resoleve the line error: no pair quote, line:a,\"bc, field:bc, start index:2") !=
-            std::string::npos)
-            logged = true;
-    }
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(logContains(
+        "resoleve the line error: no pair quote, line:a,\"bc, field:bc, start index:2"));
 }
 
 }  // namespace

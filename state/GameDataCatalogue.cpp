@@ -1,0 +1,897 @@
+// The catalogue: songs, special songs, mods, stories, the weekly story, tabs, top songs, the
+// three skin tables and the twelve event and progression tables, read from the CSV tables
+// under "data/" and combined with the unlock and ownership keys of the store.
+#include <string>
+#include <vector>
+
+#include "engine/UserDefault.h"
+#include "kit/GCCsvHelper.h"
+#include "state/GameData.h"
+#include "state/StringUtils.h"
+#include "state/models/BattlePassModel.h"
+#include "state/models/ChallengeBotModel.h"
+#include "state/models/ChristmasReward.h"
+#include "state/models/GemModel.h"
+#include "state/models/HeroModel.h"
+#include "state/models/ModModel.h"
+#include "state/models/MoneyModel.h"
+#include "state/models/NewStoryModel.h"
+#include "state/models/PumpkinModel.h"
+#include "state/models/ScenarioModel.h"
+#include "state/models/SceneModel.h"
+#include "state/models/SevenSignModel.h"
+#include "state/models/ShopGFModel.h"
+#include "state/models/ShopHeroModel.h"
+#include "state/models/ShopNoteModel.h"
+#include "state/models/SongModel.h"
+#include "state/models/SplashTipListModel.h"
+#include "state/models/StoryModel.h"
+#include "state/models/TabModel.h"
+#include "state/models/TaskModel.h"
+#include "stats/InformationManager.h"
+
+using textnum::toFloat;
+using textnum::toInt;
+
+namespace {
+
+// Ids written into the unlock and ownership keys: -1 means the key was never written.
+const int kNeverWritten = -1;
+// A song price cell with one number leaves the in-mod price at this.
+const int kDefaultModPrice = 200;
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+int storedInt(const std::string& prefix, int id) {
+    return store()->getIntegerForKey(prefix + std::to_string(id), kNeverWritten);
+}
+
+std::vector<int> intList(const std::string& cell, const char* separator) {
+    std::vector<int> values;
+    for (const std::string& piece : split(cell, separator)) values.push_back(toInt(piece));
+    return values;
+}
+
+std::vector<float> floatList(const std::string& cell, const char* separator) {
+    std::vector<float> values;
+    for (const std::string& piece : split(cell, separator)) values.push_back(toFloat(piece));
+    return values;
+}
+
+// Tables may come from the content server, so a file name in a cell must stay below its root.
+bool safePath(const std::string& file, const std::string& path) { return acceptTableFileName(file, path); }
+
+// An unsafe piece becomes an empty name, so parallel lists keep their positions.
+std::vector<std::string> pathList(const std::string& file, const std::string& cell,
+                                  const char* separator) {
+    std::vector<std::string> paths = split(cell, separator);
+    for (std::string& path : paths) {
+        if (!path.empty() && !safePath(file, path)) path.clear();
+    }
+    return paths;
+}
+
+// Points written "x/y" joined by ":", with an optional leading "a".
+std::vector<engine::Vec2> pointList(const std::string& cell) {
+    const std::string rest = !cell.empty() && cell[0] == 'a' ? cell.substr(1) : cell;
+    std::vector<engine::Vec2> points;
+    for (const std::string& piece : split(rest, ":")) {
+        const std::vector<std::string> parts = split(piece, "/");
+        if (parts.size() >= 2) points.emplace_back(toFloat(parts[0]), toFloat(parts[1]));
+    }
+    return points;
+}
+
+// Reads one table into `table`: row 0 is the header; each later row makes a record from its
+// defaults, and fill(record, column, cell) sets each non-empty cell in column order. Rows
+// past the table's capacity are ignored entirely (no cell is read, no key touched).
+template <typename T, typename Fill, typename AfterRow>
+void loadTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
+               Fill fill, AfterRow afterRow) {
+    table.clear();
+    if (!csv.openAndResolveFile(data->getRealPath(file))) return;
+    const int columns = csv.getColLength();
+    for (int row = 1; row < csv.getRowLength(); ++row) {
+        if (table.full()) break;
+        T* record = new T();
+        for (int column = 0; column < columns; ++column) {
+            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
+            if (!cell.empty()) fill(record, column, cell);
+        }
+        afterRow(record);
+        table.append(record);
+    }
+}
+
+template <typename T, typename Fill>
+void loadTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
+               Fill fill) {
+    loadTable(csv, data, file, table, fill, [](T*) {});
+}
+
+// Columns 0 to 22 of the song and special-song tables; column 23 only for the song table.
+void fillSong(const std::string& file, SongModel* song, int column, const std::string& cell,
+              bool readDiscount) {
+    switch (column) {
+        case 0: song->setSongIndex(toInt(cell)); break;
+        case 1: song->setSongId(toInt(cell)); break;
+        case 2: song->setSongCsvId(toInt(cell)); break;
+        case 3:
+            for (const std::string& piece : split(cell, "_")) {
+                song->SongSceneIds.push_back(textnum::truncToInt(textnum::toDouble(piece)));
+            }
+            break;
+        case 4: song->setSongHp(toInt(cell)); break;
+        case 5: song->SongHeroHpPaths = pathList(file, cell, ":"); break;
+        case 6: song->setSongDjTime(toFloat(cell)); break;
+        case 7: song->setSongHpIconTime(toFloat(cell)); break;
+        case 8: song->setSongHpTime(toFloat(cell)); break;
+        case 9: song->setSongCombo(toInt(cell)); break;
+        case 10: song->SongRatingThresholds = floatList(cell, ":"); break;
+        case 11: song->setSongName(cell); break;
+        case 12: {
+            const std::vector<std::string> defaults = split(cell, "_");
+            const int id = song->getSongId();
+            const int free = storedInt("mSongIsUnlock_", id);
+            song->setSongIsUnlock(free != kNeverWritten ? free : toInt(defaults[0]));
+            const int mod = storedInt("mSongModIsUnlock_", id);
+            song->setSongModIsUnlock(mod != kNeverWritten ? mod
+                                                          : (defaults.size() >= 2 ? toInt(defaults[1]) : 1));
+            song->setSongStoryIsUnlock(storedInt("mStoryUnlock_", id) == 0 ? 0 : 1);
+            break;
+        }
+        case 13: {
+            const std::vector<std::string> prices = split(cell, "_");
+            song->setSongUnlockNum(toInt(prices[0]));
+            song->setSongModUnlockNum(prices.size() >= 2 ? toInt(prices[1]) : kDefaultModPrice);
+            break;
+        }
+        case 14: song->setSongDifficulty(toInt(cell)); break;
+        case 15: song->setSongIsHot(toInt(cell)); break;
+        case 16: song->setSongIsNew(toInt(cell)); break;
+        case 17:
+            if (safePath(file, cell)) song->setSongIcon(cell);
+            break;
+        case 18: song->setSongIsDownLoad(toInt(cell)); break;
+        case 19:
+            // Content updates build file names from the hero's second segment.
+            if (safePath(file, cell)) song->setSongHero(cell);
+            break;
+        case 20: song->SongRelatedHeroes = split(cell, ":"); break;
+        case 21: song->SongPreviewWindow = floatList(cell, "_"); break;
+        case 22: song->SongGalleryIds = intList(cell, "_"); break;
+        case 23:
+            if (readDiscount) song->setSongDiscount(toFloat(cell));
+            break;
+        default: break;
+    }
+}
+
+void readSongResults(SongModel* song) {
+    const std::string id = std::to_string(song->getSongId());
+    engine::UserDefault* ud = store();
+    song->setSongRating(ud->getIntegerForKey("mSongRating_" + id, -1));
+    song->setSongModRating(ud->getIntegerForKey("mSongModRating_" + id, -1));
+    song->setSongStoryRating(ud->getIntegerForKey("mSongStoryRating_" + id, -1));
+    song->setSongBestScore(ud->getIntegerForKey("mSongBestScore_" + id, 0));
+    song->setSongModBestScore(ud->getIntegerForKey("mSongModBestScore_" + id, 0));
+    song->setSongComplete(ud->getBoolForKey("mSongComplete_" + id, false));
+    song->setSongStoryComplete(ud->getBoolForKey("mSongStoryComplete_" + id, false));
+    song->setSongBar(ud->getFloatForKey("mSongBar_" + id, 0.0f));
+}
+
+void fillMod(const std::string& file, ModModel* mod, int column, const std::string& cell) {
+    switch (column) {
+        case 0: mod->setModIndex(toInt(cell)); break;
+        case 1: mod->setModName(cell); break;
+        case 2: mod->setModIcon(toInt(cell)); break;
+        case 3: mod->ModSongIds = intList(cell, "_"); break;
+        case 4: mod->ModScenarioIds = intList(cell, "_"); break;
+        case 5:
+            if (safePath(file, cell)) mod->setModPath(cell);
+            break;
+        case 6: mod->setModSc(toFloat(cell)); break;
+        case 7: {
+            const std::vector<std::string> pair = split(cell, "_");
+            if (pair.size() >= 2) {
+                mod->setModPos(engine::Vec2(static_cast<float>(toInt(pair[0])),
+                                            static_cast<float>(toInt(pair[1]))));
+            }
+            break;
+        }
+        case 8:
+            mod->setModUnlock(storedInt("mModUnlock_", mod->getModIndex()) == 0 ? 0 : toInt(cell));
+            break;
+        default: break;
+    }
+}
+
+void fillStory(const std::string& file, StoryModel* story, int column, const std::string& cell) {
+    switch (column) {
+        case 0: story->setStoryIndex(toInt(cell)); break;
+        case 1: story->StorySongIds.push_back(toInt(cell)); break;
+        case 2: story->StoryBottomPictures.push_back(safePath(file, cell) ? cell : std::string()); break;
+        case 3: story->StoryCoverPictures.push_back(safePath(file, cell) ? cell : std::string()); break;
+        case 4: {
+            // Column 1 is the only song appended before this column.
+            const int firstSong = story->StorySongIds.empty() ? 0 : story->StorySongIds[0];
+            const std::string key = "mStoryUnlock_" + std::to_string(firstSong);
+            if (store()->getIntegerForKey(key, kNeverWritten) == 0) {
+                story->StoryUnlocks.push_back(0);
+            } else {
+                const int value = toInt(cell);
+                story->StoryUnlocks.push_back(value);
+                if (value == 0) store()->setIntegerForKey(key, 0);
+            }
+            break;
+        }
+        case 5:
+            for (int price : intList(cell, "_")) story->StoryPrices.push_back(price);
+            break;
+        case 6:
+            for (int songId : intList(cell, "_")) {
+                story->StorySongIds.push_back(songId);
+                story->StoryUnlocks.push_back(storedInt("mStoryUnlock_", songId) == 0 ? 0 : 1);
+            }
+            break;
+        case 7:
+            for (const std::string& path : pathList(file, cell, ":")) story->StoryBottomPictures.push_back(path);
+            break;
+        case 8:
+            for (const std::string& path : pathList(file, cell, ":")) story->StoryCoverPictures.push_back(path);
+            break;
+        case 9: story->setStoryDirection(toInt(cell)); break;
+        case 10:
+            for (int scenario : intList(cell, "_")) story->StoryScenarioIds.push_back(scenario);
+            break;
+        default: break;
+    }
+}
+
+void fillNewStory(const std::string& file, NewStoryModel* level, int column, const std::string& cell) {
+    switch (column) {
+        case 0: level->setNewStoryModelIndex(toInt(cell)); break;
+        case 1: level->setNewStoryModelWeekId(toInt(cell)); break;
+        case 2: level->setNewStoryModelBarrierId(toInt(cell)); break;
+        case 3: level->setNewStoryModelSongType(toInt(cell)); break;
+        case 4: level->setNewStoryModelSongId(toInt(cell)); break;
+        case 5: level->setNewStoryModelGoalGrade(toInt(cell)); break;
+        case 6: level->setNewStoryModelRewardNum(toInt(cell)); break;
+        case 7: level->setNewStoryModelNeedTicket(toInt(cell)); break;
+        case 8: level->setNewStoryModelScenarioId(toInt(cell)); break;
+        case 9:
+            if (safePath(file, cell)) level->setNewStoryModelIcon_path(cell);
+            break;
+        default: break;
+    }
+}
+
+void fillTab(const std::string& file, TabModel* tab, int column, const std::string& cell) {
+    switch (column) {
+        case 0: tab->setTabIndex(toInt(cell)); break;
+        case 1: tab->setTabName(cell); break;
+        case 2:
+            if (safePath(file, cell)) tab->setTabIcon(cell);
+            break;
+        case 3: tab->TabWords = split(cell, ":"); break;
+        default: break;
+    }
+}
+
+// The hero and partner skin tables share their 22 columns; Skin names the record's fields.
+template <typename Skin>
+struct SkinColumns;
+
+template <>
+struct SkinColumns<ShopHeroModel> {
+    static constexpr const char* kOwnershipKey = "mShopHeroModel_";
+    static void fill(const std::string& file, ShopHeroModel* s, int column, const std::string& cell) {
+        switch (column) {
+            case 0: s->setShopHeroIndex(toInt(cell)); break;
+            case 1: s->setShopHeroId(toInt(cell)); break;
+            case 2: s->setShopHeroName(cell); break;
+            case 3: if (safePath(file, cell)) s->setShopHeroIcon(cell); break;
+            case 4: s->setShopHeroLabel(cell); break;
+            case 5: {
+                const int stored = storedInt(kOwnershipKey, s->getShopHeroId());
+                s->setShopHeroUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+                break;
+            }
+            case 6: s->setShopHeroUnlockNum(toInt(cell)); break;
+            case 7: if (safePath(file, cell)) s->setShopHeroDragonBones(cell); break;
+            case 8: s->setShopHeroDragonBonesSc(toFloat(cell)); break;
+            case 9: s->setShopHeroDragonBonesPosX(toFloat(cell)); break;
+            case 10: s->setShopHeroDragonBonesPosY(toFloat(cell)); break;
+            case 11: s->setShopHeroDragonBonesFlip(toInt(cell)); break;
+            case 12: s->setGameHeroDragonBonesSc(toFloat(cell)); break;
+            case 13: s->setGameHeroDragonBonesPosX(toFloat(cell)); break;
+            case 14: s->setGameHeroDragonBonesPosY(toFloat(cell)); break;
+            case 15: s->setGameHeroDragonBonesFlip(toInt(cell)); break;
+            case 16: s->ShopHeroSongIds = intList(cell, "_"); break;
+            case 17: s->setTabName(cell); break;
+            case 18: s->setIsSongUnlock(toInt(cell)); break;
+            case 19: s->setIsHot(toInt(cell)); break;
+            case 20: s->setIsNew(toInt(cell)); break;
+            case 21: s->setShopHeroDiscount(toFloat(cell)); break;
+            default: break;
+        }
+    }
+};
+
+template <>
+struct SkinColumns<ShopGFModel> {
+    static constexpr const char* kOwnershipKey = "mShopGFModel_";
+    static void fill(const std::string& file, ShopGFModel* s, int column, const std::string& cell) {
+        switch (column) {
+            case 0: s->setShopGFIndex(toInt(cell)); break;
+            case 1: s->setShopGFId(toInt(cell)); break;
+            case 2: s->setShopGFName(cell); break;
+            case 3: if (safePath(file, cell)) s->setShopGFIcon(cell); break;
+            case 4: s->setShopGFLabel(cell); break;
+            case 5: {
+                const int stored = storedInt(kOwnershipKey, s->getShopGFId());
+                s->setShopGFUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+                break;
+            }
+            case 6: s->setShopGFUnlockNum(toInt(cell)); break;
+            case 7: if (safePath(file, cell)) s->setShopGFDragonBones(cell); break;
+            case 8: s->setShopGFDragonBonesSc(toFloat(cell)); break;
+            case 9: s->setShopGFDragonBonesPosX(toFloat(cell)); break;
+            case 10: s->setShopGFDragonBonesPosY(toFloat(cell)); break;
+            case 11: s->setShopGFDragonBonesFlip(toInt(cell)); break;
+            case 12: s->setGameGFDragonBonesSc(toFloat(cell)); break;
+            case 13: s->setGameGFDragonBonesPosX(toFloat(cell)); break;
+            case 14: s->setGameGFDragonBonesPosY(toFloat(cell)); break;
+            case 15: s->setGameGFDragonBonesFlip(toInt(cell)); break;
+            case 16: s->ShopGFSongIds = intList(cell, "_"); break;
+            case 17: s->setTabName(cell); break;
+            case 18: s->setIsSongUnlock(toInt(cell)); break;
+            case 19: s->setIsHot(toInt(cell)); break;
+            case 20: s->setIsNew(toInt(cell)); break;
+            case 21: s->setShopGfDiscount(toFloat(cell)); break;
+            default: break;
+        }
+    }
+};
+
+void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::string& cell) {
+    switch (column) {
+        case 0: s->setShopNoteIndex(toInt(cell)); break;
+        case 1: s->setShopNoteId(toInt(cell)); break;
+        case 2: s->setShopNoteName(cell); break;
+        case 3: if (safePath(file, cell)) s->setShopNoteIcon(cell); break;
+        case 4: s->setShopNoteLabel(cell); break;
+        case 5: {
+            const int stored = storedInt("mShopNoteModel_", s->getShopNoteId());
+            s->setShopNoteUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+            break;
+        }
+        case 6: s->setShopNoteUnlockNum(toInt(cell)); break;
+        case 7: s->setIsHot(toInt(cell)); break;
+        case 8: s->setIsNew(toInt(cell)); break;
+        case 9: s->setShopNoteDiscount(toFloat(cell)); break;
+        default: break;
+    }
+}
+
+void fillScene(const std::string& file, SceneModel* scene, int column, const std::string& cell) {
+    switch (column) {
+        case 0: scene->setIndex(toInt(cell)); break;
+        case 1: scene->StagePictures = pathList(file, cell, ":"); break;
+        case 2: scene->CharacterPaths = pathList(file, cell, ":"); break;
+        case 3: scene->CharacterScales = floatList(cell, "_"); break;
+        case 4: scene->CharacterPositions = pointList(cell); break;
+        case 5: scene->CameraPoints = pointList(cell); break;
+        case 6: scene->CharacterOrder = intList(cell, "_"); break;
+        case 7: scene->Reserved = split(cell, ":"); break;
+        default: break;
+    }
+}
+
+void fillBattlePass(const std::string& file, BattlePassModel* level, int column, const std::string& cell) {
+    switch (column) {
+        case 0: level->setBattlePassIndex(toInt(cell)); break;
+        case 1: level->setBattlePassLevel(toInt(cell)); break;
+        case 2: level->setBattlePassScore(toInt(cell)); break;
+        case 3: level->setBattlePassFree_type(split(cell, "_")); break;
+        case 4: level->setBattlePassFree_num(split(cell, "_")); break;
+        case 5: level->setBattlePassFree_icon(pathList(file, cell, ";")); break;
+        case 6: level->setBattlePassPremium_type(split(cell, "_")); break;
+        case 7: level->setBattlePassPremium_num(split(cell, "_")); break;
+        case 8: {
+            std::vector<std::string> icons = pathList(file, cell, ";");
+            const std::vector<std::string> types = level->getBattlePassPremium_type();
+            // Coins and diamonds carry no icon: a lone icon belongs to the second reward.
+            if (icons.size() == 1 && types.size() == 2 && toInt(types[0]) < 2) {
+                icons.insert(icons.begin(), std::string());
+            }
+            level->setBattlePassPremium_icon(icons);
+            break;
+        }
+        case 9: level->setBattlePassPass_diamond(toInt(cell)); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+// ---- Start-up values set by the start-up load ----------------------------------------------
+
+void GameData::initKeyPlayContext() {
+    mCurSong = 1002;
+    mCurModel = 0;
+    mCurModModelIndex = 0;
+    mCurCoverNum = 0;
+    mCurScenarioModel = 1;
+    mTopSongTries = 0;
+    mCurTopSongId = store()->getIntegerForKey("mCurTopSongId", -1);
+}
+
+void GameData::loadCatalogue() {
+    addOtherList();
+    addSongList();
+}
+
+void GameData::reloadSongCatalogue() { addSongList(); }
+
+void GameData::initKeySongListPages() {
+    mSongType = 0;
+    songTypeCount = 0;
+}
+
+void GameData::initKeyCurrentSkins() {
+    mCurUseHero = store()->getIntegerForKey("mCurUseHero", 0);
+    mCurUseNote = store()->getIntegerForKey("mCurUseNote", 0);
+    mCurUseGF = store()->getIntegerForKey("mCurUseGF", 0);
+}
+
+void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }
+
+// ---- Songs, mods, stories, weekly story, tabs, top songs ------------------------------------
+
+void GameData::addSongList() {
+    sendUserProperty("hot_update", getIsOpenList() ? "true" : "false", "bool");
+
+    const bool review = isHotOpenHide();
+    GCCsvHelper csv;
+
+    const std::string modFile = review ? "data/modlist_ios.csv" : "data/modlist.csv";
+    loadTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, const std::string& cell) {
+        fillMod(modFile, r, c, cell);
+    });
+
+    const std::string storyFile = review ? "data/storylist_ios.csv" : "data/storylist.csv";
+    loadTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, const std::string& cell) {
+        fillStory(storyFile, r, c, cell);
+    });
+
+    const std::string newStoryFile = "data/newstorylist.csv";
+    loadTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, const std::string& cell) {
+        fillNewStory(newStoryFile, r, c, cell);
+    });
+
+    const std::string songFile = review ? "data/songlist_ios.csv" : "data/songlist.csv";
+    loadTable(
+        csv, this, songFile, mSongTable,
+        [&](SongModel* r, int c, const std::string& cell) { fillSong(songFile, r, c, cell, true); },
+        readSongResults);
+    onCurUnlockSongNum();
+
+    const std::string specialFile = "data/specialsonglist.csv";
+    loadTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, const std::string& cell) {
+        fillSong(specialFile, r, c, cell, false);
+    });
+
+    const std::string tabFile = review ? "data/tablist_ios.csv" : "data/tablist.csv";
+    loadTable(csv, this, tabFile, mTabTable, [&](TabModel* r, int c, const std::string& cell) {
+        fillTab(tabFile, r, c, cell);
+    });
+
+    const std::string heroFile = review ? "data/shopherolist_ios.csv" : "data/shopherolist.csv";
+    loadTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, const std::string& cell) {
+        SkinColumns<ShopHeroModel>::fill(heroFile, r, c, cell);
+    });
+
+    const std::string gfFile = review ? "data/shopgflist_ios.csv" : "data/shopgflist.csv";
+    loadTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, const std::string& cell) {
+        SkinColumns<ShopGFModel>::fill(gfFile, r, c, cell);
+    });
+
+    mTopSongList.clear();
+    const std::string topFile = review ? "data/topsong_ios.csv" : "data/topsong.csv";
+    if (csv.openAndResolveFile(getRealPath(topFile))) {
+        for (int row = 1; row < csv.getRowLength(); ++row) {
+            if (static_cast<int>(mTopSongList.size()) >= CatalogueTable<SongModel>::kMaxRows) break;
+            const std::string cell = csv.getData(static_cast<unsigned>(row), 1);
+            if (!cell.empty()) mTopSongList.push_back(toInt(cell));
+        }
+    }
+
+    mBuiltInSongList = getHaveSongs(0);
+}
+
+SongModel* GameData::getSongByID(int songId) {
+    return mSongTable.findFirst([songId](SongModel* s) { return s->getSongId() == songId; });
+}
+
+SongModel* GameData::getNextSongByID(int songId) {
+    const int count = mSongTable.count();
+    if (count == 0) return nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (mSongTable.at(i)->getSongId() == songId) return mSongTable.at(i + 1 < count ? i + 1 : 0);
+    }
+    return mSongTable.at(0);
+}
+
+std::vector<int> GameData::getHaveSongs(int flag) {
+    std::vector<int> ids;
+    for (int i = 0; i < mSongTable.count(); ++i) {
+        if (mSongTable.at(i)->getSongIsDownLoad() == flag) ids.push_back(mSongTable.at(i)->getSongId());
+    }
+    return ids;
+}
+
+void GameData::onCurUnlockSongNum() {
+    int open = 0;
+    std::string names;
+    for (int i = 0; i < mSongTable.count(); ++i) {
+        const SongModel* song = mSongTable.at(i);
+        if (song->getSongIsUnlock() != 0 && song->getSongStoryIsUnlock() != 0) continue;
+        if (open > 0) names += ";";
+        names += song->getSongName();
+        ++open;
+    }
+    InformationManager* info = InformationManager::getInstance();
+    info->setSongNum(mSongTable.count());
+    info->setHavaSongNum(open);
+    sendUserProperty("Unlocksong_list", names, "list");
+    sendSuperProperty("Unlocksong_Number", std::to_string(open), "int");
+}
+
+SongModel* GameData::getOverListFirstSong() { return getSongByID(mOverListFirstSongId); }
+
+void GameData::setCurTopSongId(int songId) {
+    int id = songId;
+    for (;;) {
+        if (static_cast<int>(mTopSongList.size()) < mTopSongTries) {
+            mCurTopSongId = -1;
+            return;
+        }
+        bool picked = false;
+        int candidate = -1;
+        if (id != -1) {
+            candidate = id;
+            picked = true;
+        } else if (!mTopSongList.empty()) {
+            picked = true;
+            candidate = mTopSongList[0];
+            if (mCurTopSongId != -1) {
+                for (size_t i = 0; i < mTopSongList.size(); ++i) {
+                    if (mTopSongList[i] != mCurTopSongId) continue;
+                    if (i + 1 < mTopSongList.size()) candidate = mTopSongList[i + 1];
+                    break;
+                }
+            }
+        }
+        if (picked) mCurTopSongId = candidate;
+        ++mTopSongTries;
+        SongModel* song = picked ? getSongByID(candidate) : nullptr;
+        if (song && song->getSongIsUnlock() != 0) {
+            store()->setIntegerForKey("mCurTopSongId", mCurTopSongId);
+            return;
+        }
+        id = -1;
+    }
+}
+
+int GameData::getCurTopSongId() {
+    if (mCurTopSongId != -1) mTopSongTries = 0;
+    return mCurTopSongId;
+}
+
+int GameData::getSongType() {
+    if (mSongType < 0) {
+        mSongType = songTypeCount - 1;
+    } else if (mSongType >= songTypeCount) {
+        mSongType = 0;
+    }
+    // With no tab pages there is no last page: -1 would index outside the page memory.
+    if (mSongType < 0) mSongType = 0;
+    return mSongType;
+}
+
+ModModel* GameData::getModModelIndex(int modIndex) {
+    return mModTable.findFirst([modIndex](ModModel* m) { return m->getModIndex() == modIndex; });
+}
+
+namespace {
+int positionOf(const std::vector<int>& ids, int id) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+}  // namespace
+
+StoryModel* GameData::getStoryModelSongId(int songId) {
+    return mStoryTable.findFirst([songId](StoryModel* s) { return positionOf(s->StorySongIds, songId) >= 0; });
+}
+
+StoryModel* GameData::getNextStoryModel(int songId) {
+    for (int i = 0; i < mStoryTable.count(); ++i) {
+        if (positionOf(mStoryTable.at(i)->StorySongIds, songId) >= 0) return mStoryTable.at(i + 1);
+    }
+    return nullptr;
+}
+
+void GameData::setStoryModelUnlockForSongId(int songId) {
+    store()->setIntegerForKey("mStoryUnlock_" + std::to_string(songId), 0);
+    if (SongModel* song = getSongByID(songId)) song->setSongStoryIsUnlock(0);
+    onCurUnlockSongNum();
+    if (StoryModel* story = getStoryModelSongId(songId)) {
+        const int position = positionOf(story->StorySongIds, songId);
+        if (position >= 0 && position < static_cast<int>(story->StoryUnlocks.size())) {
+            story->StoryUnlocks[position] = 0;
+        }
+    }
+}
+
+std::vector<NewStoryModel*> GameData::getNewStoryWeekList(int week) {
+    std::vector<NewStoryModel*> levels;
+    for (int i = 0; i < mNewStoryTable.count(); ++i) {
+        if (mNewStoryTable.at(i)->getNewStoryModelWeekId() == week) levels.push_back(mNewStoryTable.at(i));
+    }
+    return levels;
+}
+
+NewStoryModel* GameData::getNewStoryModel(int index) {
+    return mNewStoryTable.findFirst([index](NewStoryModel* l) { return l->getNewStoryModelIndex() == index; });
+}
+
+NewStoryModel* GameData::getNewStoryModelById(int week, int barrier) {
+    for (NewStoryModel* level : getNewStoryWeekList(week)) {
+        if (level->getNewStoryModelBarrierId() == barrier) return level;
+    }
+    return nullptr;
+}
+
+NewStoryModel* GameData::getNextNewStoryModelById(int, int) { return nullptr; }
+
+int GameData::getWeekAll() const {
+    const NewStoryModel* last = mNewStoryTable.at(mNewStoryTable.count() - 1);
+    return last ? last->getNewStoryModelWeekId() : 0;
+}
+
+TabModel* GameData::getTabModelByName(std::string name) {
+    return mTabTable.findFirst([&name](TabModel* t) { return t->getTabName() == name; });
+}
+
+// ---- Skins ---------------------------------------------------------------------------------
+
+namespace {
+// Skin lookups dress a role with the first skin when the id is stale or unknown.
+template <typename T, typename Id>
+T* skinById(const CatalogueTable<T>& table, int id, Id idOf) {
+    T* match = table.findFirst([&](T* s) { return idOf(s) == id; });
+    return match ? match : table.at(0);
+}
+}  // namespace
+
+ShopHeroModel* GameData::getShopHeroModelById(int id) {
+    return skinById(mShopHeroTable, id, [](ShopHeroModel* s) { return s->getShopHeroId(); });
+}
+
+ShopGFModel* GameData::getShopGFModelById(int id) {
+    return skinById(mShopGFTable, id, [](ShopGFModel* s) { return s->getShopGFId(); });
+}
+
+ShopNoteModel* GameData::getShopNoteModelById(int id) {
+    return skinById(mShopNoteTable, id, [](ShopNoteModel* s) { return s->getShopNoteId(); });
+}
+
+int GameData::getCurUseGF() const { return isHotOpenHide() ? 0 : mCurUseGF; }
+
+void GameData::setCurUseHero(int id) {
+    mCurUseHero = id;
+    store()->setIntegerForKey("mCurUseHero", id);
+}
+
+void GameData::setCurUseNote(int id) {
+    mCurUseNote = id;
+    store()->setIntegerForKey("mCurUseNote", id);
+}
+
+void GameData::setCurUseGF(int id) {
+    mCurUseGF = id;
+    store()->setIntegerForKey("mCurUseGF", id);
+}
+
+// ---- Event and progression tables ----------------------------------------------------------
+
+void GameData::addOtherList() {
+    GCCsvHelper csv;
+
+    loadTable(csv, this, "data/splashtiplist.csv", mSplashTipTable,
+              [](SplashTipListModel* r, int c, const std::string& cell) {
+                  if (c == 0) r->setSplashTipListModelIndex(toInt(cell));
+                  if (c == 1) r->setSplashTipListModelDes(cell);
+              });
+
+    const std::string sceneFile = "data/scenelist.csv";
+    loadTable(csv, this, sceneFile, mSceneTable, [&](SceneModel* r, int c, const std::string& cell) {
+        fillScene(sceneFile, r, c, cell);
+    });
+
+    loadTable(csv, this, "data/scenariolist.csv", mScenarioTable,
+              [](ScenarioModel* r, int c, const std::string& cell) {
+                  if (c == 0) r->setIndex(toInt(cell));
+                  else if (c == 1) r->setSongId(toInt(cell));
+                  else r->Lines.push_back(cell);
+              });
+
+    const std::string taskFile = "data/tasklist.csv";
+    loadTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setIndex(toInt(cell)); break;
+            case 1: r->setTaskStr(cell); break;
+            case 2: r->setTypeStr(cell); break;
+            case 3: r->setNumber(toInt(cell)); break;
+            case 4: r->setReward(toInt(cell)); break;
+            case 5: r->setRating(toInt(cell)); break;
+            case 6: if (safePath(taskFile, cell)) r->setTaskIcon(cell); break;
+            default: break;
+        }
+    });
+
+    const std::string christmasFile = "data/christmasReward.csv";
+    loadTable(csv, this, christmasFile, mChristmasRewardTable,
+              [&](ChristmasReward* r, int c, const std::string& cell) {
+                  switch (c) {
+                      case 0: r->setIndex(toInt(cell)); break;
+                      case 1: r->setNumber(toInt(cell)); break;
+                      case 2: r->setChristmasMoney(toInt(cell)); break;
+                      case 3: r->setChristmasSongId(toInt(cell)); break;
+                      case 4: r->setChristmasNoteId(toInt(cell)); break;
+                      case 5: r->setChristmasHeroId(toInt(cell)); break;
+                      case 6: r->setChristmasGFId(toInt(cell)); break;
+                      case 7: if (safePath(christmasFile, cell)) r->setChristmasHomePng(cell); break;
+                      default: break;
+                  }
+              });
+
+    const std::string heroFile = "data/herolist.csv";
+    loadTable(csv, this, heroFile, mHeroTable, [&](HeroModel* r, int c, const std::string& cell) {
+        if (c == 0) r->setIndex(toInt(cell));
+        if (c == 1 && safePath(heroFile, cell)) r->setPath(cell);
+    });
+
+    const std::string noteFile = "data/shopnotelist.csv";
+    loadTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, const std::string& cell) {
+        fillNote(noteFile, r, c, cell);
+    });
+
+    const std::string pumpkinFile = "data/pumpkinlist.csv";
+    loadTable(csv, this, pumpkinFile, mPumpkinTable, [&](PumpkinModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setPumpkinIndex(toInt(cell)); break;
+            case 1: r->setPumpkinNum(toInt(cell)); break;
+            case 2: r->setPumpkinMoney(toInt(cell)); break;
+            case 3: r->setPumpkinSongId(toInt(cell)); break;
+            case 4: r->setPumpkinNoteId(toInt(cell)); break;
+            case 5: r->setPumpkinHeroId(toInt(cell)); break;
+            case 6: r->setPumpkinGFId(toInt(cell)); break;
+            case 7: if (safePath(pumpkinFile, cell)) r->setPumpkinHomePng(cell); break;
+            default: break;
+        }
+    });
+
+    const std::string botFile = "data/challengbotlist.csv";
+    loadTable(csv, this, botFile, mChallengeBotTable, [&](ChallengeBotModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setChallengeBotIndex(toInt(cell)); break;
+            case 1: r->setChallengeBotId(toInt(cell)); break;
+            case 2: r->setChallengeBotType(toInt(cell)); break;
+            case 3: r->setChallengeBotName(cell); break;
+            case 4: if (safePath(botFile, cell)) r->setChallengeBotPic(cell); break;
+            case 5: if (safePath(botFile, cell)) r->setChallengeBotBanner(cell); break;
+            case 6: r->setmChallenge1_time(split(cell, "_")); break;
+            case 7: r->setmChallenge1_score(split(cell, "_")); break;
+            case 8: r->setmChallenge2_time(split(cell, "_")); break;
+            case 9: r->setmChallenge2_score(split(cell, "_")); break;
+            case 10: r->setChallengeMaxScore(toInt(cell)); break;
+            default: break;
+        }
+    });
+
+    const std::string passFile = "data/battlepasslist.csv";
+    loadTable(csv, this, passFile, mBattlePassTable, [&](BattlePassModel* r, int c, const std::string& cell) {
+        fillBattlePass(passFile, r, c, cell);
+    });
+
+    const std::string moneyFile = "data/shopmoneylist.csv";
+    loadTable(csv, this, moneyFile, mMoneyTable, [&](MoneyModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setMoneyModelIndex(toInt(cell)); break;
+            case 1: r->setMoneyModelId(toInt(cell)); break;
+            case 2: r->setMoneyModelUseNum(toInt(cell)); break;
+            case 3: r->setMoneyModelGetNum(toInt(cell)); break;
+            case 4: if (safePath(moneyFile, cell)) r->setMoneyModelIcon(cell); break;
+            default: break;
+        }
+    });
+
+    const std::string gemFile = "data/shopgemlist.csv";
+    loadTable(csv, this, gemFile, mGemTable, [&](GemModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setGemModelIndex(toInt(cell)); break;
+            case 1: r->setGemModelId(toInt(cell)); break;
+            case 2: r->setGemModelName(cell); break;
+            case 3: r->setGemModelUseType(toInt(cell)); break;
+            case 4: r->setGemModelUseNum(cell); break;
+            case 5: r->setGemModelGetNum(toInt(cell)); break;
+            case 6: if (safePath(gemFile, cell)) r->setGemModelIcon(cell); break;
+            default: break;
+        }
+    });
+
+    const std::string signFile = "data/signInList.csv";
+    loadTable(csv, this, signFile, mSevenSignTable, [&](SevenSignModel* r, int c, const std::string& cell) {
+        switch (c) {
+            case 0: r->setSevenSignModelIndex(toInt(cell)); break;
+            case 1: r->setSevenSignModelType(toInt(cell)); break;
+            case 2: r->setSevenSignModelDay(toInt(cell)); break;
+            case 3: r->setSevenSignModelRewardType(toInt(cell)); break;
+            case 4: r->setSevenSignModelRewardNum(toInt(cell)); break;
+            case 5: if (safePath(signFile, cell)) r->setSevenSignModelRewardIcon(cell); break;
+            default: break;
+        }
+    });
+}
+
+SceneModel* GameData::getSceneModel(int id) {
+    return mSceneTable.findFirst([id](SceneModel* s) { return s->getIndex() == id; });
+}
+
+ScenarioModel* GameData::getScenarioModel(int index) {
+    return mScenarioTable.findFirst([index](ScenarioModel* s) { return s->getIndex() == index; });
+}
+
+ScenarioModel* GameData::getScenarioModelForSongId(int songId) {
+    return mScenarioTable.findFirst([songId](ScenarioModel* s) { return s->getSongId() == songId; });
+}
+
+HeroModel* GameData::getHeroPath(std::string path) {
+    return mHeroTable.findFirst([&path](HeroModel* h) { return h->getPath() == path; });
+}
+
+int GameData::getChallengeTypeListAndMax(int type) {
+    mChallengeTypeList.clear();
+    for (int i = 0; i < mChallengeBotTable.count(); ++i) {
+        ChallengeBotModel* bot = mChallengeBotTable.at(i);
+        if (bot->getChallengeBotType() == type) mChallengeTypeList.push_back(bot);
+    }
+    return mChallengeTypeList.empty() ? 0 : mChallengeTypeList[0]->getChallengeMaxScore();
+}
+
+ChallengeBotModel* GameData::getChallengeTypeBotModelById(int id) {
+    for (ChallengeBotModel* bot : mChallengeTypeList) {
+        if (bot->getChallengeBotId() == id) return bot;
+    }
+    return nullptr;
+}
+
+BattlePassModel* GameData::getBattlePassModel(int level) {
+    return mBattlePassTable.findFirst([level](BattlePassModel* b) { return b->getBattlePassIndex() == level; });
+}
+
+SongModel* GameData::getSpecialSongByID(int csvId) {
+    return mSpecialSongTable.findFirst([csvId](SongModel* s) { return s->getSongCsvId() == csvId; });
+}
+
+MoneyModel* GameData::getMoneyModel(int index) {
+    return mMoneyTable.findFirst([index](MoneyModel* m) { return m->getMoneyModelIndex() == index; });
+}
+
+GemModel* GameData::getGemModel(int index) {
+    return mGemTable.findFirst([index](GemModel* g) { return g->getGemModelIndex() == index; });
+}

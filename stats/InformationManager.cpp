@@ -1,0 +1,606 @@
+#include "stats/InformationManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bridge/FirebaseAnalyticsService.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/UserDefault.h"
+#include "kit/AppSettings.h"
+#include "kit/GCCsvHelper.h"
+#include "kit/MySprite.h"
+#include "state/GameData.h"
+#include "state/StringUtils.h"
+#include "state/models/SongModel.h"
+#include "state/models/TabModel.h"
+#include "stats/AchievementModel.h"
+#include "stats/BannerModel.h"
+#include "stats/GalleryModel.h"
+#include "stats/InformationAttribute.h"
+#include "stats/PictureModel.h"
+
+using textnum::toInt;
+
+namespace {
+
+InformationManager* s_instance = nullptr;
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+// Grade codes 0 (C) to 4 (S+); 10 asks for a completion at any grade.
+const int kGradeC = 0;
+const int kGradeSPlus = 4;
+const int kGradeCompleted = 10;
+
+const char* const kDefaultOrderWord = "Ownership";
+const int kDefaultBannerId = 4;
+const int kDefaultPictureId = 14;
+
+// Names for players who never chose one; a number is appended.
+const char* const kDefaultNames[] = {
+    "Tempo",   "Riff",    "Echo",    "Cadence", "Treble", "Basso",  "Lyric",   "Melody",
+    "Chorus",  "Reverb",  "Synco",   "Staccato", "Legato", "Forte", "Piano",   "Allegro",
+    "Rondo",   "Sonata",  "Ballad",  "Groove",  "Rhythm", "Timbre", "Octave",  "Harmony",
+    "Refrain", "Encore",  "Crescendo", "Fermata", "Vibrato",
+};
+const int kDefaultNameCount = static_cast<int>(sizeof(kDefaultNames) / sizeof(kDefaultNames[0]));
+static_assert(sizeof(kDefaultNames) / sizeof(kDefaultNames[0]) == 29, "the name list holds 29 names");
+const int kDefaultNameNumberMax = 99999;
+
+// Tap shields of a scroll view: wider than the window, 400 points tall, 5 points off the strip.
+const float kShieldExtraWidth = 50.0f;
+const float kShieldHeight = 400.0f;
+const float kShieldGap = 5.0f;
+
+void sendUserProperty(const char* name, int value) {
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_User(name, std::to_string(value).c_str(), "int");
+}
+
+bool lockedEverywhere(const SongModel* song) {
+    return song->getSongIsUnlock() != 0 && song->getSongStoryIsUnlock() != 0;
+}
+
+std::string songKey(int songId) { return "mSongStr_" + std::to_string(songId); }
+
+}  // namespace
+
+InformationManager* InformationManager::getInstance() {
+    if (!s_instance) s_instance = new InformationManager();
+    return s_instance;
+}
+
+void InformationManager::resetForTests() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+InformationManager::~InformationManager() = default;
+
+// ---- Statistics ----------------------------------------------------------------------------
+
+void InformationManager::init() {
+    mServerAddress = AppSettings::getInstance()->rankServer;
+
+    const std::string saved = store()->getStringForKey("mInformationStr2", "");
+    parseInformationStr(saved);
+    if (!saved.empty()) {
+        // A one-time rebuild of the best-grade counts from the catalogue.
+        if (store()->getBoolForKey("mRefreshSongRating", true)) {
+            store()->setBoolForKey("mRefreshSongRating", false);
+            setSongRating1(0);
+            setSongRating2(0);
+            setSongRating3(0);
+            setSongRating4(0);
+            setSongRating5(0);
+            initInformationStr();
+        }
+    } else {
+        store()->setBoolForKey("mRefreshSongRating", false);
+        initInformationStr();
+    }
+
+    mAchievementCompleteNum = 0;
+    mAchievementTipDone = false;
+    setCurRedAchievementNum(0);
+    setCurRedGalleryNum(0);
+    loadAchievements();
+    loadBanners();
+    loadPictures();
+    loadGallery();
+
+    mBestAllTimeScoreSeen = 0;
+    mBestWeeklyScoreSeen = 0;
+    mCurRanking = 1;
+    engine::UserDefault* ud = store();
+    mRankWeekIndex = ud->getIntegerForKey("mRankWeekIndex", 0);
+    mOpenRankWeek = ud->getBoolForKey("mOpenRankWeek", false);
+    mCurBannerNum = ud->getIntegerForKey("mCurBannerNum", kDefaultBannerId);
+    mCurPictureNum = ud->getIntegerForKey("mCurPictureNum", kDefaultPictureId);
+    mRankingLastPlaceScore = ud->getIntegerForKey("mRankingLastPlaceScore", 0);
+    mWeekRankingLastPlaceScore = ud->getIntegerForKey("mWeekRankingLastPlaceScore", 0);
+    mBlackList = ud->getBoolForKey("mBlackList", false);
+    mRanking = ud->getIntegerForKey("mRanking", 0);
+    mWeekRanking = ud->getIntegerForKey("mWeekRanking", 0);
+    mLastWeekRanking = ud->getIntegerForKey("mLastWeekRanking", 0);
+    mWeekRankingReward = ud->getIntegerForKey("mWeekRankingReward", 0);
+    mRankTime = 0;
+    // The leaderboard client asks the server for its time here once it exists, when
+    // mOpenRankWeek is set.
+
+    mGameName = ud->getStringForKey("mGameName", "");
+    if (mGameName.empty()) setGameName(makeDefaultName());
+
+    mRankList.clear();
+    mWeeklyRankList.clear();
+
+    mThinkingDeviceId = ud->getStringForKey("mThinkingDeviceId", "");
+    mSortAchievementStr = ud->getStringForKey("mSortAchievementStr", kDefaultOrderWord);
+    mSortGalleryStr = ud->getStringForKey("mSortGalleryStr", kDefaultOrderWord);
+}
+
+void InformationManager::parseInformationStr(const std::string& text) {
+    using Setter = void (InformationManager::*)(const int&);
+    struct Entry {
+        const char* name;
+        Setter set;
+    };
+    static const Entry kEntries[] = {
+        {"songnum", &InformationManager::setHavaSongNum},
+        {"play", &InformationManager::setPlaySongNum},
+        {"complete", &InformationManager::setSongComplete},
+        {"rS+", &InformationManager::setSongRating5},
+        {"rS", &InformationManager::setSongRating4},
+        {"rA", &InformationManager::setSongRating3},
+        {"rB", &InformationManager::setSongRating2},
+        {"rC", &InformationManager::setSongRating1},
+        {"wrS+", &InformationManager::setSongWeekRating5},
+        {"wrS", &InformationManager::setSongWeekRating4},
+        {"wrA", &InformationManager::setSongWeekRating3},
+        {"wrB", &InformationManager::setSongWeekRating2},
+        {"wrC", &InformationManager::setSongWeekRating1},
+        {"miss", &InformationManager::setCurSongMisses},
+        {"good", &InformationManager::setCurSongGood},
+        {"perfect", &InformationManager::setCurSongPerfect},
+    };
+    for (const std::string& piece : split(text, "_")) {
+        const std::vector<std::string> parts = split(piece, ":");
+        if (parts.size() < 2) continue;
+        for (const Entry& entry : kEntries) {
+            if (parts[0] == entry.name) {
+                (this->*entry.set)(toInt(parts[1]));
+                break;
+            }
+        }
+    }
+}
+
+void InformationManager::onSave() {
+    char text[512];
+    std::snprintf(text, sizeof(text),
+                  "songnum:%d_play:%d_complete:%d_rS+:%d_rS:%d_rA:%d_rB:%d_rC:%d_wrS+:%d_wrS:%d_wrA:%d_"
+                  "wrB:%d_wrC:%d_miss:%d_good:%d_perfect:%d",
+                  getHavaSongNum(), getPlaySongNum(), getSongComplete(), getSongRating5(), getSongRating4(),
+                  getSongRating3(), getSongRating2(), getSongRating1(), getSongWeekRating5(),
+                  getSongWeekRating4(), getSongWeekRating3(), getSongWeekRating2(), getSongWeekRating1(),
+                  getCurSongMisses(), getCurSongGood(), getCurSongPerfect());
+    store()->setStringForKey("mInformationStr2", text);
+}
+
+void InformationManager::addBestGrade(int grade, int delta) {
+    switch (grade) {
+        case 0: setSongRating1(getSongRating1() + delta); break;
+        case 1: setSongRating2(getSongRating2() + delta); break;
+        case 2: setSongRating3(getSongRating3() + delta); break;
+        case 3: setSongRating4(getSongRating4() + delta); break;
+        case 4: setSongRating5(getSongRating5() + delta); break;
+        default: break;
+    }
+}
+
+void InformationManager::addWeekGrade(int grade) {
+    switch (grade) {
+        case 0: setSongWeekRating1(getSongWeekRating1() + 1); break;
+        case 1: setSongWeekRating2(getSongWeekRating2() + 1); break;
+        case 2: setSongWeekRating3(getSongWeekRating3() + 1); break;
+        case 3: setSongWeekRating4(getSongWeekRating4() + 1); break;
+        case 4: setSongWeekRating5(getSongWeekRating5() + 1); break;
+        default: break;
+    }
+}
+
+void InformationManager::initInformationStr() {
+    GameData* data = GameData::getInstance();
+    SongModel** songs = data->getSongList();
+    for (int i = 0; i < data->getSongCount(); ++i) {
+        const SongModel* song = songs[i];
+        if (!song || lockedEverywhere(song)) continue;
+        addBestGrade(std::max(song->getSongRating(), song->getSongStoryRating()), 1);
+    }
+    onSave();
+}
+
+void InformationManager::refreshSave() {
+    setSongRating1(0);
+    setSongRating2(0);
+    setSongRating3(0);
+    setSongRating4(0);
+    setSongRating5(0);
+    initInformationStr();
+}
+
+InformationAttribute* InformationManager::getSongVector(int songId) {
+    for (InformationAttribute* record : mSongRecordCache) {
+        if (record->getSongId() == songId) return record;
+    }
+    auto* record = new InformationAttribute();
+    record->setSongId(songId);
+    // Stored as id, plays, completions, then the C .. S+ counts.
+    const std::vector<std::string> pieces = split(store()->getStringForKey(songKey(songId), ""), "_");
+    auto piece = [&pieces](size_t i) { return i < pieces.size() ? toInt(pieces[i]) : 0; };
+    record->setPlaySongNum(piece(1));
+    record->setSongComplete(piece(2));
+    record->setSongRating1(piece(3));
+    record->setSongRating2(piece(4));
+    record->setSongRating3(piece(5));
+    record->setSongRating4(piece(6));
+    record->setSongRating5(piece(7));
+    mSongRecords.adopt(record);
+    mSongRecordCache.push_back(record);
+    return record;
+}
+
+void InformationManager::setSongVector(int songId, bool completed, int grade) {
+    InformationAttribute* record = getSongVector(songId);
+    const SongModel* song = GameData::getInstance()->getSongByID(songId);
+    const int best = song ? std::max(song->getSongRating(), song->getSongStoryRating()) : 0;
+
+    const int plays = record->getPlaySongNum() + 1;
+    int completions = record->getSongComplete();
+    if (completed) {
+        setSongComplete(getSongComplete() + 1);
+        ++completions;
+    }
+    record->setPlaySongNum(plays);
+    record->setSongComplete(completions);
+
+    if (grade >= kGradeC && grade <= kGradeSPlus) {
+        // The song moves from its old best grade to the new one.
+        if (best < grade) {
+            addBestGrade(grade, 1);
+            if (best >= kGradeC) addBestGrade(best, -1);
+        }
+        addWeekGrade(grade);
+        switch (grade) {
+            case 0: record->setSongRating1(record->getSongRating1() + 1); break;
+            case 1: record->setSongRating2(record->getSongRating2() + 1); break;
+            case 2: record->setSongRating3(record->getSongRating3() + 1); break;
+            case 3: record->setSongRating4(record->getSongRating4() + 1); break;
+            default: record->setSongRating5(record->getSongRating5() + 1); break;
+        }
+    }
+
+    char text[128];
+    std::snprintf(text, sizeof(text), "%d_%d_%d_%d_%d_%d_%d_%d", songId, record->getPlaySongNum(),
+                  record->getSongComplete(), record->getSongRating1(), record->getSongRating2(),
+                  record->getSongRating3(), record->getSongRating4(), record->getSongRating5());
+    store()->setStringForKey(songKey(songId), text);
+}
+
+int InformationManager::getInformationForSong(std::string tabName, int grade) {
+    mSongSelection.clear();
+    GameData* data = GameData::getInstance();
+    SongModel** songs = data->getSongList();
+    const int songCount = data->getSongCount();
+
+    if (tabName.empty()) {
+        for (int i = 0; i < songCount; ++i) {
+            if (songs[i] && !lockedEverywhere(songs[i])) mSongSelection.push_back(songs[i]);
+        }
+    } else {
+        const TabModel* tab = data->getTabModelByName(tabName);
+        if (!tab) return 0;
+        const std::vector<std::string>& words = tab->TabWords;
+        for (int i = 0; i < songCount; ++i) {
+            SongModel* song = songs[i];
+            if (!song || lockedEverywhere(song)) continue;
+            if (words.size() == 1) {
+                const std::string& word = words[0];
+                bool selected;
+                if (word == "Normal") selected = song->getSongDifficulty() == 1;
+                else if (word == "Easy") selected = song->getSongDifficulty() == 0;
+                else if (word == "Hard") selected = song->getSongDifficulty() == 2;
+                else if (word == "Hot") selected = song->getSongIsHot() == 0;
+                else if (word == "New") selected = song->getSongIsNew() == 0;
+                else selected = song->getSongHero() == word;
+                if (selected) mSongSelection.push_back(song);
+            } else {
+                for (const std::string& word : words) {
+                    if (song->getSongHero() == word) mSongSelection.push_back(song);
+                }
+            }
+        }
+    }
+
+    int counted = 0;
+    for (const SongModel* song : mSongSelection) {
+        const InformationAttribute* record = getSongVector(song->getSongId());
+        // Result counts by grade code, C first.
+        const int results[] = {record->getSongRating1(), record->getSongRating2(), record->getSongRating3(),
+                               record->getSongRating4(), record->getSongRating5()};
+        bool counts = false;
+        if (grade >= kGradeC && grade <= kGradeSPlus) {
+            for (int k = grade; k <= kGradeSPlus; ++k) counts = counts || results[k] > 0;
+        } else if (grade == kGradeCompleted) {
+            counts = record->getSongComplete() > 0;
+        }
+        if (counts) ++counted;
+    }
+    return counted;
+}
+
+void InformationManager::setGameName(std::string name) {
+    if (getScore(1) >= mRankingLastPlaceScore || getScore(2) >= mWeekRankingLastPlaceScore) {
+        // The next leaderboard visit submits again and shows the new name.
+        mRankList.clear();
+        mWeeklyRankList.clear();
+    }
+    mGameName = name;
+    store()->setStringForKey("mGameName", name);
+}
+
+std::string InformationManager::makeDefaultName() const {
+    const int index = engine::random::range(0, kDefaultNameCount - 1);
+    const int number = engine::random::range(0, kDefaultNameNumberMax);
+    char text[64];
+    std::snprintf(text, sizeof(text), "%s%04d", kDefaultNames[index], number);
+    return text;
+}
+
+// ---- Leaderboard score ---------------------------------------------------------------------
+
+int InformationManager::getScore(int type) {
+    int score;
+    if (type == 1) {
+        score = 10 * getSongRating5() + 5 * getSongRating4() + 3 * getSongRating3() + 2 * getSongRating2() +
+                getSongRating1();
+        if (score > mBestAllTimeScoreSeen) {
+            mRankList.clear();
+            mBestAllTimeScoreSeen = score;
+        }
+    } else if (type == 2) {
+        score = 10 * getSongWeekRating5() + 5 * getSongWeekRating4() + 3 * getSongWeekRating3() +
+                2 * getSongWeekRating2() + getSongWeekRating1();
+        if (score > mBestWeeklyScoreSeen) {
+            mWeeklyRankList.clear();
+            mBestWeeklyScoreSeen = score;
+        }
+    } else {
+        return 0;
+    }
+    return score;
+}
+
+// ---- Achievement, picture, banner and gallery tables ----------------------------------------
+
+namespace {
+
+template <typename T, typename Fill, typename AfterRow>
+void loadStatsTable(GCCsvHelper& csv, const std::string& file, CatalogueTable<T>& table, Fill fill,
+                    AfterRow afterRow) {
+    table.clear();
+    if (!csv.openAndResolveFile(GameData::getInstance()->getRealPath(file))) return;
+    const int columns = csv.getColLength();
+    for (int row = 1; row < csv.getRowLength(); ++row) {
+        if (table.full()) break;
+        T* record = new T();
+        for (int column = 0; column < columns; ++column) {
+            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
+            if (!cell.empty()) fill(record, column, cell);
+        }
+        afterRow(record);
+        table.append(record);
+    }
+}
+
+// Banners and pictures share their five columns and their ownership rule.
+template <typename T>
+void fillOwnedItem(const std::string& file, const char* ownedKey, T* item, int column, const std::string& cell) {
+    switch (column) {
+        case 0: item->setIndex(toInt(cell)); break;
+        case 1: item->setId(toInt(cell)); break;
+        case 2: item->setDisplayName(cell); break;
+        case 3: if (acceptTableFileName(file, cell)) item->setIcon(cell); break;
+        case 4: {
+            const bool owned = store()->getBoolForKey(ownedKey + std::to_string(item->getId()), false);
+            item->setIsUnlock(owned ? 0 : toInt(cell));
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void InformationManager::loadAchievements() {
+    GCCsvHelper csv;
+    const std::string file = "data/achievementlist.csv";
+    loadStatsTable(
+        csv, file, mAchievementModels,
+        [&file](AchievementModel* a, int column, const std::string& cell) {
+            switch (column) {
+                case 0: a->setIndex(toInt(cell)); break;
+                case 1: a->setId(toInt(cell)); break;
+                case 2: a->setAchievementName(cell); break;
+                case 3: a->setAchievementStr(cell); break;
+                case 4: a->setType(cell); break;
+                case 5: a->setNumber(toInt(cell)); break;
+                case 6: a->setRating(toInt(cell)); break;
+                case 7: a->setTabName(cell); break;
+                case 8: if (acceptTableFileName(file, cell)) a->setIcon(cell); break;
+                case 9: a->setRewardType(cell); break;
+                case 10: a->setRewardNum(toInt(cell)); break;
+                default: break;
+            }
+        },
+        [this](AchievementModel* a) {
+            const std::string id = std::to_string(a->getId());
+            if (store()->getBoolForKey("mAchievementModel_" + id, false)) {
+                a->setIsComplete(true);
+                ++mAchievementCompleteNum;
+            }
+            if (store()->getBoolForKey("mAchievementModelTip_" + id, false)) a->setIsTip(true);
+        });
+    setAchievementTip();
+    sendUserProperty("achievement_num", mAchievementCompleteNum);
+}
+
+void InformationManager::loadBanners() {
+    GCCsvHelper csv;
+    const std::string file = "data/bannerlist.csv";
+    loadStatsTable(
+        csv, file, mBannerModels,
+        [&file](BannerModel* b, int column, const std::string& cell) {
+            fillOwnedItem(file, "mBannerModel_", b, column, cell);
+        },
+        [](BannerModel*) {});
+}
+
+void InformationManager::loadPictures() {
+    GCCsvHelper csv;
+    const std::string file = "data/picturelist.csv";
+    loadStatsTable(
+        csv, file, mPictureModels,
+        [&file](PictureModel* p, int column, const std::string& cell) {
+            fillOwnedItem(file, "mPictureModel_", p, column, cell);
+        },
+        [](PictureModel*) {});
+}
+
+void InformationManager::loadGallery() {
+    mGalleryCompleteNum = 0;
+    GCCsvHelper csv;
+    const std::string file = "data/gallerylist.csv";
+    loadStatsTable(
+        csv, file, mGalleryModels,
+        [this, &file](GalleryModel* g, int column, const std::string& cell) {
+            switch (column) {
+                case 0: g->setModelIndex(toInt(cell)); break;
+                case 1: g->setModelId(toInt(cell)); break;
+                case 2: g->setModelName(cell); break;
+                case 3: if (acceptTableFileName(file, cell)) g->setModelIcon(cell); break;
+                case 4: g->setModelLabel(cell); break;
+                case 5: {
+                    const int stored =
+                        store()->getIntegerForKey("mGalleryModel_" + std::to_string(g->getModelId()), -1);
+                    g->setModelUnlock(stored == -1 ? toInt(cell) : stored);
+                    if (g->getModelUnlock() == 0) ++mGalleryCompleteNum;
+                    break;
+                }
+                case 6: g->setModelText(cell[0] == '0' ? cell.substr(1) : cell); break;
+                default: break;
+            }
+        },
+        [this](GalleryModel* g) {
+            const bool fresh =
+                store()->getBoolForKey("mGalleryModelRed_" + std::to_string(g->getModelId()), false);
+            g->setIsNewUnlock(fresh);
+            if (fresh) setCurRedGalleryNum(getCurRedGalleryNum() + 1);
+        });
+    sendUserProperty("gallery_num", mGalleryCompleteNum);
+}
+
+AchievementModel* InformationManager::getAchievementModelById(int id) {
+    return mAchievementModels.findFirst([id](AchievementModel* a) { return a->getId() == id; });
+}
+
+BannerModel* InformationManager::getBannerModelById(int id) {
+    return mBannerModels.findFirst([id](BannerModel* b) { return b->getId() == id; });
+}
+
+PictureModel* InformationManager::getPictureModelById(int id) {
+    return mPictureModels.findFirst([id](PictureModel* p) { return p->getId() == id; });
+}
+
+GalleryModel* InformationManager::getGalleryModelById(int id) {
+    return mGalleryModels.findFirst([id](GalleryModel* g) { return g->getModelId() == id; });
+}
+
+void InformationManager::setAchievementTip() {
+    if (mAchievementTipDone) return;
+    mAchievementTipDone = true;
+    for (int i = 0; i < mAchievementModels.count(); ++i) {
+        AchievementModel* a = mAchievementModels.at(i);
+        if (a->getIsComplete() || a->getIsTip()) {
+            if (a->getIsTip() && !a->getIsComplete()) setCurRedAchievementNum(getCurRedAchievementNum() + 1);
+            continue;
+        }
+        const std::string& type = a->getType();
+        bool met = false;
+        if (type == "perfect") {
+            met = getCurSongPerfect() >= a->getNumber();
+        } else if (type == "miss") {
+            met = getCurSongMisses() >= a->getNumber();
+        } else if (type == "song") {
+            int count;
+            if (!a->getTabName().empty()) {
+                count = getInformationForSong(a->getTabName(), a->getRating() == -1 ? kGradeCompleted : a->getRating());
+            } else {
+                count = a->getRating() == -1 ? 0 : getInformationForSong("", a->getRating());
+            }
+            met = count >= a->getNumber();
+        }
+        if (met) {
+            a->setIsTip(true);
+            store()->setBoolForKey("mAchievementModelTip_" + std::to_string(a->getId()), true);
+            setCurRedAchievementNum(getCurRedAchievementNum() + 1);
+        }
+    }
+}
+
+void InformationManager::setCurBannerNum(int id) {
+    if (getScore(1) >= mRankingLastPlaceScore || getScore(2) >= mWeekRankingLastPlaceScore) {
+        mRankList.clear();
+        mWeeklyRankList.clear();
+    }
+    mCurBannerNum = id;
+    store()->setIntegerForKey("mCurBannerNum", id);
+}
+
+void InformationManager::setCurPictureNum(int id) {
+    mCurPictureNum = id;
+    store()->setIntegerForKey("mCurPictureNum", id);
+}
+
+void InformationManager::setSortAchievementStr(std::string word) {
+    mSortAchievementStr = word;
+    store()->setStringForKey("mSortAchievementStr", word);
+}
+
+void InformationManager::setSortGalleryStr(std::string word) {
+    mSortGalleryStr = word;
+    store()->setStringForKey("mSortGalleryStr", word);
+}
+
+void InformationManager::onAddScrollViewDi(engine::Node* node, float bottomY, float topInset) {
+    if (!node) return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    auto addShield = [&](const char* name, engine::Vec2 anchor, engine::Vec2 position) {
+        if (node->getChildByName(name)) return;
+        MySprite* shield = xal_CreateMySprite("mask9.png", [](engine::Ref*) {}, kClickEffectNone);
+        shield->setName(name);
+        shield->setOpacity(0);
+        shield->setAnchorPoint(anchor);
+        shield->setPosition(position);
+        const engine::Size size = shield->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            shield->setScale((win.width + kShieldExtraWidth) / size.width, kShieldHeight / size.height);
+        }
+        node->addChild(shield);
+    };
+    addShield("diHeight", engine::Vec2(0.5f, 1.0f), engine::Vec2(win.width / 2, bottomY - kShieldGap));
+    addShield("mHeight", engine::Vec2(0.5f, 0.0f), engine::Vec2(win.width / 2, win.height - topInset + kShieldGap));
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The statistics store: lifetime play counts, the best-grade distribution over all songs, this
+// leaderboard week's results per grade, a play record per song, the achievement, picture,
+// banner and gallery tables, the display name and the leaderboard client's state. Everything
+// persists in the key-value store; main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "state/CatalogueTable.h"
+#include "state/RecordPool.h"
+#include "state/models/RecordField.h"
+
+namespace engine {
+class Node;
+}
+class AchievementModel;
+class BannerModel;
+class GalleryModel;
+class InformationAttribute;
+class PictureModel;
+class SongModel;
+
+class InformationManager : public engine::Ref {
+public:
+    static InformationManager* getInstance();
+    // Tests only: drops the instance; the next getInstance makes a fresh, empty one.
+    static void resetForTests();
+
+    ~InformationManager() override;
+
+    // Counters, memory only until onSave. Names ending in a digit count grade code + 1:
+    // SongRating5 is S+ .. SongRating1 is C.
+    RHYTHM_RECORD_FIELD(int, HavaSongNum, 0)
+    RHYTHM_RECORD_FIELD(int, SongNum, 0)
+    RHYTHM_RECORD_FIELD(int, PlaySongNum, 0)
+    RHYTHM_RECORD_FIELD(int, SongComplete, 0)
+    RHYTHM_RECORD_FIELD(int, SongRating5, 0)
+    RHYTHM_RECORD_FIELD(int, SongRating4, 0)
+    RHYTHM_RECORD_FIELD(int, SongRating3, 0)
+    RHYTHM_RECORD_FIELD(int, SongRating2, 0)
+    RHYTHM_RECORD_FIELD(int, SongRating1, 0)
+    RHYTHM_RECORD_FIELD(int, SongWeekRating5, 0)
+    RHYTHM_RECORD_FIELD(int, SongWeekRating4, 0)
+    RHYTHM_RECORD_FIELD(int, SongWeekRating3, 0)
+    RHYTHM_RECORD_FIELD(int, SongWeekRating2, 0)
+    RHYTHM_RECORD_FIELD(int, SongWeekRating1, 0)
+    RHYTHM_RECORD_FIELD(int, CurSongMisses, 0)
+    RHYTHM_RECORD_FIELD(int, CurSongGood, 0)
+    RHYTHM_RECORD_FIELD(int, CurSongPerfect, 0)
+    RHYTHM_RECORD_FIELD(int, CurRedAchievementNum, 0)
+    RHYTHM_RECORD_FIELD(int, CurRedGalleryNum, 0)
+
+public:
+    // ---- Statistics ------------------------------------------------------------------------
+    // Loads the statistics, the four tables and the leaderboard state; once per process.
+    void init();
+    // Writes the statistics string to "mInformationStr2".
+    void onSave();
+    // Adds every catalogue song's best grade to the best-grade counts, then saves.
+    void initInformationStr();
+    // Rebuilds the best-grade counts from the catalogue, then saves.
+    void refreshSave();
+    // The song's play record, read from "mSongStr_%d" on first use and cached; never null.
+    InformationAttribute* getSongVector(int songId);
+    // Records one finished play; call before the song's new best grade reaches the catalogue.
+    void setSongVector(int songId, bool completed, int grade);
+    // Songs of the tab (all songs for an empty name), not locked both in free play and in
+    // story, whose record shows grade or better (grade 10: a completion).
+    int getInformationForSong(std::string tabName, int grade);
+    void setGameName(std::string name);
+    std::string getGameName() const { return mGameName; }
+
+    // ---- Achievement, picture, banner and gallery tables -----------------------------------
+    int getAchievementCount() const { return mAchievementModels.count(); }
+    int getBannerCount() const { return mBannerModels.count(); }
+    int getPictureCount() const { return mPictureModels.count(); }
+    int getGalleryModelCount() const { return mGalleryModels.count(); }
+    AchievementModel* getAchievementModel(int position) const { return mAchievementModels.at(position); }
+    BannerModel* getBannerModel(int position) const { return mBannerModels.at(position); }
+    PictureModel* getPictureModel(int position) const { return mPictureModels.at(position); }
+    GalleryModel* getGalleryModel(int position) const { return mGalleryModels.at(position); }
+    AchievementModel* getAchievementModelById(int id);
+    BannerModel* getBannerModelById(int id);
+    PictureModel* getPictureModelById(int id);
+    GalleryModel* getGalleryModelById(int id);
+    // The start-up achievement check; acts only on its first call after the tables loaded.
+    void setAchievementTip();
+    int getAchievementCompleteNum() const { return mAchievementCompleteNum; }
+    void setAchievementCompleteNum(int n) { mAchievementCompleteNum = n; }
+    int getGalleryCompleteNum() const { return mGalleryCompleteNum; }
+    void setGalleryCompleteNum(int n) { mGalleryCompleteNum = n; }
+    int getCurBannerNum() const { return mCurBannerNum; }
+    void setCurBannerNum(int id);
+    int getCurPictureNum() const { return mCurPictureNum; }
+    void setCurPictureNum(int id);
+    std::string getSortAchievementStr() const { return mSortAchievementStr; }
+    void setSortAchievementStr(std::string word);
+    std::string getSortGalleryStr() const { return mSortGalleryStr; }
+    void setSortGalleryStr(std::string word);
+    // Transparent tap shields above and below a scroll view's visible strip; once per node.
+    void onAddScrollViewDi(engine::Node* node, float bottomY, float topInset);
+
+    // ---- Leaderboard state -----------------------------------------------------------------
+    // The player's leaderboard score for a list (1 all-time, 2 weekly): 10 per S+, 5 per S,
+    // 3 per A, 2 per B, 1 per C. A new best of the run empties that list's marker.
+    int getScore(int type);
+    std::string getServerAddress() const { return mServerAddress; }
+    std::string getRankList() const { return mRankList; }
+    void setRankList(std::string marker) { mRankList = marker; }
+    std::string getWeeklyRankList() const { return mWeeklyRankList; }
+    void setWeeklyRankList(std::string marker) { mWeeklyRankList = marker; }
+    std::string getThinkingDeviceId() const { return mThinkingDeviceId; }
+    bool getOpenRankWeek() const { return mOpenRankWeek; }
+    int getRankWeekIndex() const { return mRankWeekIndex; }
+    int getRankTime() const { return mRankTime; }
+    int getRanking() const { return mRanking; }
+    int getWeekRanking() const { return mWeekRanking; }
+    int getLastWeekRanking() const { return mLastWeekRanking; }
+    int getRankingLastPlaceScore() const { return mRankingLastPlaceScore; }
+    int getWeekRankingLastPlaceScore() const { return mWeekRankingLastPlaceScore; }
+    bool getBlackList() const { return mBlackList; }
+    int getWeekRankingReward() const { return mWeekRankingReward; }
+    int getCurRanking() const { return mCurRanking; }
+
+private:
+    InformationManager() = default;
+
+    void parseInformationStr(const std::string& text);
+    void addBestGrade(int grade, int delta);
+    void addWeekGrade(int grade);
+    void loadAchievements();
+    void loadBanners();
+    void loadPictures();
+    void loadGallery();
+    std::string makeDefaultName() const;
+
+    std::vector<InformationAttribute*> mSongRecordCache;
+    RecordPool mSongRecords;
+    CatalogueTable<AchievementModel> mAchievementModels;
+    int mAchievementCompleteNum = 0;
+    bool mAchievementTipDone = false;
+    int mCurBannerNum = 0;
+    CatalogueTable<BannerModel> mBannerModels;
+    int mCurPictureNum = 0;
+    CatalogueTable<PictureModel> mPictureModels;
+    CatalogueTable<GalleryModel> mGalleryModels;
+    int mGalleryCompleteNum = 0;
+    std::string mServerAddress;
+    std::string mRankList;
+    std::string mWeeklyRankList;
+    std::string mThinkingDeviceId;
+    std::string mSortAchievementStr;
+    std::string mSortGalleryStr;
+    // Scratch list of getInformationForSong; a song may appear once per matching word.
+    std::vector<SongModel*> mSongSelection;
+    bool mOpenRankWeek = false;
+    int mRankWeekIndex = 0;
+    int mRankTime = 0;
+    int mRanking = 0;
+    int mWeekRanking = 0;
+    int mLastWeekRanking = 0;
+    int mRankingLastPlaceScore = 0;
+    int mWeekRankingLastPlaceScore = 0;
+    bool mBlackList = false;
+    int mWeekRankingReward = 0;
+    int mCurRanking = 0;
+    std::string mGameName;
+    int mBestAllTimeScoreSeen = 0;
+    int mBestWeeklyScoreSeen = 0;
+};

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/fileutils-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        files = FileUtils::getInstance();
+        files->resetForTests();
+        files->setAssetRoot(root + "/assets");
+        engine::log::setSink([this](engine::log::Level, const std::string& tag, const std::string& text) {
+            logLines.push_back(tag + ": " + text);
+        });
+    }
+    void TearDown() override {
+        engine::log::setSink(nullptr);
+        files->resetForTests();
+        fs::remove_all(root);
+    }
+
+    void write(const std::string& relative, const std::string& content) {
+        fs::path path = fs::path(root) / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    std::string root;
+    FileUtils* files = nullptr;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(FileUtilsTest, LooksUpSearchPathsBeforeTheAssetRoot) {
+    write("assets/both.txt", "root");
+    write("assets/only-root.txt", "root");
+    write("assets/first/both.txt", "first");
+    write("assets/second/both.txt", "second");
+    write("assets/second/only-second.txt", "second");
+    write("assets/folder/inner.txt", "x");
+    files->addSearchPath("first");
+    files->addSearchPath(root + "/assets/second");  // absolute search paths too
+
+    struct Case {
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"both.txt", root + "/assets/first/both.txt"},
+        {"only-second.txt", root + "/assets/second/only-second.txt"},
+        {"only-root.txt", root + "/assets/only-root.txt"},
+        {"folder/inner.txt", root + "/assets/folder/inner.txt"},
+        {"folder", ""},  // a folder is not a file
+        {"missing.txt", ""},
+        {"", ""},
+        {"/no/such/absolute.txt", "/no/such/absolute.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files->fullPathForFilename(c.name), c.expected) << c.name;
+    }
+    EXPECT_EQ(files->getSearchPaths(),
+              (std::vector<std::string>{root + "/assets/first/", root + "/assets/second/"}));
+    EXPECT_TRUE(files->isFileExist("only-second.txt"));
+    EXPECT_TRUE(files->isReadable(root + "/assets/both.txt"));
+    EXPECT_FALSE(files->isFileExist("/no/such/absolute.txt"));
+    EXPECT_FALSE(files->isReadable("missing.txt"));
+}
+
+TEST_F(FileUtilsTest, WritablePathAlwaysEndsInASlash) {
+    files->setWritablePath(root + "/w");
+    EXPECT_EQ(files->getWritablePath(), root + "/w/");
+    files->setWritablePath(root + "/w/");
+    EXPECT_EQ(files->getWritablePath(), root + "/w/");
+    files->resetForTests();
+    std::string defaultPath = files->getWritablePath();
+    ASSERT_FALSE(defaultPath.empty());
+    EXPECT_EQ(defaultPath.back(), '/');
+}
+
+TEST_F(FileUtilsTest, ReadsTextAndBytesAndLogsAMissingFile) {
+    std::string binary("a\0b\r\n\xff", 6);
+    write("assets/data/table.csv", binary);
+    EXPECT_EQ(files->getStringFromFile("data/table.csv"), binary);
+    std::vector<unsigned char> bytes = files->getDataFromFile("data/table.csv");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary);
+
+    logLines.clear();
+    EXPECT_EQ(files->getStringFromFile("data/missing.csv"), "");
+    EXPECT_TRUE(files->getDataFromFile(root + "/nowhere.bin").empty());
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("data/missing.csv"), std::string::npos);
+}
+
+TEST_F(FileUtilsTest, CreatesFoldersRecursivelyAndRemovesFiles) {
+    std::string deep = root + "/w/a/b/c";
+    EXPECT_TRUE(files->createDirectory(deep));
+    EXPECT_TRUE(fs::is_directory(deep));
+    EXPECT_TRUE(files->createDirectory(deep + "/"));  // already there
+
+    write("w/a/file.txt", "x");
+    EXPECT_FALSE(files->createDirectory(root + "/w/a/file.txt/sub"));
+    EXPECT_TRUE(files->removeFile(root + "/w/a/file.txt"));
+    EXPECT_FALSE(fs::exists(root + "/w/a/file.txt"));
+    EXPECT_FALSE(files->removeFile(root + "/w/a/file.txt"));
+}
+
+TEST_F(FileUtilsTest, WriteStringToFileReplacesWholeAndLeavesNoTempFile) {
+    std::string target = root + "/w/out.json";
+    fs::create_directories(root + "/w");
+    ASSERT_TRUE(files->writeStringToFile("first version, longer", target));
+    ASSERT_TRUE(files->writeStringToFile("second", target));
+    EXPECT_EQ(files->getStringFromFile(target), "second");
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(root + "/w")) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+
+    EXPECT_FALSE(files->writeStringToFile("x", root + "/no-such-folder/out.json"));
+    EXPECT_FALSE(fs::exists(root + "/no-such-folder"));
+}
+
+struct HookRecord {
+    int calls = 0;
+    std::string path;
+    int key = 0;
+};
+HookRecord g_hook;
+
+// Drops a 4-byte trailer, as the picture decoder's real hook drops its tag.
+void trailerHook(const char* path, unsigned char* bytes, size_t* length, int key) {
+    ++g_hook.calls;
+    g_hook.path = path;
+    g_hook.key = key;
+    for (size_t i = 0; i < *length; ++i) bytes[i] ^= static_cast<unsigned char>(key);
+    *length = *length >= 4 ? *length - 4 : 0;
+}
+
+void growingHook(const char*, unsigned char*, size_t* length, int) { *length += 100; }
+
+TEST_F(FileUtilsTest, DecodeHookRunsOnlyForExtensionsInTheTableCaseSensitively) {
+    std::string plain = "abcdTAIL";
+    std::string scrambled;
+    for (char c : plain) scrambled += static_cast<char>(c ^ 0x21);
+    write("assets/pic.png", scrambled);
+    write("assets/PIC.PNG", scrambled);
+    write("assets/pic.jpg", scrambled);
+    write("assets/dir.png/readme", scrambled);  // the dot belongs to a folder
+
+    files->setDataDecodeHook(trailerHook);
+    files->setDataCryptoKey("png", 0x21);
+    g_hook = HookRecord{};
+
+    std::vector<unsigned char> decoded = files->getDataFromFile("pic.png");
+    EXPECT_EQ(std::string(decoded.begin(), decoded.end()), "abcd");
+    EXPECT_EQ(g_hook.calls, 1);
+    EXPECT_EQ(g_hook.path, root + "/assets/pic.png");
+    EXPECT_EQ(g_hook.key, 0x21);
+    EXPECT_EQ(files->getStringFromFile("pic.png"), "abcd");
+    EXPECT_EQ(g_hook.calls, 2);
+
+    EXPECT_EQ(files->getStringFromFile("PIC.PNG"), scrambled);
+    EXPECT_EQ(files->getStringFromFile("pic.jpg"), scrambled);
+    EXPECT_EQ(files->getStringFromFile("dir.png/readme"), scrambled);
+    EXPECT_EQ(g_hook.calls, 2);
+
+    // A hook that claims more bytes than were read cannot grow the buffer.
+    files->setDataDecodeHook(growingHook);
+    EXPECT_EQ(files->getDataFromFile("pic.png").size(), scrambled.size());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// A tiny HTTP/1.1 server for tests: listens on 127.0.0.1 on an ephemeral port, one thread per
+// connection, one request per connection (the reply closes it). The test sets what each
+// request target answers and reads back what was asked.
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace servers {
+
+struct HttpRoute {
+    int status = 200;
+    std::string body;
+    // Waited before the reply is sent (stop() cuts the wait short).
+    double delaySeconds = 0.0;
+    // Without a Content-Length the body ends when the connection closes.
+    bool contentLength = true;
+    // When >= 0: only this many body bytes are sent (the full length is still announced),
+    // then the connection is closed, as a server dying half-way would.
+    long cutAfterBytes = -1;
+    // Close the connection after reading the request, without any reply.
+    bool closeWithoutReply = false;
+    std::string contentType = "text/plain";
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;  // as sent: path and query
+    std::string body;
+};
+
+class HttpTestServer {
+public:
+    HttpTestServer() = default;
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    // False when no socket could be opened.
+    bool start();
+    void stop();
+
+    int port() const { return _port; }
+    // "http://127.0.0.1:<port>"
+    std::string baseUrl() const;
+    // baseUrl() + target
+    std::string url(const std::string& target) const;
+
+    // Matched against the request target exactly, then against its path without the query.
+    // Anything else answers 404 "not found".
+    void setRoute(const std::string& target, const HttpRoute& route);
+
+    std::vector<RecordedRequest> requests() const;
+
+    // A port on 127.0.0.1 where nothing listens (bound once, then closed).
+    static int unusedPort();
+
+private:
+    void acceptLoop();
+    void serve(int fd);
+    bool waitUnlessStopped(double seconds);
+
+    int _listenFd = -1;
+    int _port = 0;
+    bool _stopping = false;
+    std::thread _acceptThread;
+    mutable std::mutex _mutex;
+    std::condition_variable _stopped;
+    std::map<std::string, HttpRoute> _routes;
+    std::vector<RecordedRequest> _requests;
+    std::vector<std::thread> _connections;
+    std::set<int> _openFds;
+};
+
+}  // namespace servers
