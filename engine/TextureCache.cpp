@@ -104,14 +104,9 @@ void TextureCache::workerLoop() {
             // The decode hook runs here, off the main thread.
             std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(job.fullPath);
             ImageHeader header;
-            std::string error;
-            result.ok = readImageHeader(bytes.data(), bytes.size(), header, error);
-            if (result.ok) {
-                result.width = header.width;
-                result.height = header.height;
-            } else {
-                log::warn(kTag, "cannot use picture " + job.fullPath + ": " + error);
-            }
+            result.ok = readImageHeader(bytes.data(), bytes.size(), header, result.error);
+            result.width = header.width;
+            result.height = header.height;
         }
         {
             std::lock_guard<std::mutex> lock(_mutex);
@@ -164,6 +159,8 @@ void TextureCache::deliver(const Result& result) {
         }
     } else if (result.fullPath.empty()) {
         log::warn(kTag, "picture not found: " + pending.path);
+    } else {
+        log::warn(kTag, "cannot use picture " + result.fullPath + ": " + result.error);
     }
     // Held across the callback, which may remove the texture from the cache.
     RefPtr<Texture2D> keep(texture);

@@ -61,6 +61,7 @@ private:
         bool ok = false;
         int width = 0;
         int height = 0;
+        std::string error;  // logged on the main thread, where tests read the log
     };
     struct Pending {
         std::string path;  // as requested, for log lines

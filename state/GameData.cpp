@@ -497,35 +497,8 @@ void GameData::initKeyAudioSettings() {
     // PENDING(audio): "mBgmVolume" (float, 0.8).
 }
 
-void GameData::initKeyPlayContext() {
-    mCurSong = 1002;
-    mCurModel = 0;
-    mCurModModelIndex = 0;
-    mCurCoverNum = 0;
-    mCurScenarioModel = 1;
-    mTopSongTries = 0;
-    mCurTopSongId = store()->getIntegerForKey("mCurTopSongId", -1);
-}
-
-void GameData::loadCatalogue() {
-    addOtherList();
-    addSongList();
-}
-
-void GameData::reloadSongCatalogue() { addSongList(); }
-
-void GameData::initKeySongListPages() {
-    mSongType = 0;
-    songTypeCount = 0;
-}
-
-void GameData::initKeyCurrentSkins() {
-    mCurUseHero = store()->getIntegerForKey("mCurUseHero", 0);
-    mCurUseNote = store()->getIntegerForKey("mCurUseNote", 0);
-    mCurUseGF = store()->getIntegerForKey("mCurUseGF", 0);
-}
-
-void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }
+// The play context, catalogue loads, song-list pages, current skins and the remembered first
+// song are set in GameDataCatalogue.cpp.
 
 void GameData::initKeyPreviewState() {
     // PENDING(audio): preview window 0 and 0, shown download song -1, current preview song -1.

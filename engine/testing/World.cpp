@@ -11,9 +11,11 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Downloader.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/Node.h"
 #include "engine/NodeDump.h"
 #include "engine/NotificationCenter.h"
@@ -29,6 +31,9 @@ namespace testing {
 namespace {
 
 void resetEverything() {
+    // Network work of the previous test must not deliver into the next one.
+    HttpClient::getInstance()->resetForTests();
+    Downloader::resetForTests();
     Director::resetForTests();
     NotificationCenter::resetForTests();
     TextureCache::resetForTests();

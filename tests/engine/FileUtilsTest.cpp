@@ -8,29 +8,20 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/testing/World.h"
 
 namespace fs = std::filesystem;
 using engine::FileUtils;
 
 namespace {
 
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public engine::testing::World {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/fileutils-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        World::SetUp();
+        root = writableRoot() + "files";
         files = FileUtils::getInstance();
-        files->resetForTests();
-        files->setAssetRoot(root + "/assets");
-        engine::log::setSink([this](engine::log::Level, const std::string& tag, const std::string& text) {
-            logLines.push_back(tag + ": " + text);
-        });
-    }
-    void TearDown() override {
-        engine::log::setSink(nullptr);
-        files->resetForTests();
-        fs::remove_all(root);
+        setAssetRoot(root + "/assets");
     }
 
     void write(const std::string& relative, const std::string& content) {
@@ -39,9 +30,14 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
     }
 
+    size_t warnings() const {
+        size_t n = 0;
+        for (const LogLine& line : logLines()) n += line.level >= engine::log::Level::Warn ? 1 : 0;
+        return n;
+    }
+
     std::string root;
     FileUtils* files = nullptr;
-    std::vector<std::string> logLines;
 };
 
 TEST_F(FileUtilsTest, LooksUpSearchPathsBeforeTheAssetRoot) {
@@ -83,7 +79,7 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsInASlash) {
     EXPECT_EQ(files->getWritablePath(), root + "/w/");
     files->setWritablePath(root + "/w/");
     EXPECT_EQ(files->getWritablePath(), root + "/w/");
-    files->resetForTests();
+    files->resetForTests();  // the world restores its own root afterwards
     std::string defaultPath = files->getWritablePath();
     ASSERT_FALSE(defaultPath.empty());
     EXPECT_EQ(defaultPath.back(), '/');
@@ -96,11 +92,11 @@ TEST_F(FileUtilsTest, ReadsTextAndBytesAndLogsAMissingFile) {
     std::vector<unsigned char> bytes = files->getDataFromFile("data/table.csv");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary);
 
-    logLines.clear();
+    clearLog();
     EXPECT_EQ(files->getStringFromFile("data/missing.csv"), "");
     EXPECT_TRUE(files->getDataFromFile(root + "/nowhere.bin").empty());
-    ASSERT_EQ(logLines.size(), 2u);
-    EXPECT_NE(logLines[0].find("data/missing.csv"), std::string::npos);
+    EXPECT_EQ(warnings(), 2u);
+    EXPECT_TRUE(logContains("data/missing.csv"));
 }
 
 TEST_F(FileUtilsTest, CreatesFoldersRecursivelyAndRemovesFiles) {

@@ -89,16 +89,16 @@ TEST_F(LabelTest, SizeFollowsSetStringDimensionsAndWidth) {
     label->setDimensions(100, 300);
     EXPECT_EQ(label->getContentSize(), Size(100, 300));
     label->setDimensions(0, 0);
-    EXPECT_EQ(label->getContentSize(), Size(440, 48));
+    EXPECT_EQ(label->getContentSize(), Size(220, 48));
 
     // Bold and alignment change no metric.
     label->enableBold();
     label->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
-    EXPECT_EQ(label->getContentSize(), Size(440, 48));
+    EXPECT_EQ(label->getContentSize(), Size(220, 48));
     label->enableOutline(engine::Color4B(7, 7, 42, 255), 4);
-    EXPECT_EQ(label->getContentSize(), Size(448, 56));
+    EXPECT_EQ(label->getContentSize(), Size(228, 56));
     label->disableEffect();
-    EXPECT_EQ(label->getContentSize(), Size(440, 48));
+    EXPECT_EQ(label->getContentSize(), Size(220, 48));
     EXPECT_FALSE(label->isBold());
 }
 

@@ -184,6 +184,10 @@ TEST_F(TextureCacheTest, ResetDropsCompletionsOfTheOldCacheAndReleasesTargets) {
     EXPECT_TRUE(destroyed);
     advanceFrames(1);
     EXPECT_EQ(calls, 0);
+
+    // Left open when the world is torn down (the worker may still be reading).
+    TextureCache::getInstance()->addImageAsync("photo.jpg", [&](Texture2D*) { ++calls; },
+                                               engine::Sprite::create());
 }
 
 }  // namespace

@@ -8,29 +8,22 @@
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/World.h"
 
 namespace fs = std::filesystem;
 using engine::UserDefault;
 
 namespace {
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public engine::testing::World {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/userdefault-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        engine::FileUtils::getInstance()->setWritablePath(root + "/writable");
+        World::SetUp();
+        root = writableRoot();
         store = UserDefault::getInstance();
-        store->resetForTests();
-    }
-    void TearDown() override {
-        store->resetForTests();
-        engine::FileUtils::getInstance()->resetForTests();
-        fs::remove_all(root);
     }
 
-    std::string root;
+    std::string root;  // ends in "/"
     UserDefault* store = nullptr;
 };
 
@@ -59,7 +52,7 @@ TEST_F(UserDefaultTest, TypedValuesRoundTripAndDefaultsApplyOnlyToAbsentKeys) {
         EXPECT_TRUE(store->hasKey("mGameName"));
         store->reopen();
     }
-    EXPECT_TRUE(fs::exists(root + "/writable/UserDefault.sqlite"));
+    EXPECT_TRUE(fs::exists(root + "UserDefault.sqlite"));
 
     store->deleteValueForKey("mCurMoney");
     store->reopen();
@@ -118,13 +111,14 @@ TEST_F(UserDefaultTest, EverySetSurvivesAKillRightAfterItReturns) {
 
 TEST_F(UserDefaultTest, AnUnwritableRootKeepsValuesInMemory) {
     // A file where the folder should be: the store cannot open, but the game goes on.
-    std::string blocked = root + "/blocked";
+    std::string blocked = root + "blocked";
     { FILE* f = std::fopen(blocked.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
     engine::FileUtils::getInstance()->setWritablePath(blocked + "/writable");
     store->resetForTests();
     store->setIntegerForKey("mCurMoney", 5);
     EXPECT_EQ(store->getIntegerForKey("mCurMoney", 0), 5);
     EXPECT_EQ(store->getWriteCount(), 0);
+    EXPECT_TRUE(logContains("values will not persist"));
 }
 
 }  // namespace

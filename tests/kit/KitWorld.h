@@ -28,6 +28,7 @@ protected:
         MultiLanguageManager::resetForTests();
         MultiLanguageManagerLabel::resetForTests();
         CStrinCfg::resetForTests();
+        CStrinCfg::s_path = "language/chinese/strMap.xml";
         GameData::resetForTests();
         _clearMySpriteVector();
         mCurPhoneMomoryMax = 5;

@@ -330,9 +330,9 @@ TEST_F(CoreGameDataTest, AccountResetDeletesExactlyTheListedKeys) {
         "mShopHeroModel_2", "battlePassLevel4", "IsBattlePass4RewardGetfree3", "challengBotScore0",
         "week1Barrier1Status", "hasCompleteUpdate", "GoogleSHVersionCode_9.9.9", "isFirstSong",
     };
-    GameData* gd = GameData::getInstance();
     for (const auto& key : deleted) store()->setIntegerForKey(key, 5);
     for (const auto& key : kept) store()->setIntegerForKey(key, 5);
+    GameData* gd = GameData::getInstance();
 
     gd->clearLocalAccountData();
 

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HostOptions.h"
+
+namespace {
+
+bool parse(std::vector<std::string> args, HostOptions& options, std::string& error) {
+    args.insert(args.begin(), "game-host");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(&a[0]);
+    return parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+TEST(HostOptions, ReadsEveryOption) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--assets", "a", "--writable", "w", "--seconds", "2.5", "--settings", "s.json",
+                       "--realtime", "--verbose"},
+                      options, error));
+    EXPECT_EQ(options.assets, "a");
+    EXPECT_EQ(options.writable, "w");
+    EXPECT_DOUBLE_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.settings, "s.json");
+    EXPECT_TRUE(options.realTime);
+    EXPECT_TRUE(options.verbose);
+}
+
+TEST(HostOptions, RefusesBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"},
+        {"--seconds", "1e9"}, {"--assets"}, {"--frobnicate"},
+    };
+    for (const auto& args : bad) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/testing/World.h"
+#include "servers/HttpTestServer.h"
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+struct Delivery {
+    std::string tag;
+    bool succeed = false;
+    long code = 0;
+    std::string body;
+    std::string error;
+    std::thread::id thread;
+};
+
+// Counts its own destruction, to show who keeps it alive.
+class Probe : public engine::Ref {
+public:
+    explicit Probe(bool* destroyed) : _destroyed(destroyed) {}
+    ~Probe() override { *_destroyed = true; }
+
+private:
+    bool* _destroyed;
+};
+
+class HttpClientTest : public engine::testing::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        ASSERT_TRUE(server.start());
+        client = HttpClient::getInstance();
+    }
+    void TearDown() override {
+        client->resetForTests();
+        server.stop();
+        World::TearDown();
+    }
+
+    void send(HttpRequest::Type type, const std::string& url, const std::string& tag, const std::string& body = "") {
+        HttpRequest* request = HttpRequest::create();
+        request->setRequestType(type);
+        request->setUrl(url);
+        request->setTag(tag);
+        if (!body.empty()) request->setRequestData(body.data(), body.size());
+        request->setResponseCallback([this](HttpClient* c, HttpResponse* response) {
+            EXPECT_EQ(c, client);
+            const std::vector<char>& data = *response->getResponseData();
+            deliveries.push_back(Delivery{response->getHttpRequest()->getTag(), response->isSucceed(),
+                                          response->getResponseCode(), std::string(data.begin(), data.end()),
+                                          response->getErrorBuffer(), std::this_thread::get_id()});
+        });
+        client->send(request);
+    }
+
+    // Network completion needs real time: drive frames until `count` responses arrived,
+    // waiting a little between frames, for at most `seconds`.
+    bool framesUntil(size_t count, double seconds = 5.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (deliveries.size() < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            advanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    servers::HttpTestServer server;
+    HttpClient* client = nullptr;
+    std::vector<Delivery> deliveries;
+};
+
+TEST_F(HttpClientTest, CompletionsArriveOnTheMainThreadInSendOrder) {
+    server.setRoute("/getTime?param=?", {200, "{\"time\":1}"});
+    server.setRoute("/submit", {200, "ranked"});
+    server.setRoute("/broken", {500, "oops"});
+    server.setRoute("/empty", {204, ""});
+
+    send(HttpRequest::Type::GET, server.url("/getTime?param=?"), "time");
+    send(HttpRequest::Type::POST, server.url("/submit"), "submit", "{\"key\":\"k\",\"score\":\"9\"}");
+    send(HttpRequest::Type::GET, server.url("/missing"), "missing");
+    send(HttpRequest::Type::GET, server.url("/broken"), "broken");
+    send(HttpRequest::Type::POST, server.url("/empty"), "empty");
+    EXPECT_TRUE(deliveries.empty()) << "nothing is delivered inside send";
+    ASSERT_TRUE(framesUntil(5));
+
+    struct Expected {
+        const char* tag;
+        bool succeed;
+        long code;
+        const char* body;
+    } expected[] = {
+        {"time", true, 200, "{\"time\":1}"},
+        {"submit", true, 200, "ranked"},
+        {"missing", false, 404, "not found"},
+        {"broken", false, 500, "oops"},
+        {"empty", true, 204, ""},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(expected[i].tag);
+        EXPECT_EQ(deliveries[i].tag, expected[i].tag);
+        EXPECT_EQ(deliveries[i].succeed, expected[i].succeed);
+        EXPECT_EQ(deliveries[i].code, expected[i].code);
+        EXPECT_EQ(deliveries[i].body, expected[i].body);
+        EXPECT_EQ(deliveries[i].error.empty(), expected[i].succeed);
+        EXPECT_EQ(deliveries[i].thread, std::this_thread::get_id());
+    }
+    EXPECT_EQ(deliveries[2].error, "HTTP status 404");
+
+    std::vector<servers::RecordedRequest> seen = server.requests();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[1].method, "POST");
+    EXPECT_EQ(seen[1].body, "{\"key\":\"k\",\"score\":\"9\"}");
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].target, "/getTime?param=?");
+}
+
+TEST_F(HttpClientTest, TransportFailuresGiveAFailedResponseAndALogLine) {
+    server.setRoute("/slow", {200, "late", 3.0});
+    server.setRoute("/hangup", [] {
+        servers::HttpRoute r;
+        r.closeWithoutReply = true;
+        return r;
+    }());
+    client->setTimeoutForConnect(1.0f);
+    client->setTimeoutForRead(1.0f);
+
+    send(HttpRequest::Type::GET, "http://127.0.0.1:" + std::to_string(servers::HttpTestServer::unusedPort()) + "/x",
+         "refused");
+    send(HttpRequest::Type::GET, server.url("/slow"), "timeout");
+    send(HttpRequest::Type::POST, server.url("/hangup"), "hangup", "body");
+    send(HttpRequest::Type::GET, "", "no address");
+    send(HttpRequest::Type::GET, "file:///etc/hostname", "not http");
+    ASSERT_TRUE(framesUntil(5, 8.0));
+
+    for (const Delivery& d : deliveries) {
+        SCOPED_TRACE(d.tag);
+        EXPECT_FALSE(d.succeed);
+        EXPECT_EQ(d.code, 0);
+        EXPECT_FALSE(d.error.empty());
+        EXPECT_TRUE(d.body.empty());
+    }
+    EXPECT_EQ(deliveries[1].tag, "timeout");
+    size_t failureLines = 0;
+    for (const LogLine& line : logLines()) {
+        if (line.tag == "HttpClient" && line.text.find("failed") != std::string::npos) ++failureLines;
+    }
+    EXPECT_EQ(failureLines, 5u);
+}
+
+TEST_F(HttpClientTest, TheUrlIsSentAsGiven) {
+    server.setRoute("//data/12.mp3", {200, "x"});
+    send(HttpRequest::Type::GET, server.url("//data/../data/12.mp3"), "dots");
+    send(HttpRequest::Type::GET, server.url("//data/12.mp3"), "double slash");
+    ASSERT_TRUE(framesUntil(2));
+    std::vector<servers::RecordedRequest> seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].target, "//data/../data/12.mp3");
+    EXPECT_EQ(seen[1].target, "//data/12.mp3");
+    EXPECT_TRUE(deliveries[1].succeed);
+}
+
+TEST_F(HttpClientTest, TheRequestKeepsItsTargetAliveUntilTheCallbackHasRun) {
+    server.setRoute("/slow", {200, "ok", 0.3});
+    bool destroyed = false;
+    auto* target = new Probe(&destroyed);
+    bool targetAliveInCallback = false;
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(server.url("/slow"));
+    request->setRequestType(HttpRequest::Type::GET);
+    request->setTarget(target);
+    target->release();  // the request holds the only reference now
+    request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
+        targetAliveInCallback = !destroyed && response->getHttpRequest()->getTarget() == target;
+        deliveries.push_back(Delivery{});
+    });
+    client->send(request);
+    advanceFrames(2);  // the autorelease pool lets go of the request
+    EXPECT_FALSE(destroyed);
+    ASSERT_TRUE(framesUntil(1));
+    EXPECT_TRUE(targetAliveInCallback);
+    advanceFrames(1);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(HttpClientTest, ARequestInFlightAtResetIsNeverDelivered) {
+    server.setRoute("/slow", {200, "late", 0.5});
+    bool destroyed = false;
+    auto* target = new Probe(&destroyed);
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(server.url("/slow"));
+    request->setTarget(target);
+    target->release();
+    request->setResponseCallback([&](HttpClient*, HttpResponse*) { deliveries.push_back(Delivery{}); });
+    client->send(request);
+    send(HttpRequest::Type::GET, server.url("/slow"), "queued behind");
+    advanceFrames(1);
+
+    client->resetForTests();
+    advanceFrames(1);
+    EXPECT_TRUE(destroyed) << "an undelivered request is released by the reset";
+
+    // The client works again afterwards, and only the new request is delivered.
+    server.setRoute("/fast", {200, "fresh"});
+    send(HttpRequest::Type::GET, server.url("/fast"), "after reset");
+    ASSERT_TRUE(framesUntil(1));
+    advanceFrames(5);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].tag, "after reset");
+    EXPECT_EQ(deliveries[0].body, "fresh");
+}
+
+}  // namespace
