@@ -6,11 +6,12 @@
 // it. Main thread only.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 
 // The ad kind of a placement name.
-enum EPlacement {
+enum EPlacement : int {
     EPlacementBanner = 1,
     EPlacementInterstitial = 2,
     EPlacementRewarded = 3,
@@ -72,6 +73,10 @@ public:
 
     // Hands the placement name to the setter of its kind; another kind does nothing.
     void setPlacement(std::string placement, EPlacement kind);
+    // The same with the kind as its number (1 banner, 2 interstitial, 3 rewarded video).
+    void setPlacement(std::string placement, int kind) {
+        setPlacement(std::move(placement), static_cast<EPlacement>(kind));
+    }
 
     // What the natives do, on the main thread.
     void onFullAdClosed();

@@ -256,7 +256,10 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
         curl_easy_cleanup(curl);
         state->curl = nullptr;
     }
-    bool closed = std::fclose(state->file) == 0;
+    // Flushed to disk before the rename, so a file that looks present is whole even after
+    // a power cut.
+    bool closed = std::fflush(state->file) == 0 && ::fsync(fileno(state->file)) == 0;
+    closed = std::fclose(state->file) == 0 && closed;
     state->file = nullptr;
 
     if (state->cancelled) {

@@ -104,7 +104,11 @@ void HttpClient::workerLoop() {
         CURL* curl = curl_easy_init();
         char errorBuffer[CURL_ERROR_SIZE] = {0};
         CURLcode code = CURLE_FAILED_INIT;
+        // Without this, a body above 1 KB waits up to a second for a "100 Continue" that
+        // plain servers never send.
+        curl_slist* headers = curl_slist_append(nullptr, "Expect:");
         if (curl) {
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
             curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
             curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
             curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -128,6 +132,7 @@ void HttpClient::workerLoop() {
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &job->status);
             curl_easy_cleanup(curl);
         }
+        curl_slist_free_all(headers);
         job->transportOk = code == CURLE_OK;
         if (!job->transportOk) {
             job->logError = curl_easy_strerror(code);

@@ -72,6 +72,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     if (!init()) return false;
     setSpriteFrame(frame);
     _resourceName = frameName;
+    _fromFrameName = true;
     return true;
 }
 
@@ -106,7 +107,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     _textureRect = frame->getRect();
     _rectRotated = frame->isRotated();
     _resourceName = frame->getName();
-    _fromFrameName = true;
+    // A frame taken from a file sprite still shows as that file.
+    _fromFrameName = SpriteFrameCache::getInstance()->getSpriteFrameByName(_resourceName) == frame;
     setContentSize(frame->getOriginalSize());
 }
 
@@ -118,6 +120,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     }
     setSpriteFrame(frame);
     _resourceName = frameName;
+    _fromFrameName = true;
 }
 
 void Sprite::setTexture(Texture2D* texture) {

@@ -162,6 +162,17 @@ void MySprite::onExit() {
     stopAllActions();
     // A click still waiting for its delay is dropped with the rest.
     unscheduleAllCallbacks();
+    // The stopped restore would leave the press pending for ever, and the button would
+    // refuse every press once back on stage (a reused list cell, say): end the press here.
+    if (m_pressing) {
+        if (m_clickEffect == kClickEffectGrey) {
+            setColor(engine::Color3B::WHITE);
+        } else if (isScaleEffect(m_clickEffect)) {
+            setScale(m_savedScaleX, m_savedScaleY);
+        }
+        m_pressing = false;
+        m_cancelled = true;
+    }
     if (m_touchListener) {
         getEventDispatcher()->removeEventListener(m_touchListener);
         m_touchListener = nullptr;

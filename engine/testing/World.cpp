@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/SkeletonFactory.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextField.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
@@ -162,6 +163,18 @@ void World::releaseKey(KeyCode key) {
 void World::typeKey(KeyCode key) {
     pressKey(key);
     releaseKey(key);
+}
+
+bool World::typeText(const std::string& text) {
+    TextField* field = TextField::getAttachedField();
+    return field && field->insertText(text);
+}
+
+bool World::deleteBackward(int count) {
+    TextField* field = TextField::getAttachedField();
+    bool changed = false;
+    for (int i = 0; field && i < count; ++i) changed = field->deleteBackward() || changed;
+    return changed;
 }
 
 void World::sendToBackground() {

@@ -86,6 +86,12 @@ protected:
     // Press then release.
     void typeKey(KeyCode key);
 
+    // ----- text input (into the field attached to the keyboard) -----
+    // False when no field is attached or the field refused the text.
+    bool typeText(const std::string& text);
+    // Deletes `count` characters before the cursor; false when nothing was deleted.
+    bool deleteBackward(int count = 1);
+
     // ----- application -----
     // Calls the current Application's background / foreground hooks (when one exists).
     void sendToBackground();

@@ -7,6 +7,8 @@
 
 #include "bridge/AdmobLibraryNatives.h"
 #include "bridge/MobileAdsLibrary.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/NativeBridge.h"
 #include "engine/testing/World.h"
 
@@ -112,8 +114,12 @@ TEST_F(MobileAdsLibraryTest, TestsAndHeightsDefaultWhenTheJavaSideIsMissing) {
 
 TEST_F(MobileAdsLibraryTest, OtherPlacementKindsCallNothing) {
     ads()->setPlacement("x", static_cast<EPlacement>(0));
-    ads()->setPlacement("x", static_cast<EPlacement>(4));
+    ads()->setPlacement("x", 4);
+    ads()->setPlacement("x", -1);
     EXPECT_TRUE(NativeBridge::getCallLog().empty());
+    ads()->setPlacement("ad_reward", 3);
+    ASSERT_EQ(NativeBridge::getCallLog().size(), 1u);
+    EXPECT_EQ(NativeBridge::getCallLog()[0].methodName, "setRewardedPlacement");
 }
 
 TEST_F(MobileAdsLibraryTest, ShowingAnInterstitialClearsTheCloseButtonFlag) {
@@ -219,8 +225,18 @@ TEST_F(MobileAdsLibraryTest, TheAppOpenResultCarriesItsValues) {
     EXPECT_EQ(code, 7);
 }
 
-TEST_F(MobileAdsLibraryTest, TheBannerNoticeSetsItsFlag) {
-    Java_cn_kavona_toolkit_AdmobLibrary_onBannerShow(nullptr, nullptr);
+TEST_F(MobileAdsLibraryTest, ANoticeArrivingDuringAFrameTakesEffectInALaterOne) {
+    // A timer stands in for the Java thread calling while the frame runs.
+    bool seenInSameFrame = true;
+    struct Target : engine::Ref {} target;
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [&](float) {
+            Java_cn_kavona_toolkit_AdmobLibrary_onBannerShow(nullptr, nullptr);
+            seenInSameFrame = ads()->getIsBannerShow();
+        },
+        &target, 0.0f, 0, 0.0f, false, "notice");
+    advanceFrames(1);
+    EXPECT_FALSE(seenInSameFrame);
     EXPECT_FALSE(ads()->getIsBannerShow());
     advanceFrames(1);
     EXPECT_TRUE(ads()->getIsBannerShow());

@@ -56,11 +56,6 @@ protected:
         ASSERT_TRUE(server.start());
         writable = engine::FileUtils::getInstance()->getWritablePath();
     }
-    void TearDown() override {
-        Downloader::resetForTests();
-        server.stop();
-        World::TearDown();
-    }
 
     void attach(Downloader& downloader, Outcome& out) {
         downloader.onTaskProgress = [&out](const DownloadTask&, int64_t received, int64_t total, int64_t expected) {
@@ -94,7 +89,7 @@ protected:
         return true;
     }
 
-    servers::HttpTestServer server;
+    servers::HttpTestServer server;  // stops after the world has reset the network
     std::string writable;
 };
 

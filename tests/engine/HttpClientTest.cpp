@@ -43,11 +43,6 @@ protected:
         ASSERT_TRUE(server.start());
         client = HttpClient::getInstance();
     }
-    void TearDown() override {
-        client->resetForTests();
-        server.stop();
-        World::TearDown();
-    }
 
     void send(HttpRequest::Type type, const std::string& url, const std::string& tag, const std::string& body = "") {
         HttpRequest* request = HttpRequest::create();
@@ -77,7 +72,7 @@ protected:
         return true;
     }
 
-    servers::HttpTestServer server;
+    servers::HttpTestServer server;  // stops after the world has reset the network
     HttpClient* client = nullptr;
     std::vector<Delivery> deliveries;
 };

@@ -128,6 +128,12 @@ TEST_F(SpriteTest, SpriteSourcesAndFrameReplacement) {
     Sprite* copy = Sprite::createWithTexture(sprite->getTexture());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getContentSize(), Size(24, 16));
+    // Pages change a picture by handing over another sprite's frame.
+    copy->setSpriteFrame(Sprite::create("wide.png")->getSpriteFrame());
+    EXPECT_EQ(copy->getContentSize(), Size(37, 21));
+    EXPECT_EQ(copy->describe(), "file wide.png");
+    copy->setSpriteFrame(frames->getSpriteFrameByName("hero/run.png"));
+    EXPECT_EQ(copy->describe(), "frame hero/run.png");
 }
 
 TEST_F(SpriteTest, NineSliceSpriteTakesItsPreferredSize) {

@@ -71,6 +71,40 @@ TEST_F(TextureCacheTest, BrokenOrMissingPictureGivesNullAndALogLine) {
     EXPECT_EQ(engine::Sprite::create("truncated.png"), nullptr);
 }
 
+TEST_F(TextureCacheTest, HeaderVariantsInMemory) {
+    using Bytes = std::vector<unsigned char>;
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    auto pngOf = [&](Bytes size) { Bytes b = png; b.insert(b.end(), size.begin(), size.end()); return b; };
+    // DHT (C4) looks like a start-of-frame marker but is not one; fill bytes may precede a marker.
+    const Bytes progressive = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xFF, 0xC2,
+                               0x00, 0x0B, 0x08, 0x01, 0x2C, 0x02, 0x80, 0x01, 0x01, 0x11, 0x00};
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int width;  // 0: broken
+        int height;
+    } cases[] = {
+        {"png", pngOf({0, 0, 2, 208, 0, 0, 5, 0}), 720, 1280},
+        {"png of width 0", pngOf({0, 0, 0, 0, 0, 0, 5, 0}), 0, 0},
+        {"png cut in IHDR", pngOf({0, 0, 2}), 0, 0},
+        {"progressive jpeg after DHT", progressive, 640, 300},
+        {"jpeg cut in its frame header", Bytes(progressive.begin(), progressive.begin() + 16), 0, 0},
+        {"jpeg scan before any frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}, 0, 0},
+        {"empty", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Texture2D* texture = Texture2D::createWithImageData(c.bytes.data(), c.bytes.size(), c.what);
+        if (c.width == 0) {
+            EXPECT_EQ(texture, nullptr) << c.what;
+            EXPECT_TRUE(logContains(c.what)) << c.what;
+            continue;
+        }
+        ASSERT_NE(texture, nullptr) << c.what;
+        EXPECT_EQ(texture->getPixelsWide(), c.width) << c.what;
+        EXPECT_EQ(texture->getPixelsHigh(), c.height) << c.what;
+    }
+}
+
 TEST_F(TextureCacheTest, DecodeHookRunsBeforeTheHeaderIsRead) {
     engine::FileUtils::getInstance()->setDataDecodeHook(&unscramble);
     engine::FileUtils::getInstance()->setDataCryptoKey("png", 0x125A);  // low byte 0x5A

@@ -300,8 +300,10 @@ TEST_F(MySpriteTest, LeavingTheStageDropsAWaitingClick) {
     advanceFrames(5);
     EXPECT_EQ(clicks, 0);
 
-    // Back on stage it listens again.
+    // Back on stage it listens again, its interrupted restore ended.
     scene->addChild(button.get());
+    EXPECT_FALSE(button->isPressing());
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
     advanceFrames(1);
     tap(kCentre);
     advanceFrames(1);

@@ -19,7 +19,11 @@ protected:
 
     // Keys a test wants read by the load must be stored before this.
     GameData* load(const std::string& folder, bool reviewMode = false) {
-        setAssetRoot(std::string(RHYTHM_FIXTURES) + "/state/" + folder);
+        return loadFrom(std::string(RHYTHM_FIXTURES) + "/state/" + folder, reviewMode);
+    }
+
+    GameData* loadFrom(const std::string& assetRoot, bool reviewMode = false) {
+        setAssetRoot(assetRoot);
         GameData::resetForTests();
         InformationManager::resetForTests();
         GameData* data = GameData::getInstance();
