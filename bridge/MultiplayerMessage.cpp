@@ -13,7 +13,11 @@ const char* const kTag = "bridge";
 }
 
 MultiplayerMessage* MultiplayerMessage::create(const char* json) {
-    if (json == nullptr || *json == '\0') {
+    if (json == nullptr) {
+        return nullptr;
+    }
+    if (*json == '\0') {
+        engine::log::warn(kTag, "multiplayer message dropped: empty text");
         return nullptr;
     }
     rapidjson::Document doc;

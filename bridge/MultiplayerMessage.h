@@ -15,7 +15,9 @@ enum MULTIPLAYER_TYPE : int {
 class MultiplayerMessage : public engine::Ref {
 public:
     // Parses a wire text. Null for a null or empty text, text that is not JSON, JSON that is
-    // not an object, or a member of the wrong type; the caller owns (releases) the result.
+    // not an object, or a member of the wrong type (each but null logged, without the text).
+    // An absent "type" reads as 0, an absent "value" as "". The caller owns (releases) the
+    // result.
     static MultiplayerMessage* create(const char* json);
 
     MultiplayerMessage() = default;

@@ -81,7 +81,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    getEventDispatcher()->removeEventListenersForTarget(this);
+    // Listeners stay: a node moved to another parent keeps its touch handling. They go with
+    // the node's destruction, and get nothing while it is off stage.
     std::vector<RefPtr<Node>> children(_children.begin(), _children.end());
     for (auto& child : children) child->cleanup();
 }

@@ -38,7 +38,7 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops this subtree's actions, timers and touch/key listeners.
+    // Stops this subtree's actions and timers (listeners stay until the node is destroyed).
     virtual void cleanup();
     // Called each frame after scheduleUpdate().
     virtual void update(float dt);

@@ -52,9 +52,9 @@ TEST(MultiplayerMessage, ParsesTheWireFormatAndRejectsWhatItCannotRead) {
         MultiplayerMessage* message = MultiplayerMessage::create(c.text);
         if (!c.accepted) {
             EXPECT_EQ(message, nullptr);
+            ASSERT_EQ(log.warnings.size(), 1u);
+            // The peer's text never reaches the log.
             if (*c.text != '\0') {
-                ASSERT_EQ(log.warnings.size(), 1u);
-                // The peer's text never reaches the log.
                 EXPECT_EQ(log.warnings[0].find(c.text), std::string::npos);
             }
             continue;

@@ -118,6 +118,17 @@ TEST_F(TouchTest, ListenerMayRemoveItselfAndItsNodeInsideItsCallback) {
     EXPECT_EQ(events, (std::vector<std::string>{"ended", "detached"}));
 }
 
+TEST_F(TouchTest, NodeMovedToAnotherParentKeepsItsListener) {
+    Node* first = child(scene, 0);
+    Node* second = child(scene, 0);
+    RefPtr<Node> button(child(first, 0));
+    listen(button.get(), "button", false, false);
+    button->removeFromParent();  // with cleanup
+    second->addChild(button.get());
+    tap(Vec2(0, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"button began"}));
+}
+
 TEST_F(TouchTest, TouchLocations) {
     Node* n = child(scene, 0);
     std::vector<Vec2> seen;
