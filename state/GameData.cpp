@@ -57,7 +57,7 @@ GameData::GameData() {
     for (float& offset : songListScrollOffsets) offset = 99999.0f;
 }
 
-GameData::~GameData() { clearHotUpateList(); }
+GameData::~GameData() {}
 
 GameData* GameData::getInstance() {
     if (!s_instance) {
@@ -80,34 +80,25 @@ void GameData::initData() { initKey(); }
 void GameData::initKey() {
     engine::UserDefault* ud = store();
 
-    // 1
     mShutDownPumpkin = true;
     mShutDownChristmas = true;
-    // 2, 3, 4
     mFirstGame = ud->getBoolForKey("mFirstGame", true);
     mCurNewUser = mFirstGame;
     mIsShowOpenDiscordWnd = ud->getBoolForKey("IsShowOpenDiscordWnd", false);
     mCurMoney = ud->getIntegerForKey("mCurMoney", 100);
-    // 5
     initKeyVideoState();
-    // 6
     mIsVoiceEnable = ud->getBoolForKey("mIsVoiceEnable", true);
     mIsVibrationEnable = ud->getBoolForKey("mIsVibrationEnable", true);
     initKeyAudioSettings();
     mTitleTime = ud->getFloatForKey("mTitleTime", 0.2f);
-    // 7
     initKeyPlayContext();
     mIosDelayenter = 0;
     mIsOpenList = true;
     mIsGoogleSH = true;
-    // 8, 9
     mStrVersion = readVersionName();
-    mIsGoogleSH = ud->getBoolForKey(("GoogleSHVersionCode_" + mStrVersion).c_str(), true);
-    // 10
+    mIsGoogleSH = ud->getBoolForKey("GoogleSHVersionCode_" + mStrVersion, true);
     onServerConfiguration("KRB_ListServerConfig.json", "", "");
-    // 11
     loadCatalogue();
-    // 12
     mCurSongComplete = false;
     mCurSongRating = "";
     mCurSongBar = 0.0f;
@@ -120,25 +111,20 @@ void GameData::initKey() {
     songListOwnOffset = 99999.0f;
     for (float& offset : songListScrollOffsets) offset = 99999.0f;
     mBgmNum = -1;
-    // 13, 14
     mCurPageName = getNewPageName(kPackageName);
     mCurDownLoadProgress = 0.0f;
-    // 15
     mNewUser = ud->getBoolForKey("mNewUser", true);
     mNewUserGo = ud->getStringForKey("newUserGo", "normal");
-    // 16
     mGuideSong = false;
     mGuideModBtn = false;
     mGuideModSong = false;
     mRookieguidetest = ud->getIntegerForKey("mRookieguidetest", 0);
     applyGuideRule();
-    // 17
     mIsReplay = false;
     mFirstGamePlay = false;
-    // 18 (the local date is taken by the game-day step itself)
+    // The local date of now is taken by the game-day step itself.
     mFirstClickSong = ud->getBoolForKey("mIsFirstClickSong", true);
     mCurGameDay = ud->getIntegerForKey("mCurGameDay", 0);
-    // 19
     mPrepareClickHeroNum = ud->getIntegerForKey("mPrepareClickHeroNum", 2);
     mShowPrepareNum = ud->getIntegerForKey("mShowPrepareNum", 0);
     mGetPumpkinNum = ud->getIntegerForKey("mGetPumpkinNum", 1);
@@ -155,30 +141,23 @@ void GameData::initKey() {
     mTaskRatingStr = ud->getStringForKey("mTaskRatingStr", "0_0_0_0_0");
     mTaskAdNum = ud->getIntegerForKey("mTaskAdNum", 0);
     mTaskSongNum = ud->getIntegerForKey("mTaskSongNum", 0);
-    // 20
     runGameDayStep();
-    // 21
     mEnterGameOver = ud->getIntegerForKey("mEnterGameOver", 0);
     mShowFull = ud->getIntegerForKey("mShowFull", 0);
     mShowVideo = ud->getIntegerForKey("mShowVideo", 0);
     mRivalBlock = ud->getIntegerForKey("mRivalBlock_New", 0);
     mStartGameNum = ud->getIntegerForKey("mStartGameNum", 0);
-    // 22
     initKeyCurrentSkins();
-    // 23
     initKeyRememberedFirstSong();
     mStoryModel = 1;
     mPlayGameStr = "normal";
     mPlayGameModStr = "freeplay";
     mPlayGamePageStr = "homepage";
-    // 24
     mEvaluation = ud->getBoolForKey("mEvaluation", false);
     mSendIOSMassageTime = false;
     mCurTabName = "";
-    // 25
     mIsClickStSong = false;
     initKeyPreviewState();
-    // 26
     mCheckTime = ud->getIntegerForKey("mCheckTime", 0);
     mPumpkinNum = ud->getIntegerForKey("mPumpkinNum", 0);
     mPumpkinRewardNum = ud->getIntegerForKey("mPumpkinRewardNum", 0);
@@ -187,7 +166,6 @@ void GameData::initKey() {
     mTopDropHeight = -1;
     mBottomDropHeight = -1;
     mStoryScrollOffset = engine::Vec2(0.0f, 0.0f);
-    // 27
     mStoryModeCompensation = ud->getBoolForKey("mStoryModeCompensation", false);
     mChristmasLayerAutomatic = ud->getBoolForKey("mChristmasLayerAutomatic", true);
 }
@@ -441,7 +419,7 @@ void GameData::clearLocalAccountData() {
     };
     engine::UserDefault* ud = store();
     for (const char* key : kKeys) ud->deleteValueForKey(key);
-    ud->deleteValueForKey(("GoogleSHVersionCode_" + mStrVersion).c_str());
+    ud->deleteValueForKey("GoogleSHVersionCode_" + mStrVersion);
 }
 
 // ---- Small services ---------------------------------------------------------------------

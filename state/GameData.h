@@ -55,7 +55,7 @@ public:
     // store (so every member starts again from its constructor and the start-up load).
     static void resetForTests();
 
-    virtual ~GameData();
+    ~GameData() override;
 
     // The current-song results, written by the play scene, read by the results scene.
     virtual bool getCurSongComplete() const { return mCurSongComplete; }
@@ -384,7 +384,8 @@ public:
     void addNewCompleteHotUpdate(std::string path);
     bool checkFileisDownloadAll(std::string id, int kind, std::string extra);
     // The package table, in file order (at most 200 rows).
-    const std::vector<HotUpateListModel*>& getHotUpateList() const { return mHotUpateList; }
+    int getHotUpateListModelCount() const { return mHotUpateTable.count(); }
+    HotUpateListModel* getHotUpateListModelAt(int position) const { return mHotUpateTable.at(position); }
     // The pending download list of the running content-update pass (the splash scene fills
     // and empties it, the download screen takes from its front).
     std::vector<std::string> pendingDownloadList;
@@ -638,7 +639,7 @@ private:
     int mHomeSceneTabIndex = 0;
 
     // Content updates
-    void clearHotUpateList();
+    std::vector<HotUpateListModel*> packages() const;
     std::string readReleaseVersion();
     // A package applies when its AndroidV list holds the release version exactly.
     bool packageApplies(const HotUpateListModel* package) const;
@@ -648,7 +649,7 @@ private:
     // complete is false when the song or one of its scenes is unknown or a name is unsafe.
     std::vector<std::string> songContentFiles(int songId, bool& complete);
     std::string mReleaseVersion;
-    std::vector<HotUpateListModel*> mHotUpateList;
+    CatalogueTable<HotUpateListModel> mHotUpateTable;
     int mNewVersion = 0;
 
     // Catalogue, skins, event tables (GameDataCatalogue.cpp)

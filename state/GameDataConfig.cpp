@@ -64,17 +64,14 @@ void GameData::onServerConfiguration(std::string file, std::string base, std::st
 
 void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response) {
     (void)client;
-    // 1
     if (!response || !response->isSucceed()) {
         engine::log::info(kTag, "configuration request failed");
         return;
     }
-    // 2, 3
     std::string text;
     if (const std::vector<char>* body = response->getResponseData()) text.assign(body->begin(), body->end());
-    engine::log::debug(kTag, "list = " + text);
+    engine::log::info(kTag, "list = " + text);
     if (text.empty()) return;
-    // 4, 5
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) {
@@ -89,21 +86,18 @@ void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpRe
     }
     const rapidjson::Value& config = configIt->value;
 
-    // 6
     bool listFlag = false;
     if (readFlag(config, "VersionCode_" + mStrVersion, listFlag) && listFlag != mIsOpenList) {
         mIsOpenList = listFlag;
         reloadSongCatalogue();
     }
-    // 7: uses the review-mode flag from before step 9
+    // Decided on the review-mode flag as it was before this reply.
     setIsHotUpdate(!(mIsGoogleSH || mFirstGame));
-    // 8
     int newest = 0;
     if (readInt(config, "NewMaxVersion", newest)) {
         newMaxVersion = newest;
         engine::NotificationCenter::getInstance()->postNotification("onJsonComplete");
     }
-    // 9
     bool review = false;
     if (readFlag(config, "GoogleSHVersionCode_" + mStrVersion, review) && review != mIsGoogleSH) {
         mIsGoogleSH = review;

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kTag = "GameData";
 const char* const kContentRoot = "resources/";
-const size_t kMaxPackages = 200;
 
 // Tables that are fetched again at every update even when an earlier copy was recorded.
 const char* const kAlwaysFetched[] = {
@@ -73,13 +72,14 @@ std::string GameData::getRealPath(std::string path) {
 
 // ---- Package table ----------------------------------------------------------------------
 
-void GameData::clearHotUpateList() {
-    for (HotUpateListModel* package : mHotUpateList) package->release();
-    mHotUpateList.clear();
+std::vector<HotUpateListModel*> GameData::packages() const {
+    std::vector<HotUpateListModel*> out;
+    for (int i = 0; i < mHotUpateTable.count(); ++i) out.push_back(mHotUpateTable.at(i));
+    return out;
 }
 
 void GameData::addUpdateList() {
-    clearHotUpateList();
+    mHotUpateTable.clear();
     mReleaseVersion = readReleaseVersion();
     const std::string path = getRealPath("data/hotUpateList.csv");
     if (path.empty()) return;
@@ -89,7 +89,7 @@ void GameData::addUpdateList() {
         return;
     }
     for (int row = 1; row < csv.getRowLength(); ++row) {
-        if (mHotUpateList.size() >= kMaxPackages) break;
+        if (mHotUpateTable.full()) break;
         const std::string packagePath = csv.getData(row, 2);
         // The table may come from the content server: a package whose path could leave the
         // content root is never downloaded, recorded or resolved.
@@ -110,7 +110,7 @@ void GameData::addUpdateList() {
         if (!android.empty()) package->setHotUpateListModelAndroidV(split(android, "_"));
         if (!ios.empty()) package->setHotUpateListModelIosV(split(ios, "_"));
         if (!win32.empty()) package->setHotUpateListModelWin32V(split(win32, "_"));
-        mHotUpateList.push_back(package);
+        mHotUpateTable.append(package);
     }
 }
 
@@ -131,7 +131,7 @@ void GameData::setCurrentVersion(int version) {
 
 void GameData::setNewVersion() {
     mNewVersion = 0;
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         if (packageApplies(package)) {
             mNewVersion = package->getHotUpateListModelVersion();
             return;
@@ -143,7 +143,7 @@ int GameData::getNewVersion() const { return mIsHotUpdate ? mNewVersion : 0; }
 
 bool GameData::isThisNeedUpdate(int version) {
     if (!mIsHotUpdate) return false;
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         if (package->getHotUpateListModelVersion() == version && packageApplies(package)) return true;
     }
     return false;
@@ -152,7 +152,7 @@ bool GameData::isThisNeedUpdate(int version) {
 std::vector<HotUpateListModel*> GameData::getHotUpateListModelByVersion(int version) {
     std::vector<HotUpateListModel*> out;
     if (!mIsHotUpdate) return out;
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         if (package->getHotUpateListModelVersion() == version && packageApplies(package)) {
             out.push_back(package);
         }
@@ -177,7 +177,7 @@ std::vector<int> GameData::neededVersionsAfter(int current, int target) {
     // Versions with no applicable package are passed over by every rule, so only those that
     // the table names need walking (a table naming a huge version must not cost a loop to it).
     std::set<int> versions;
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         const int v = package->getHotUpateListModelVersion();
         if (v > current && v <= target && packageApplies(package)) versions.insert(v);
     }
@@ -250,7 +250,7 @@ std::vector<std::string> GameData::getShopInHotUpateListModel(int version) {
                 "home/" + skin + "_tex.png", "home/" + skin + "_tex.json", "home/" + skin + "_ske.json",
                 "home/" + skin + "/bar.png", "home/" + skin + "/icon.png",
             };
-            for (HotUpateListModel* other : mHotUpateList) {
+            for (HotUpateListModel* other : packages()) {
                 const std::string otherPath = other->getHotUpateListModelPath();
                 if (contains(skinFiles, otherPath)) out.push_back(otherPath);
             }
@@ -303,7 +303,7 @@ bool GameData::checkHasHotUpdate(std::string path) {
     if (!mIsHotUpdate) return false;
     const std::vector<std::string> done = completedPieces();
     bool matched = false;
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         const std::string packagePath = package->getHotUpateListModelPath();
         if (kContentRoot + packagePath != path) continue;
         matched = true;
@@ -321,7 +321,7 @@ void GameData::addNewCompleteHotUpdate(std::string path) {
     if (!mIsHotUpdate) return;
     const std::string stored = getHasCompleteUpdate();
     const std::vector<std::string> done = split(stored, "_");
-    for (HotUpateListModel* package : mHotUpateList) {
+    for (HotUpateListModel* package : packages()) {
         if (kContentRoot + package->getHotUpateListModelPath() != path) continue;
         const std::string index = std::to_string(package->getHotUpateListModelIndex());
         if (contains(done, index)) continue;

@@ -51,9 +51,10 @@ void resetEverything() {
 }  // namespace
 
 void World::SetUp() {
-    _logLines.clear();
+    clearLog();
     log::setMinimumLevel(log::Level::Debug);
     log::setSink([this](log::Level level, const std::string& tag, const std::string& text) {
+        std::lock_guard<std::mutex> lock(_logMutex);
         _logLines.push_back({level, tag, text});
     });
 
@@ -203,7 +204,18 @@ std::string World::dumpTree(const Node* node) const {
     return root ? dumpNodeTree(root) : std::string();
 }
 
+std::vector<World::LogLine> World::logLines() const {
+    std::lock_guard<std::mutex> lock(_logMutex);
+    return _logLines;
+}
+
+void World::clearLog() {
+    std::lock_guard<std::mutex> lock(_logMutex);
+    _logLines.clear();
+}
+
 bool World::logContains(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(_logMutex);
     for (const LogLine& line : _logLines) {
         if (line.text.find(fragment) != std::string::npos || line.tag.find(fragment) != std::string::npos) return true;
     }

@@ -14,6 +14,7 @@
 // Time only moves when the test advances it, by whole frames of 1/60 s (as a float).
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -106,14 +107,16 @@ protected:
     std::string dumpTree(const Node* node) const;
 
     // ----- logs -----
-    const std::vector<LogLine>& logLines() const { return _logLines; }
+    // A copy: worker threads (HTTP, downloads) may log while the test reads.
+    std::vector<LogLine> logLines() const;
     bool logContains(const std::string& fragment) const;
-    void clearLog() { _logLines.clear(); }
+    void clearLog();
     const std::vector<AudioEngine::Call>& audioLog() const;
     std::vector<NativeBridge::Call> bridgeLog() const;
 
 private:
     std::string _writableRoot;
+    mutable std::mutex _logMutex;
     std::vector<LogLine> _logLines;
     Vec2 _touchLocation;
     bool _touchDown = false;

@@ -7,7 +7,8 @@
 
 class HotUpateListModel : public engine::Ref {
 public:
-    virtual ~HotUpateListModel() {}
+    HotUpateListModel() = default;
+    ~HotUpateListModel() override = default;
 
     // Package number, recorded in "hasCompleteUpdate" once the package is downloaded.
     virtual int getHotUpateListModelIndex() const { return mIndex; }

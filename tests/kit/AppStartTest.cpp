@@ -63,7 +63,8 @@ TEST(DataDecode, UnscramblesTaggedBuffersAndPassesOthersThrough) {
     xal_DataDecodeFun("b.png", onlyTag.data(), &length, key);
     EXPECT_EQ(length, 0u);
 
-    for (const std::string plain : {std::string("short"), std::string("no tag at the end of this")}) {
+    for (const char* text : {"short", "no tag at the end of this"}) {
+        const std::string plain = text;
         std::vector<unsigned char> bytes(plain.begin(), plain.end());
         length = bytes.size();
         xal_DataDecodeFun("c.png", bytes.data(), &length, key);

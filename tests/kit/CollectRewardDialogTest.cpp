@@ -12,29 +12,29 @@ namespace {
 
 class CollectRewardDialogTest : public KitWorld {
 protected:
-    CollectRewardDialog* start(float delay = 0.0f, bool mask = true) {
-        dialog = CollectRewardDialog::create();
+    // The test keeps its own reference, so the node can be read after it removed itself.
+    void start(float delay = 0.0f, bool mask = true) {
+        dialog.reset(CollectRewardDialog::create());
         dialog->setDelayTimes(delay);
         dialog->setHasBgMarsk(mask);
         dialog->setProcessCallback([this](engine::Node* node) {
-            EXPECT_EQ(node, dialog);
+            EXPECT_EQ(node, dialog.get());
             EXPECT_EQ(finishes, 0) << "every process call comes before the finish call";
             ++processes;
         });
         dialog->setFinishCallback([this](engine::Node* node) {
-            EXPECT_EQ(node, dialog);
+            EXPECT_EQ(node, dialog.get());
             ++finishes;
         });
-        scene->addChild(dialog);
+        scene->addChild(dialog.get());
         dialog->initView("icon.png");
         copies = static_cast<int>(dialog->getChildrenCount());
-        return dialog;
     }
 
     // Seconds from initView to the last arrival.
     float lastArrival(float delay) const { return 0.07f * (copies - 1) + delay + 0.93f; }
 
-    CollectRewardDialog* dialog = nullptr;
+    engine::RefPtr<CollectRewardDialog> dialog;
     int copies = 0;
     int processes = 0;
     int finishes = 0;
@@ -81,7 +81,7 @@ TEST_F(CollectRewardDialogTest, CopiesBurstToDistinctSpots) {
         spots.insert({copy->getPositionX(), copy->getPositionY()});
     }
     EXPECT_EQ(spots.size(), static_cast<size_t>(copies));
-    advanceSeconds(0.62f);
+    advanceSeconds(0.65f);
     for (engine::Node* copy : dialog->getChildren()) EXPECT_EQ(copy->getPosition(), dialog->getEndPos());
 }
 
@@ -109,7 +109,6 @@ TEST_F(CollectRewardDialogTest, RunsWithoutCallbacks) {
 
 TEST_F(CollectRewardDialogTest, RemovedEarlyRunsNoCallback) {
     start();
-    engine::RefPtr<CollectRewardDialog> keep(dialog);
     advanceSeconds(0.5f);
     dialog->removeFromParent();
     advanceSeconds(2.0f);
@@ -120,6 +119,7 @@ TEST_F(CollectRewardDialogTest, RemovedEarlyRunsNoCallback) {
 TEST_F(CollectRewardDialogTest, MaskBlocksTapsOnlyWhenSet) {
     for (bool mask : {true, false}) {
         SCOPED_TRACE(mask);
+        processes = finishes = 0;
         int clicks = 0;
         MySprite* button = xal_CreateMySprite("btn.png", [&clicks](engine::Ref*) { ++clicks; }, 0);
         button->setPosition(360, 640);

@@ -58,6 +58,7 @@ TEST_F(ProgressBarTest, FourDirections) {
 
 TEST_F(ProgressBarTest, WithoutBarPictureNothingMoves) {
     Bar* bar = Bar::create(nullptr, "bar_bg.png");
+    scene->addChild(bar);
     EXPECT_EQ(bar->getProgressTimer(), nullptr);
     bar->setDirection(Bar::kFromBottom);
     EXPECT_EQ(bar->getDirection(), Bar::kFromLeft);

@@ -90,8 +90,8 @@ TEST_F(ContentGameDataTest, PackageTableColumnsAndRejectedPaths) {
               "10,3,data\\evil.csv,1.0.5,,\n"
               "11,3,data//double.csv,1.0.5,,\n"
               "12,3,,1.0.5,,\n");
-    const auto& table = gd->getHotUpateList();
-    ASSERT_EQ(table.size(), 2u);
+    ASSERT_EQ(gd->getHotUpateListModelCount(), 2);
+    HotUpateListModel* table[] = {gd->getHotUpateListModelAt(0), gd->getHotUpateListModelAt(1)};
     EXPECT_EQ(table[0]->getHotUpateListModelIndex(), 7);
     EXPECT_EQ(table[0]->getHotUpateListModelVersion(), 3);
     EXPECT_EQ(table[0]->getHotUpateListModelPath(), "data/songlist.csv");
@@ -116,12 +116,12 @@ TEST_F(ContentGameDataTest, PackageTableKeepsAtMost200Rows) {
     std::string rows;
     for (int i = 1; i <= 205; ++i) rows += std::to_string(i) + ",2,data/t" + std::to_string(i) + ".csv,1.0.5,,\n";
     loadTable(gd, rows);
-    ASSERT_EQ(gd->getHotUpateList().size(), 200u);
-    EXPECT_EQ(gd->getHotUpateList().back()->getHotUpateListModelIndex(), 200);
+    ASSERT_EQ(gd->getHotUpateListModelCount(), 200);
+    EXPECT_EQ(gd->getHotUpateListModelAt(199)->getHotUpateListModelIndex(), 200);
 
     writeWritable("resources/data/hotUpateList.csv", "");
     gd->addUpdateList();
-    EXPECT_TRUE(gd->getHotUpateList().empty());
+    EXPECT_EQ(gd->getHotUpateListModelCount(), 0);
 }
 
 TEST_F(ContentGameDataTest, NewVersionIsTheFirstApplicablePackage) {
