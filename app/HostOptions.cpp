@@ -16,17 +16,41 @@ bool parseSeconds(const std::string& text, double& out) {
     out = value;
     return true;
 }
+// "X,Y@SECONDS", e.g. "360,640@1.5".
+bool parseTap(const std::string& text, HostTap& tap) {
+    const size_t comma = text.find(',');
+    const size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    double x = 0, y = 0, when = 0;
+    auto number = [](const std::string& part, double& out) {
+        if (part.empty()) return false;
+        char* end = nullptr;
+        errno = 0;
+        out = std::strtod(part.c_str(), &end);
+        return errno == 0 && *end == '\0' && std::isfinite(out) && std::fabs(out) < 1e6;
+    };
+    if (!number(text.substr(0, comma), x) || !number(text.substr(comma + 1, at - comma - 1), y) ||
+        !number(text.substr(at + 1), when) || when < 0) {
+        return false;
+    }
+    tap.x = static_cast<float>(x);
+    tap.y = static_cast<float>(y);
+    tap.at = when;
+    return true;
+}
 }  // namespace
 
 const char* hostUsage() {
     return "usage: game-host [--assets DIR] [--writable DIR] [--seconds N] [--settings FILE]\n"
-           "                 [--realtime] [--verbose]\n"
+           "                 [--realtime] [--verbose] [--scene NAME] [--tap X,Y@T]...\n"
            "  --assets DIR     the asset folder (default: assets)\n"
            "  --writable DIR   the writable folder: store, downloads (default: writable)\n"
            "  --seconds N      seconds of game time to run (default: 5)\n"
            "  --settings FILE  the settings file (default: $RHYTHM_SETTINGS, if set)\n"
            "  --realtime       run at the frame rate instead of as fast as possible\n"
-           "  --verbose        log debug lines too\n";
+           "  --verbose        log debug lines too\n"
+           "  --scene NAME     splash (default) or language: the language choice scene\n"
+           "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n";
 }
 
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
@@ -53,6 +77,20 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
                 error = "--seconds takes a number of seconds from 0 to 86400";
                 return false;
             }
+        } else if (arg == "--scene") {
+            if (!value(options.scene)) return false;
+            if (options.scene != "splash" && options.scene != "language") {
+                error = "--scene takes splash or language";
+                return false;
+            }
+        } else if (arg == "--tap") {
+            HostTap tap;
+            if (!value(text)) return false;
+            if (!parseTap(text, tap)) {
+                error = "--tap takes X,Y@SECONDS";
+                return false;
+            }
+            options.taps.push_back(tap);
         } else if (arg == "--realtime") {
             options.realTime = true;
         } else if (arg == "--verbose") {

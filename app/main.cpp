@@ -10,6 +10,7 @@
 #include "app/DesktopJavaSide.h"
 #include "app/HostOptions.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -17,6 +18,7 @@
 #include "engine/Scene.h"
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
+#include "kit/LanguageSetScene.h"
 
 namespace {
 
@@ -68,9 +70,18 @@ int main(int argc, char** argv) {
     const float frame = director->getAnimationInterval();
     const int frames = static_cast<int>(options.seconds / frame + 0.5);
     engine::Scene* shown = nullptr;
+    size_t nextTap = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames && !director->hasEnded(); ++i) {
+        if (i == 1 && options.scene == "language") director->replaceScene(createLanguageChoiceScene());
         director->mainLoop(frame);
+        while (nextTap < options.taps.size() && options.taps[nextTap].at <= director->getTotalTime()) {
+            const HostTap& tap = options.taps[nextTap++];
+            std::printf("[%8.3f s] tap (%g, %g)\n", director->getTotalTime(), tap.x, tap.y);
+            auto* input = director->getEventDispatcher();
+            input->dispatchTouchBegan(0, engine::Vec2(tap.x, tap.y));
+            input->dispatchTouchEnded(0, engine::Vec2(tap.x, tap.y));
+        }
         if (director->getRunningScene() != shown) {
             shown = director->getRunningScene();
             printSceneChange(shown, director->getTotalTime());

@@ -11,9 +11,10 @@ namespace {
 // Absorbs the rounding of summed frame times, far below a frame.
 constexpr double kEpsilon = 1e-7;
 
+// Never destroyed: objects released during static destruction may still look it up.
 std::set<Scheduler*>& liveSchedulers() {
-    static std::set<Scheduler*> schedulers;
-    return schedulers;
+    static auto* schedulers = new std::set<Scheduler*>();
+    return *schedulers;
 }
 
 }  // namespace

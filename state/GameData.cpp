@@ -2,6 +2,7 @@
 // currencies, milestone counters, grades and the account reset.
 #include "state/GameData.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -297,8 +298,17 @@ void GameData::setCurDiamond(int n) {
 
 // ---- Counters ---------------------------------------------------------------------------
 
+namespace {
+// Counters come from the store; one at the int limit stays there.
+int countOn(int count) { return count < INT_MAX ? count + 1 : count; }
+
+bool isAdMilestone(int count) {
+    return count == 1 || count == 3 || count == 5 || count == 10 || count == 15 || count == 20;
+}
+}  // namespace
+
 void GameData::onEnterGameOver() {
-    ++mEnterGameOver;
+    mEnterGameOver = countOn(mEnterGameOver);
     store()->setIntegerForKey("mEnterGameOver", mEnterGameOver);
     switch (mEnterGameOver) {
         case 3: case 5: case 10: case 15: case 25: case 50: case 75: case 100:
@@ -309,14 +319,8 @@ void GameData::onEnterGameOver() {
     }
 }
 
-namespace {
-bool isAdMilestone(int count) {
-    return count == 1 || count == 3 || count == 5 || count == 10 || count == 15 || count == 20;
-}
-}  // namespace
-
 void GameData::onShowFull() {
-    ++mShowFull;
+    mShowFull = countOn(mShowFull);
     store()->setIntegerForKey("mShowFull", mShowFull);
     sendUserProperty("ad_inter_count", std::to_string(mShowFull), "int");
     if (isAdMilestone(mShowFull)) {
@@ -325,7 +329,7 @@ void GameData::onShowFull() {
 }
 
 void GameData::onShowVideo() {
-    ++mShowVideo;
+    mShowVideo = countOn(mShowVideo);
     store()->setIntegerForKey("mShowVideo", mShowVideo);
     sendUserProperty("ad_reward_count", std::to_string(mShowVideo), "int");
     if (isAdMilestone(mShowVideo)) {

@@ -7,6 +7,7 @@
 // implementation is split by concern (GameData.cpp, GameDataConfig.cpp, GameDataProgress.cpp,
 // GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
 // GameDataAudio.cpp, GameDataBridge.cpp).
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -526,6 +527,27 @@ public:
     // Schedules a local notice with placeholder texts; nothing in the game calls it.
     void doAddNotice();
 
+    // ---- Ads: rewarded video and interstitial requests (GameDataAds.cpp) --------------------
+    // Requests a rewarded video. The screen then reads getVideoCallbackNum every 0.5 s until
+    // it is 3 (grant the reward) or 4 (no reward), and calls removeVideoMc.
+    void showVideo(std::string event, std::string names, std::string values);
+    // -1 pending, 3 reward earned, 4 failed or closed without reward.
+    int getVideoCallbackNum() const { return mVideoCallbackNum; }
+    // Written by the rewarded-video flow; a 3 also counts the Christmas ad task. The flag is
+    // not used.
+    void setVideoCallbackNum(int code, bool flag);
+    // The transparent touch-swallowing overlay "mVideoMcSp" (z 999, gone after 10 s); false
+    // while one is already up.
+    bool addVideoMc();
+    // Removes the overlay, re-arms it and sets the result code back to -1.
+    void removeVideoMc();
+    // Asks the pacing for an interstitial (kind 0 games, other kinds the main tab) and shows
+    // it; `after` runs exactly once: at once when refused or no ad is loaded, else when the
+    // ad flow ends.
+    void showInterstitialAd(std::function<void()> after, int kind, std::string placement);
+    // Raised by the rewarded-video flow just before an ad is shown; audioReset lowers it.
+    bool videoPlayedMark = false;
+
 private:
     GameData();
     GameData(const GameData&) = delete;
@@ -694,4 +716,10 @@ private:
     // Song charts (GameDataCharts.cpp): name -> rows in file order; mChartRows owns the rows.
     std::map<std::string, std::vector<BlockAttribute*>> mBlockAttributeMap;
     RecordPool mChartRows;
+
+    // Ads (GameDataAds.cpp)
+    int mVideoCallbackNum = -1;
+    bool mVideoMcArmed = true;
+    // The one new-user interstitial of this run is still to come.
+    bool mNewUserInterPending = true;
 };

@@ -98,6 +98,14 @@ int GameData::passLevelNeed(int level) {
     return row ? row->getBattlePassScore() : kDefaultLevelNeed;
 }
 
+namespace {
+// A table row may cost nothing or even give experience back; keep the sum inside int.
+int spend(int exp, int need) {
+    const long long left = static_cast<long long>(exp) - need;
+    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+}  // namespace
+
 void GameData::refreshPassPortLevel(int total) {
     for (;;) {
         const int level = getBattlePassLevel();
@@ -106,7 +114,7 @@ void GameData::refreshPassPortLevel(int total) {
             setBattlePassExp(total);
             return;
         }
-        total -= need;
+        total = spend(total, need);
         setBattlePassExp(total);
         // A stored level at the int limit cannot rise further; stop rather than wrap.
         if (level == INT_MAX) return;
@@ -118,7 +126,7 @@ int GameData::dealExp(int exp, int level) {
     while (level < INT_MAX) {
         const int need = passLevelNeed(level);
         if (exp < need) break;
-        exp -= need;
+        exp = spend(exp, need);
         ++level;
     }
     return exp;
@@ -128,7 +136,7 @@ int GameData::dealLevel(int exp, int level) {
     while (level < INT_MAX) {
         const int need = passLevelNeed(level);
         if (exp < need) break;
-        exp -= need;
+        exp = spend(exp, need);
         ++level;
     }
     return level;

@@ -1,5 +1,6 @@
 // Battle pass, challenge, ticket and shop state (store-backed), and the sign-in, task and
 // seasonal-event state (written through).
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,19 @@ TEST_F(ProgressGameDataTest, BattlePassLevelUp) {
         EXPECT_EQ(gd->getBattlePassExp(), c.newExp);
         EXPECT_EQ(store()->getIntegerForKey("battlePassLevel4", 0), c.newLevel);
     }
+}
+
+TEST_F(ProgressGameDataTest, CountersAtTheIntLimitDoNotWrap) {
+    store()->setIntegerForKey("mShowFull", INT_MAX);
+    GameData* gd = launchWithPassTable();
+    gd->onShowFull();
+    EXPECT_EQ(store()->getIntegerForKey("mShowFull", 0), INT_MAX);
+
+    gd->setBattlePassLevel(INT_MAX);
+    gd->refreshPassPortLevel(INT_MAX);
+    EXPECT_EQ(gd->getBattlePassLevel(), INT_MAX);
+    EXPECT_EQ(gd->getBattlePassExp(), INT_MAX - 15);
+    EXPECT_EQ(gd->dealLevel(INT_MAX, INT_MAX - 1), INT_MAX);
 }
 
 TEST_F(ProgressGameDataTest, PreviewsOfTheLevelUpStoreNothing) {
