@@ -51,6 +51,26 @@ TEST_F(SchedulerTest, FirstRunComesOneIntervalAfterArming) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(SchedulerTest, TimerArmedDuringAFrameStartsCountingAtTheNextFrame) {
+    // Armed at scene entry, which happens inside a frame: that frame's time came before it.
+    struct Arming : Scene {
+        int runs = 0;
+        void onEnter() override {
+            Scene::onEnter();
+            scheduleOnce([this](float) { ++runs; }, 0.5f, "once");
+        }
+    };
+    auto* arming = new Arming();
+    arming->init();
+    arming->autorelease();
+    Director::getInstance()->replaceScene(arming);
+    advanceFrames(1);  // entry
+    advanceFrames(29);
+    EXPECT_EQ(arming->runs, 0);
+    advanceFrames(1);
+    EXPECT_EQ(arming->runs, 1);
+}
+
 TEST_F(SchedulerTest, PerFrameCallbackGetsTheFrameTime) {
     std::vector<float> seen;
     node->schedule([&](float dt) { seen.push_back(dt); }, "frame");

@@ -129,6 +129,18 @@ TEST_F(TouchTest, NodeMovedToAnotherParentKeepsItsListener) {
     EXPECT_EQ(events, (std::vector<std::string>{"button began"}));
 }
 
+TEST_F(TouchTest, DestroyedNodeTakesItsListenerAlong) {
+    Node* doomed = child(scene, 0);
+    listen(doomed, "doomed", true, false);
+    press(Vec2(0, 0));
+    doomed->removeFromParent();  // the scene held the only reference
+    advanceFrames(1);
+    release();
+    tap(Vec2(0, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"doomed began"}));
+    EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->getListenersForTarget(doomed).empty());
+}
+
 TEST_F(TouchTest, TouchLocations) {
     Node* n = child(scene, 0);
     std::vector<Vec2> seen;
