@@ -476,12 +476,16 @@ void GameData::initKeyVideoState() {
 }
 
 void GameData::initKeyAudioSettings() {
-    // PENDING(audio): "mBgmVolume" (float, 0.8).
+    mBgmVolume = store()->getFloatForKey("mBgmVolume", 0.8f);
 }
 
 // The play context, catalogue loads, song-list pages, current skins and the remembered first
 // song are set in GameDataCatalogue.cpp.
 
 void GameData::initKeyPreviewState() {
-    // PENDING(audio): preview window 0 and 0, shown download song -1, current preview song -1.
+    mIsClickStSong = false;
+    mShiTingStart = 0.0f;
+    mShiTingLength = 0.0f;
+    mShowDownLoadSongId = -1;
+    mCurShiTingId = -1;
 }

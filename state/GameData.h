@@ -548,6 +548,108 @@ public:
     // Raised by the rewarded-video flow just before an ad is shown; audioReset lowers it.
     bool videoPlayedMark = false;
 
+    // ---- Currency bars (GameDataCurrency.cpp) ----------------------------------------------
+    // The top bar "mUserBg" on host; placement ("homepage", "settlement", "InputDialog") is
+    // what its buttons pass on. Nothing is built when the bar picture cannot be made.
+    void addMoneyBtn(engine::Node* host, std::string placement, bool showButtons);
+    void addDiamondBtn(engine::Node* bar, std::string placement, bool withAvatar);
+    void addTicketBtn(engine::Node* bar, std::string placement, bool withAvatar);
+    // Show value (below 1: the real balance) on the bars under node and on a rename dialog
+    // "mInputDialog" of node; pulse scales the digits (and the icon) briefly.
+    void updateMoney(engine::Node* node, bool pulse, int value);
+    void updateDiamond(engine::Node* node, bool pulse, int value);
+    // A non-empty text (a waiting time) is shown small; an empty one shows the ticket count.
+    void updateTicket(engine::Node* node, bool pulse, std::string text);
+    void updateMoneySp(engine::Node* node, bool pulse, int value);
+    void updateDiamondSp(engine::Node* node, bool pulse, int value);
+    void updateTicketSp(engine::Node* node, bool pulse, std::string text);
+    // World centre of a counter's icon, for the fly-in and other screens to aim at.
+    engine::Vec2 getMoneyBtnPos(engine::Node* node);
+    engine::Vec2 getDiamondBtnPos(engine::Node* node);
+    engine::Vec2 getTicketBtnPos(engine::Node* node);
+    engine::Vec2 getMoneyBtnSpPos(engine::Node* node);
+    engine::Vec2 getDiamondBtnSpPos(engine::Node* node);
+    engine::Vec2 getTicketBtnSpPos(engine::Node* node);
+    // The stored "curTicket", read on every call.
+    int getCurrentTicket() const;
+    bool isDragonBonesStr(std::string) const { return true; }
+    // Won on another page and not yet flown into the bars; the home scene credits and flies
+    // them on "doMoneyAction" / "doDiamondAction" and sets them back to 0.
+    int pendingCoins = 0;
+    int pendingDiamonds = 0;
+
+    // ---- Shared labels, tips, avatar button and the currency fly-in (GameDataTips.cpp) -----
+    // base + "_tw.png", "_jp.png" or "_us.png" by the current language.
+    std::string getLanguageSpStr(std::string base);
+    // Touch guards in the 1000-point bands above and below a scrolling area of node.
+    void addScrollMask(engine::Node* node, float top, float bottom, bool useNodeSize);
+    // The avatar button "mPictureBtn" of the top bar; opens the profile card.
+    void addPictureBtn(engine::Node* parent);
+    void updatePicture(engine::Node* node);
+    // Countdown text for end - now seconds; "" for a time in the past.
+    std::string setTimeString(int type, int end, int now);
+    // The translated key as a floating red tip on the running scene.
+    void showTip(std::string key);
+    void addJianTouAnimation(engine::Node* sprite, engine::Vec2 offset);
+    engine::Size getRecordSize(engine::Ref*, engine::Size size) { return size; }
+    // The currency fly-in: kind 0 coins, 1 diamonds, 8 one ticket spent, 9 battle-pass
+    // experience. The balance moves once, when the fly-in starts (a ticket too), so a fly-in
+    // cut short by a scene change has still credited or charged exactly once.
+    void doAnim(int kind, int amount, engine::Node* node);
+
+    // ---- Scene-switch curtain and flash (GameDataScene.cpp) --------------------------------
+    // The curtain "mSwitchMc" on the running scene: it swallows every tap until it removes
+    // itself (after delay, or 0.25 s when animated). The int is not used.
+    void onSwitchScene(bool reverse, bool animated, int unused, float delay);
+    // A full-window flash of picture on node: wait, fade in, fade out, gone.
+    void onSplashScreen(engine::Node* node, float delay, float fadeIn, float fadeOut,
+                        std::string picture);
+
+    // ---- Music, effects and song previews (GameDataAudio.cpp, GameDataPreview.cpp) ---------
+    // Music channel wrappers; the id and flag arguments have no effect.
+    bool play2d(const char* path, bool loop, float volume);
+    void setVolume(int id, float volume);
+    float getVolume(int id);
+    bool setCurrentTime(int id, float seconds);
+    float getCurrentTime(int id);
+    void pauseAudioEngine(int id, bool flag);
+    void resumeAudioEngine(int id, bool flag);
+    // Stops the music channel, keeping its loaded data.
+    void stopAudioEngine(int id, bool flag);
+    void stopAllAudioEffects();
+    bool getIsAudio();
+    bool getAudioIsLoop(int) const { return false; }
+    void setAudioLoop(int, bool) {}
+    // The music volume, clamped into 0..1 (the clamped value is kept); the setter stores it
+    // under "mBgmVolume".
+    float getBgmVolume();
+    void setBgmVolume(float volume);
+    // After a rewarded video was shown: releases all audio and stops the preview.
+    void audioReset();
+
+    // False for a built-in song, true when its audio must be downloaded.
+    bool isDownLoaDingSongString(int songId);
+    // Whether the writable "data/" + name can be read; preloads it as music when asked.
+    bool isHaveFileData(std::string name, bool preload);
+    int getCurShiTingId() const { return mCurShiTingId; }
+    // Starts the preview of songId (its window repeated until stopped), or stops with -1.
+    void setCurShiTingId(int songId);
+    // The two timer steps of a windowed preview.
+    void updateCurShiTing(float dt);
+    void delayCurShiTing(float dt);
+    // True while a preview is current and an ad flow is waiting.
+    bool isShiting();
+    // Preview download states: 22 downloading, 11 downloaded, -1 failed (also: never set).
+    void setShiTingId(int songId, int state);
+    int getShiTingId(int songId) const;
+    int getShowDownLoadSongId() const { return mShowDownLoadSongId; }
+    void setShowDownLoadSongId(int songId) { mShowDownLoadSongId = songId; }
+    // Marks downloaded every downloading song whose "%d.mp3" is the file name of file.
+    void updateDownLoadSongForMap(std::string file);
+    // Posts "onShiTingProgress" for every downloading song whose "%d.mp3" is the file name of
+    // file; -1 marks it failed.
+    void updateDownLoadSongForProgress(std::string file, float progress);
+
 private:
     GameData();
     GameData(const GameData&) = delete;
@@ -722,4 +824,17 @@ private:
     bool mVideoMcArmed = true;
     // The one new-user interstitial of this run is still to come.
     bool mNewUserInterPending = true;
+
+    // Currency fly-in (GameDataTips.cpp)
+    void creditFlyIn(int kind, int amount, int& old, int& oldLevel);
+    void arriveFlyIn(int kind, int icon, int count, int share, int old, int oldLevel);
+
+    // Music and song previews (GameDataAudio.cpp, GameDataPreview.cpp)
+    float mBgmVolume = 0.8f;
+    int mCurShiTingId = -1;
+    float mShiTingStart = 0.0f;
+    float mShiTingLength = 0.0f;
+    int mShowDownLoadSongId = -1;
+    std::map<int, int> mShiTingStates;
+    void cancelPreviewTimers();
 };

@@ -124,6 +124,20 @@ TEST_F(LanguageSetSceneTest, NoRowTickedForAnUnlistedLanguage) {
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, true}));
 }
 
+TEST_F(LanguageSetSceneTest, SampleAssetsOfferEveryLanguage) {
+    setAssetRoot(RHYTHM_ASSETS);
+    openPicker(kLanguageEnglish);
+    EXPECT_EQ(MultiLanguageManager::getInstance()->getSupportLanguageCount(), 17);
+    for (int type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 14, 15, 20, 21, 22, 23}) {
+        EXPECT_TRUE(MultiLanguageManager::getInstance()->isLanguageSupport(type)) << type;
+    }
+    EXPECT_EQ(rowNames().front(), "English");
+    tap(rows()[1]);
+    EXPECT_EQ(MultiLanguageManager::getInstance()->getCurLanguageType(), kLanguageChinese);
+    EXPECT_EQ(MultiLanguageManagerLabel::getInstance()->getNewString("language"), "语言");
+    EXPECT_EQ(getLocalString("ok"), "确定");
+}
+
 TEST_F(LanguageSetSceneTest, NoLanguagesNoRows) {
     MultiLanguageManager::getInstance()->init("bad/missing.json");
     auto* picker = LanguageSetScene::create();

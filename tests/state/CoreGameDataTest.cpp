@@ -7,6 +7,8 @@
 
 #include "CoreGameDataWorld.h"
 #include "engine/Clock.h"
+#include "engine/Node.h"
+#include "engine/SkeletonDisplay.h"
 
 namespace {
 
@@ -222,6 +224,24 @@ TEST_F(CoreGameDataTest, SettersPersistAcrossRelaunch) {
          [](GameData* g) { return g->getTaskRatingNum(1) == 1; }},
         {"community first", [](GameData* g) { g->setIsfirstOpenDiscordWnd(); },
          [](GameData* g) { return g->getIsfirstOpenDiscordWnd(); }},
+        {"community chosen", [](GameData* g) { g->setIsChooseOpenDiscordWnd(); },
+         [](GameData* g) { return g->getIsChooseOpenDiscordWnd(); }},
+        {"community shown today", [](GameData* g) { g->setIsShowOpenDiscordWnd(true); },
+         [](GameData* g) { return g->getIsShowOpenDiscordWnd(); }},
+        {"older calendar", [](GameData* g) { g->setCurSignInDay(4); g->setSignInState(false); },
+         [](GameData* g) { return g->getCurSignInDay() == 4 && !g->getSignInState(); }},
+        {"calendar pop-up", [](GameData* g) { g->setSignInAutomatic(false); },
+         [](GameData* g) { return !g->getSignInAutomatic(); }},
+        {"task counters", [](GameData* g) { g->setTaskLoginNum(3); g->setTaskAdNum(2); g->setTaskSongNum(5); },
+         [](GameData* g) { return g->getTaskLoginNum() == 3 && g->getTaskAdNum() == 2 && g->getTaskSongNum() == 5; }},
+        {"task claimed", [](GameData* g) { g->setTaskListCompleteStr(1); },
+         [](GameData* g) { return g->getTaskListCompleteForIndex(1); }},
+        {"stocking track", [](GameData* g) { g->setUserChristmasStockings(20); },
+         [](GameData* g) { return g->getUserChristmasStockings() == 20; }},
+        {"pumpkin rewards", [](GameData* g) { g->setPumpkinRewardNum(2); g->setGetPumpkinNum(0); },
+         [](GameData* g) { return g->getPumpkinRewardNum() == 2 && g->getGetPumpkinNum() == 0; }},
+        {"skin hints", [](GameData* g) { g->setPrepareClickHeroNum(1); g->setShowPrepareNum(2); },
+         [](GameData* g) { return g->getPrepareClickHeroNum() == 1 && g->getShowPrepareNum() == 2; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,6 +366,27 @@ TEST_F(CoreGameDataTest, AccountResetDeletesExactlyTheListedKeys) {
     EXPECT_EQ(gd->getCurGameDay(), 1);
     EXPECT_TRUE(gd->getFirstGame());
     EXPECT_TRUE(gd->isHotOpenHide());
+}
+
+TEST_F(CoreGameDataTest, IdleAnimationOfTheFirstArmature) {
+    setAssetRoot(std::string(RHYTHM_FIXTURES) + "/state/core");
+    GameData* gd = GameData::getInstance();
+    engine::Node* parent = engine::Node::create();
+
+    auto* display = dynamic_cast<engine::SkeletonDisplay*>(gd->onAddDragonBonesDaiji("home/Idle", parent, "daiji"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->getParent(), parent);
+    EXPECT_EQ(display->getArmatureName(), "idle");
+    EXPECT_EQ(display->getAnimation()->getLastAnimationName(), "daiji");
+    EXPECT_TRUE(display->getAnimation()->isPlaying());
+
+    auto* still = dynamic_cast<engine::SkeletonDisplay*>(gd->onAddDragonBonesDaiji("home/Idle", parent, ""));
+    ASSERT_NE(still, nullptr);
+    EXPECT_FALSE(still->getAnimation()->isPlaying());
+
+    EXPECT_EQ(gd->onAddDragonBonesDaiji("home/Missing", parent, "daiji"), nullptr);
+    EXPECT_EQ(gd->onAddDragonBonesDaiji("home/Bare", parent, "daiji"), nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
 }
 
 TEST_F(CoreGameDataTest, VibrationFollowsTheSetting) {
