@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -41,10 +42,14 @@ int main(int argc, char** argv) {
     }
     if (options.verbose) engine::log::setMinimumLevel(engine::log::Level::Debug);
 
+    // The file utilities take relative names against these roots, so the roots are absolute.
+    std::error_code ignored;
+    const std::string assets = std::filesystem::absolute(options.assets, ignored).string();
+    const std::string writable = std::filesystem::absolute(options.writable, ignored).string();
     auto* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(options.assets);
-    files->createDirectory(options.writable);
-    files->setWritablePath(options.writable);
+    files->setAssetRoot(assets);
+    files->createDirectory(writable);
+    files->setWritablePath(writable);
 
     auto* settings = AppSettings::getInstance();
     if (!options.settings.empty()) {
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
 
     appNativeEntry(nullptr);
     AppDelegate* app = appNativeOwner();
-    std::printf("host: assets %s, writable %s, %.2f s of %s time\n", options.assets.c_str(),
+    std::printf("host: assets %s, writable %s, %.2f s of %s time\n", assets.c_str(),
                 files->getWritablePath().c_str(), options.seconds,
                 options.realTime ? "real" : "virtual");
     if (!app->launch()) {
