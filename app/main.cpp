@@ -10,6 +10,7 @@
 
 #include "app/DesktopJavaSide.h"
 #include "app/HostOptions.h"
+#include "app/StateSummary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -20,6 +21,8 @@
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "kit/LanguageSetScene.h"
+#include "state/GameData.h"
+#include "stats/InformationManager.h"
 
 namespace {
 
@@ -70,6 +73,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("host: application launched\n");
+
+    // The start-up load of the game state and the statistics, as the splash scene runs them.
+    GameData::getInstance();
+    InformationManager::getInstance()->init();
+    std::printf("%s", describeGameState().c_str());
 
     auto* director = engine::Director::getInstance();
     const float frame = director->getAnimationInterval();

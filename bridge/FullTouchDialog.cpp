@@ -8,6 +8,14 @@
 #include "engine/Scale9Sprite.h"
 #include "kit/XalUtils.h"
 
+namespace {
+
+// Steps of 0.1 in single precision leave a few millionths of the countdown over after 5 s;
+// that is spent, so the time-out comes at the tick after the last full step.
+const float kTimeEpsilon = 1e-4f;
+
+}  // namespace
+
 FullTouchDialog* FullTouchDialog::create() {
     FullTouchDialog* layer = new (std::nothrow) FullTouchDialog();
     if (layer && layer->init()) {
@@ -55,7 +63,7 @@ void FullTouchDialog::onExit() {
 }
 
 void FullTouchDialog::onProgressLoading(float dt) {
-    if (mRemainingTime > 0.0f) {
+    if (mRemainingTime > kTimeEpsilon) {
         mRemainingTime -= dt;
         return;
     }

@@ -11,6 +11,14 @@
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
 
+namespace {
+
+// Steps of 0.1 in single precision leave a few millionths of the countdown over after 5 s;
+// that is spent, so the time-out comes at the tick after the last full step.
+const float kTimeEpsilon = 1e-4f;
+
+}  // namespace
+
 ProgressTouchDialog* ProgressTouchDialog::create() {
     ProgressTouchDialog* layer = new (std::nothrow) ProgressTouchDialog();
     if (layer && layer->init()) {
@@ -60,7 +68,7 @@ void ProgressTouchDialog::onExit() {
 
 void ProgressTouchDialog::onProgressLoadingAni(float dt) {
     if (mSpinner) mSpinner->setRotation(mSpinner->getRotation() + kTurnPerTick);
-    if (mRemainingTime > 0.0f) {
+    if (mRemainingTime > kTimeEpsilon) {
         mRemainingTime -= dt;
         return;
     }

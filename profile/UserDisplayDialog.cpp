@@ -1,0 +1,3 @@
+#include "profile/UserDisplayDialog.h"
+
+bool UserDisplayDialog::init() { return engine::Layer::init(); }
