@@ -21,7 +21,8 @@ MultiplayerMessage* MultiplayerMessage::create(const char* json) {
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(json);
+    // The text comes from the opponent: the iterative parser keeps deep nesting off the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json);
     // The text itself is never logged: it comes from the opponent.
     if (doc.HasParseError() || !doc.IsObject()) {
         engine::log::warn(kTag, "multiplayer message dropped: not a JSON object");

@@ -472,7 +472,8 @@ std::string GameData::readVersionName() { return FunctionLibrary::getInstance()-
 std::string GameData::readReleaseVersion() { return FunctionLibrary::getInstance()->getReleaseVersion(); }
 
 void GameData::initKeyVideoState() {
-    // PENDING(ad glue): video overlay armed, video result code -1.
+    mVideoMcArmed = true;
+    mVideoCallbackNum = -1;
 }
 
 void GameData::initKeyAudioSettings() {

@@ -103,12 +103,16 @@ TEST_F(AdDataTest, TheSettingsRequestIsAGetAndItsReplySetsEveryMember) {
     ASSERT_EQ(models.size(), 1u);
     EXPECT_EQ(models[0], (std::vector<std::string>{"a1;a2", "b", "f", "r"}));
     for (const auto& call : bridgeLog()) {
-        if (call.methodName == "setDisableModelsStr") EXPECT_EQ(call.signature, kModelsSignature);
+        if (call.methodName == "setDisableModelsStr") {
+            EXPECT_EQ(call.signature, kModelsSignature);
+        }
     }
     // The server address is a deployment setting: it names the file only.
     EXPECT_TRUE(adsLogged("AdData--------0: KRB_ServerConfig.json", engine::log::Level::Info));
     for (const auto& line : logLines()) {
-        if (line.tag == "ads") EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+        if (line.tag == "ads") {
+            EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+        }
     }
 }
 
@@ -166,7 +170,9 @@ TEST_F(AdDataTest, BadRepliesKeepTheDefaultsAndLog) {
         AdData* ad = restart();
         deliver(c.body);
         expectDefaults(ad);
-        if (c.logged) EXPECT_TRUE(adsLogged(c.logged, engine::log::Level::Warn));
+        if (c.logged) {
+            EXPECT_TRUE(adsLogged(c.logged, engine::log::Level::Warn));
+        }
         // A successful response passes the (unchanged) model lists on all the same.
         EXPECT_EQ(calls("setDisableModelsStr"), (std::vector<std::vector<std::string>>{{"", "", "", ""}}));
     }
@@ -243,7 +249,9 @@ TEST_F(AdDataTest, PacingAnswersOverSettingsAndTime) {
             }
             EXPECT_EQ(answer, ask.expected);
         }
-        if (c.gameCountAfter >= 0) EXPECT_EQ(ad->getCurPlayCount(), c.gameCountAfter);
+        if (c.gameCountAfter >= 0) {
+            EXPECT_EQ(ad->getCurPlayCount(), c.gameCountAfter);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/AdData.h"
+#include "bridge/AdmobLibraryNatives.h"
 #include "bridge/FullAdsHandler.h"
 #include "bridge/MobileAdsLibrary.h"
 #include "bridge/VideoAdsHandler.h"
@@ -30,7 +31,7 @@ protected:
         AppSettings::resetForTests();
         MultiLanguageManagerLabel::resetForTests();
         setAssetRoot(std::string(RHYTHM_FIXTURES) + "/bridge/ads");
-        scene = runScene(engine::Scene::create());
+        if (startWithScene()) scene = runScene(engine::Scene::create());
         engine::NativeBridge::registerStaticMethod(
             kAdsClass, "isFullAdLoaded", "()Z",
             [this](const engine::NativeBridge::Args&) { return engine::NativeBridge::Value(fullLoaded); });
@@ -57,6 +58,8 @@ protected:
         MobileAdsLibrary::resetForTests();
         GameData::resetForTests();
     }
+
+    virtual bool startWithScene() const { return true; }
 
     static GameData* gd() { return GameData::getInstance(); }
 

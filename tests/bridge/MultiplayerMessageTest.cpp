@@ -69,6 +69,21 @@ TEST(MultiplayerMessage, ParsesTheWireFormatAndRejectsWhatItCannotRead) {
     EXPECT_EQ(MultiplayerMessage::create(nullptr), nullptr);
 }
 
+TEST(MultiplayerMessage, DeepNestingFromThePeerNeitherCrashesNorIsRejectedWhenWellFormed) {
+    LogCapture log;
+    const std::string unclosed(300000, '[');
+    EXPECT_EQ(MultiplayerMessage::create(unclosed.c_str()), nullptr);
+    EXPECT_EQ(log.warnings.size(), 1u);
+
+    const std::string nested = R"({"type":4,"value":"v","extra":)" + std::string(100000, '[') +
+                               std::string(100000, ']') + "}";
+    MultiplayerMessage* message = MultiplayerMessage::create(nested.c_str());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getType(), 4);
+    EXPECT_EQ(message->getValue(), "v");
+    message->release();
+}
+
 TEST(MultiplayerMessage, WritesCompactJsonThatReadsBack) {
     MultiplayerMessage message;
     message.setType(static_cast<MULTIPLAYER_TYPE>(1));

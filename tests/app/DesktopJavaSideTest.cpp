@@ -1,16 +1,15 @@
-// The host program's Java side is not part of the game library, so its source is built in here.
-#include "app/DesktopJavaSide.cpp"
+#include "app/DesktopJavaSide.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "bridge/FunctionLibrary.h"
 #include "bridge/MobileAdsLibrary.h"
+#include "engine/NativeBridge.h"
 #include "engine/testing/World.h"
 
 namespace {
