@@ -541,9 +541,7 @@ public:
     bool addVideoMc();
     // Removes the overlay, re-arms it and sets the result code back to -1.
     void removeVideoMc();
-    // Asks the pacing for an interstitial (kind 0 games, other kinds the main tab) and shows
-    // it; `after` runs exactly once: at once when refused or no ad is loaded, else when the
-    // ad flow ends.
+    // Runs `after` at once, before returning: the game shows no interstitial.
     void showInterstitialAd(std::function<void()> after, int kind, std::string placement);
     // Raised by the rewarded-video flow just before an ad is shown; audioReset lowers it.
     bool videoPlayedMark = false;
@@ -823,7 +821,6 @@ private:
     int mVideoCallbackNum = -1;
     bool mVideoMcArmed = true;
     // The one new-user interstitial of this run is still to come.
-    bool mNewUserInterPending = true;
 
     // Currency fly-in (GameDataTips.cpp)
     void creditFlyIn(int kind, int amount, int& old, int& oldLevel);

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "bridge/AdData.h"
-#include "bridge/FullAdsHandler.h"
 #include "bridge/MobileAdsLibrary.h"
 #include "bridge/VideoAdsHandler.h"
 #include "engine/Actions.h"
@@ -76,23 +74,9 @@ void GameData::removeVideoMc() {
 }
 
 void GameData::showInterstitialAd(std::function<void()> after, int kind, std::string placement) {
-    MobileAdsLibrary::getInstance()->setPlacement(placement, EPlacementInterstitial);
-    AdData* pacing = AdData::getInstance();
-    bool show = false;
-    if (kind == 0) {
-        if (getNewUser() && mNewUserInterPending) {
-            show = pacing->onShowAdsNewUser();
-            if (show) mNewUserInterPending = false;
-        } else {
-            show = pacing->onShowAdsGame();
-        }
-    } else {
-        show = pacing->onShowAdsTab();
-    }
-    if (show) {
-        FullAdsHandler::getInstance()->showFull(std::move(after), false, false, placement);
-        return;
-    }
-    MobileAdsLibrary::getInstance()->requestFullAds();
+    // The game shows no interstitial: the screen goes on at once. Kind and placement are kept
+    // in the call so the moments stay named where the screens ask.
+    (void)kind;
+    (void)placement;
     if (after) after();
 }

@@ -71,6 +71,22 @@ std::vector<std::string> pathList(const std::string& file, const std::string& ce
     return paths;
 }
 
+// A dialogue line reads "speaker:picture:text"; the dialogue plays "mp3/<speaker>.mp3" and
+// shows "home/dialogue/<picture>.png", so both names must stay below their folders. An unsafe
+// picture is dropped from the line; a line with an unsafe speaker is left out (false).
+bool safeDialogueLine(const std::string& file, std::string& line) {
+    const size_t first = line.find(':');
+    if (first == std::string::npos) return true;
+    const size_t second = line.find(':', first + 1);
+    // Fewer than three pieces: the dialogue passes over the line anyway.
+    if (second == std::string::npos) return true;
+    const std::string speaker = line.substr(0, first);
+    const std::string picture = line.substr(first + 1, second - first - 1);
+    if (!speaker.empty() && !safePath(file, speaker)) return false;
+    if (!picture.empty() && !safePath(file, picture)) line = speaker + ":" + line.substr(second);
+    return true;
+}
+
 // Points written "x/y" joined by ":", with an optional leading "a".
 std::vector<engine::Vec2> pointList(const std::string& cell) {
     const std::string rest = !cell.empty() && cell[0] == 'a' ? cell.substr(1) : cell;
@@ -722,12 +738,17 @@ void GameData::addOtherList() {
         fillScene(sceneFile, r, c, cell);
     });
 
-    loadTable(csv, this, "data/scenariolist.csv", mScenarioTable,
-              [](ScenarioModel* r, int c, const std::string& cell) {
-                  if (c == 0) r->setIndex(toInt(cell));
-                  else if (c == 1) r->setSongId(toInt(cell));
-                  else r->Lines.push_back(cell);
-              });
+    const std::string scenarioFile = "data/scenariolist.csv";
+    loadTable(csv, this, scenarioFile, mScenarioTable, [&](ScenarioModel* r, int c, const std::string& cell) {
+        if (c == 0) {
+            r->setIndex(toInt(cell));
+        } else if (c == 1) {
+            r->setSongId(toInt(cell));
+        } else {
+            std::string line = cell;
+            if (safeDialogueLine(scenarioFile, line)) r->Lines.push_back(line);
+        }
+    });
 
     const std::string taskFile = "data/tasklist.csv";
     loadTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, const std::string& cell) {

@@ -169,67 +169,22 @@ TEST_F(InterstitialFlowTest, AContinuationThatStartsAnotherFlowIsNotWiped) {
     }
 }
 
-class InterstitialRequestTest : public InterstitialFlowTest {
-protected:
-    // Makes the store say whether the player is new, then starts the game state afresh.
-    void startAs(bool newUser) {
-        engine::UserDefault::getInstance()->setBoolForKey("mNewUser", newUser);
-        GameData::resetForTests();
-        AdData::getInstance();
-        gd();
-    }
+class InterstitialRequestTest : public InterstitialFlowTest {};
 
-    // Requests one interstitial; true when the pacing let the flow start.
-    bool request(int& runs, int kind = 0) {
-        const size_t started = events("trackEvent").size();
-        const size_t loads = calls("requestFullAds").size();
-        gd()->showInterstitialAd(counting(runs), kind, "inter_finish");
-        const bool shown = events("trackEvent").size() > started;
-        // Exactly one of the two: the flow, or a request to load one for next time.
-        EXPECT_NE(shown, calls("requestFullAds").size() > loads);
-        return shown;
-    }
-};
-
-TEST_F(InterstitialRequestTest, PacingDecidesAndTheContinuationAlwaysRunsOnce) {
-    struct Case {
-        const char* label;
-        bool newUser;
-        std::vector<bool> shownEvery10s;
-    };
-    // New player: the second request (new-user rule), then the game rule on the timer that
-    // has run since start.
-    const Case cases[] = {
-        {"new player", true, {false, true, true, false, true}},
-        {"returning player", false, {false, true, false, true, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        startAs(c.newUser);
+TEST_F(InterstitialRequestTest, TheGameStateRunsTheContinuationAtOnceAndShowsNoAd) {
+    GameData* data = gd();
+    for (int kind : {0, 1}) {
         int runs = 0;
-        int requests = 0;
-        for (bool expected : c.shownEvery10s) {
-            SCOPED_TRACE("request " + std::to_string(requests + 1));
-            advanceSeconds(10.0f);
-            EXPECT_EQ(request(runs), expected);
-            EXPECT_EQ(runs, ++requests);
-        }
-        AdFlowWorld::resetAds();
+        advanceSeconds(20.0f);
+        const size_t bridgeCalls = engine::NativeBridge::getCallLog().size();
+        data->showInterstitialAd(counting(runs), kind, "inter_finish");
+        EXPECT_EQ(runs, 1) << "kind " << kind;
+        EXPECT_EQ(engine::NativeBridge::getCallLog().size(), bridgeCalls);
+        EXPECT_EQ(runningScene()->getChildByName(FullAdsHandler::kBanLayerName), nullptr);
+        advanceSeconds(6.0f);
+        EXPECT_EQ(runs, 1);
     }
-}
-
-TEST_F(InterstitialRequestTest, TheRequestSetsThePlacementAndOtherKindsAskTheMainTabRule) {
-    startAs(false);
-    advanceSeconds(20.0f);
-    int runs = 0;
-    EXPECT_FALSE(request(runs, 1));  // the main-tab rule is off by default
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(calls("setFullPlacement"), (std::vector<std::vector<std::string>>{{"inter_finish"}}));
-    EXPECT_TRUE(request(runs, 0));
-    EXPECT_EQ(runs, 2);
-    // A request without a continuation is harmless.
     gd()->showInterstitialAd(nullptr, 0, "inter_return");
-    advanceSeconds(6.0f);
 }
 
 class AdsWithoutASceneTest : public AdFlowWorld {

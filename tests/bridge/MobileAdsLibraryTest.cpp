@@ -122,6 +122,22 @@ TEST_F(MobileAdsLibraryTest, OtherPlacementKindsCallNothing) {
     EXPECT_EQ(NativeBridge::getCallLog()[0].methodName, "setRewardedPlacement");
 }
 
+TEST_F(MobileAdsLibraryTest, TheAdvertisingIdNeverReachesTheLogAboveDebug) {
+    ads()->setIDFAstr("SecretAdvertisingId");
+    ads()->setHideBanner(true);
+    ads()->mFullAdClosedCallback = [] {};
+    Java_cn_kavona_toolkit_AdmobLibrary_onInterstitialClickClosed(nullptr, nullptr);
+    Java_cn_kavona_toolkit_AdmobLibrary_onBannerShow(nullptr, nullptr);
+    advanceFrames(1);
+    ads()->showRewardedAd("ad_reward_click");
+    EXPECT_EQ(ads()->getIDFAstr(), "SecretAdvertisingId");
+    ASSERT_TRUE(logContains("banner onFullAdClickClose."));
+    for (const auto& line : logLines()) {
+        if (line.level == engine::log::Level::Debug) continue;
+        EXPECT_EQ(line.text.find("SecretAdvertisingId"), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(MobileAdsLibraryTest, ShowingAnInterstitialClearsTheCloseButtonFlag) {
     ads()->setIsClickCloseFinish(true);
     ads()->doShowFullAd();

@@ -285,7 +285,11 @@ TEST_F(MultiplayerServicePlatformTest, TwoThreadsRacingLoseNothingAndKeepTheirOw
     }
 }
 
-TEST_F(MultiplayerServicePlatformTest, NoOpponentNameReachesTheLogAboveDebug) {
+TEST_F(MultiplayerServicePlatformTest, NoPlayerOrOpponentNameReachesTheLogAboveDebug) {
+    NativeBridge::registerStaticMethod(kClass, "getPlayerName", "()Ljava/lang/String;", [](const NativeBridge::Args&) {
+        return NativeBridge::Value(std::string("SecretPlayerName"));
+    });
+    EXPECT_EQ(service()->getPlayerName(), "SecretPlayerName");
     service()->OpponentJoined("SecretRivalName", "https://a.test/SecretAvatar.png");
     service()->MessageReceived(R"({"type":"SecretRivalName"})");
     service()->MessageReceived("SecretRivalName");

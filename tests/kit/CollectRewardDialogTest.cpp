@@ -72,6 +72,47 @@ TEST_F(CollectRewardDialogTest, EachCopyButTheLastRunsTheProcessCallback) {
     EXPECT_EQ(counts, (std::set<int>{6, 7, 8})) << "the draw decides between six and eight copies";
 }
 
+// The draws of the effect, replayed on the same seed: the copy count, then per copy its
+// offset and the two flicker times. A copy holds at start + 1.05 x offset (burst plus drift)
+// for 0.03 s before its flight.
+TEST_F(CollectRewardDialogTest, SeededDrawsDecideCountAndSpots) {
+    const engine::Vec2 kOffsets[] = {{-140, 100}, {-144, -32}, {-110, -120}, {30, -150}, {144, -86},
+                                     {150, 32},   {116, 138},  {30, 156},    {-40, 136}};
+    for (std::uint32_t seed : {3u, 7u, 11u, 2026u}) {
+        SCOPED_TRACE(seed);
+        engine::random::seed(seed);
+        const int expectedCopies = 6 + engine::random::range(0, 2147483647) % 3;
+        std::vector<engine::Vec2> left(std::begin(kOffsets), std::end(kOffsets));
+        std::vector<engine::Vec2> holds;
+        const engine::Vec2 initPos = CollectRewardDialog::create()->getInitPos();
+        for (int i = 0; i < expectedCopies; ++i) {
+            const size_t pick = static_cast<size_t>(engine::random::range(0, 2147483647)) % left.size();
+            holds.push_back(initPos + left[pick] * 1.05f);
+            left.erase(left.begin() + static_cast<long>(pick));
+            engine::random::range(4, 7);
+            engine::random::range(4, 7);
+        }
+
+        engine::random::seed(seed);
+        processes = finishes = 0;
+        start();
+        ASSERT_EQ(copies, expectedCopies);
+        std::vector<engine::RefPtr<engine::Node>> flying;
+        for (engine::Node* copy : dialog->getChildren()) flying.emplace_back(copy);
+        std::vector<bool> held(holds.size(), false);
+        for (int frame = 0; frame < 120 && dialog->getParent(); ++frame) {
+            advanceFrames(1);
+            for (size_t i = 0; i < flying.size(); ++i) {
+                if (flying[i]->getPosition().distance(holds[i]) < 0.01f) held[i] = true;
+            }
+        }
+        EXPECT_EQ(held, std::vector<bool>(holds.size(), true));
+        EXPECT_EQ(processes, expectedCopies - 1);
+        EXPECT_EQ(finishes, 1);
+        advanceFrames(1);
+    }
+}
+
 TEST_F(CollectRewardDialogTest, CopiesBurstToDistinctSpots) {
     start();
     advanceSeconds(0.07f * (copies - 1) + 0.3f);

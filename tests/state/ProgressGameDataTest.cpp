@@ -1,6 +1,7 @@
 // Battle pass, challenge, ticket and shop state (store-backed), and the sign-in, task and
 // seasonal-event state (written through).
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,103 @@ TEST_F(ProgressGameDataTest, StoreBackedValuesUseTheirKeys) {
     store()->setIntegerForKey("dailyChallengeStartTime", 1234);
     EXPECT_EQ(gd->getMyChallengeCnt(), 3);
     EXPECT_EQ(gd->getDailyChallengeStartTime(), 1234);
+}
+
+// Each setter writes its own key at once and its getter reads the same key back on a later
+// launch: a setter and getter that disagree on a key name lose the value.
+TEST_F(ProgressGameDataTest, StoreBackedSettersReadBackAfterRelaunch) {
+    struct Case {
+        const char* key;
+        std::function<void(GameData*)> set;
+        std::function<bool(GameData*)> readBack;
+    };
+    const std::vector<Case> cases = {
+        {"battlePassLevel4", [](GameData* g) { g->setBattlePassLevel(9); },
+         [](GameData* g) { return g->getBattlePassLevel() == 9; }},
+        {"battlePassExp4", [](GameData* g) { g->setBattlePassExp(11); },
+         [](GameData* g) { return g->getBattlePassExp() == 11; }},
+        {"battlePassSkipLevel4", [](GameData* g) { g->setBattlePassSkipLevel(31); },
+         [](GameData* g) { return g->getBattlePassSkipLevel() == 31; }},
+        {"IsBattlePass4RewardGetpre33", [](GameData* g) { g->setIsBattlePassRewardGet(33, "pre", true); },
+         [](GameData* g) { return g->getIsBattlePassRewardGet(33, "pre"); }},
+        {"isFirstOpenPassPort4", [](GameData* g) { g->setIsFirstOpenPassPort(true); },
+         [](GameData* g) { return g->getIsFirstOpenPassPort(); }},
+        {"mBossChallengeLastTime", [](GameData* g) { g->setBossChallengeLastTime(1772400000); },
+         [](GameData* g) { return g->getBossChallengeLastTime() == 1772400000; }},
+        {"mIsBossChallengeOpen", [](GameData* g) { g->setIsBossChallengeOpen(true); },
+         [](GameData* g) { return g->getIsBossChallengeOpen(); }},
+        {"myChallengeBossType", [](GameData* g) { g->setMyChallengeBossType(2); },
+         [](GameData* g) { return g->getMyChallengeBossType() == 2; }},
+        {"myChallengeScore", [](GameData* g) { g->setMyChallengeScore(8100); },
+         [](GameData* g) { return g->getMyChallengeScore() == 8100; }},
+        {"myLastChallengeScore", [](GameData* g) { g->setMyLastChallengeScore(7000); },
+         [](GameData* g) { return g->getMyLastChallengeScore() == 7000; }},
+        {"myChallengeCnt", [](GameData* g) { g->setMyChallengeCnt(1); },
+         [](GameData* g) { return g->getMyChallengeCnt() == 1; }},
+        {"myChallengeGrade", [](GameData* g) { g->setMyChallengeGrade(3); },
+         [](GameData* g) { return g->getMyChallengeGrade() == 3; }},
+        {"myChallengeHasGetReward", [](GameData* g) { g->setMyChallengeHasGetReward(true); },
+         [](GameData* g) { return g->getMyChallengeHasGetReward(); }},
+        {"isFirstOpenNightMare", [](GameData* g) { g->setIsFirstOpenNightMare(true); },
+         [](GameData* g) { return g->getIsFirstOpenNightMare(); }},
+        {"challengBotScore4", [](GameData* g) { g->setChallengeBotScore(4, 5600); },
+         [](GameData* g) { return g->getChallengeBotScore(4) == 5600; }},
+        {"challengBotName4", [](GameData* g) { g->setChallengeBotName(4, "Ivy"); },
+         [](GameData* g) { return g->getChallengeBotName(4) == "Ivy"; }},
+        {"challengBotBanner4", [](GameData* g) { g->setChallengeBotBanner(4, "rank/banner_2.png"); },
+         [](GameData* g) { return g->getChallengeBotBanner(4) == "rank/banner_2.png"; }},
+        {"challengBotPicture4", [](GameData* g) { g->setChallengeBotPicture(4, "user/head_5.png"); },
+         [](GameData* g) { return g->getChallengeBotPicture(4) == "user/head_5.png"; }},
+        {"challengBotAddScoreCnt4", [](GameData* g) { g->setChallengeBotAddScoreCnt(4, 2); },
+         [](GameData* g) { return g->getChallengeBotAddScoreCnt(4) == 2; }},
+        {"dailyChallengeStartTime", [](GameData* g) { g->setDailyChallengeStartTime(1772366000); },
+         [](GameData* g) { return g->getDailyChallengeStartTime() == 1772366000; }},
+        {"dailyChallengeCnt", [](GameData* g) { g->setDailyChallengeCnt(2); },
+         [](GameData* g) { return g->getDailyChallengeCnt() == 2; }},
+        {"dailyChallengeSongList1", [](GameData* g) { g->setDailyChallengeSongList(1, 1004); },
+         [](GameData* g) { return g->getDailyChallengeSongList(1) == 1004; }},
+        {"dailyChallengeSongId1", [](GameData* g) { g->setDailyChallengeSongId(1, 1003); },
+         [](GameData* g) { return g->getDailyChallengeSongId(1) == 1003; }},
+        {"dailyChallengeSongEarn0", [](GameData* g) { g->setDailyChallengeSongEarn(0, 25); },
+         [](GameData* g) { return g->getDailyChallengeSongEarn(0) == 25; }},
+        {"isFirstOpenDailyChallenge", [](GameData* g) { g->setIsFirstOpenDailyChallenge(true); },
+         [](GameData* g) { return g->getIsFirstOpenDailyChallenge(); }},
+        {"isFirstOverDailyChallenge", [](GameData* g) { g->setIsFirstOverDailyChallenge(true); },
+         [](GameData* g) { return g->getIsFirstOverDailyChallenge(); }},
+        {"week3Barrier2Status", [](GameData* g) { g->setWeekBarrierStatus(3, 2, 1); },
+         [](GameData* g) { return g->getWeekBarrierStatus(3, 2) == 1; }},
+        {"week3Gift2Status", [](GameData* g) { g->setWeekGiftStatus(3, 2, 1); },
+         [](GameData* g) { return g->getWeekGiftStatus(3, 2) == 1; }},
+        {"lastStoryChallengeIndex", [](GameData* g) { g->setLastStoryChallengeIndex(12); },
+         [](GameData* g) { return g->getLastStoryChallengeIndex() == 12; }},
+        {"isFirstOpenStory", [](GameData* g) { g->setIsFirstOpenStory(true); },
+         [](GameData* g) { return g->getIsFirstOpenStory(); }},
+        {"curTicket", [](GameData* g) { g->setCurrentTicket(3); },
+         [](GameData* g) { return g->getCurrentTicket() == 3; }},
+        {"lastGetTicketTime", [](GameData* g) { g->setLastGetTicketTime(1772360000); },
+         [](GameData* g) { return g->getLastGetTicketTime() == 1772360000; }},
+        {"ticketStoreNum", [](GameData* g) { g->setTicketStoreNum(2); },
+         [](GameData* g) { return g->getTicketStoreNum() == 2; }},
+        {"shopDiscountTime", [](GameData* g) { g->setShopDiscountTime(1772600000); },
+         [](GameData* g) { return g->getShopDiscountTime() == 1772600000; }},
+        {"isShopDiamondFreeTime", [](GameData* g) { g->setIsShopDiamondFreeTime(1772370000); },
+         [](GameData* g) { return g->getIsShopDiamondFreeTime() == 1772370000; }},
+        {"isShopDiamondFreeUse", [](GameData* g) { g->setIsShopDiamondFreeUse(true); },
+         [](GameData* g) { return g->getIsShopDiamondFreeUse(); }},
+        {"isShopDiamondAdUse", [](GameData* g) { g->setIsShopDiamondAdUse(true); },
+         [](GameData* g) { return g->getIsShopDiamondAdUse(); }},
+        {"isFirstSong", [](GameData* g) { g->setIsFirstSong(true); },
+         [](GameData* g) { return g->getIsFirstSong(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameData* gd = relaunch();
+        ASSERT_FALSE(store()->hasKey(c.key));
+        c.set(gd);
+        EXPECT_TRUE(store()->hasKey(c.key)) << "written at once under its key";
+        store()->reopen();
+        EXPECT_TRUE(c.readBack(relaunch()));
+    }
 }
 
 TEST_F(ProgressGameDataTest, TaskRatingCounters) {

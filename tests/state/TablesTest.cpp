@@ -60,6 +60,16 @@ TEST_F(Tables, ScenarioLinesSkipEmptyCells) {
     EXPECT_EQ(data->getCurScenarioModel(), 1);
 }
 
+TEST_F(Tables, DialogueLinesKeepTheirVoiceAndPortraitNamesBelowTheirFolders) {
+    GameData* data = load("catalogue");
+    const ScenarioModel* scenario = data->getScenarioModel(5);
+    ASSERT_NE(scenario, nullptr);
+    // An unsafe speaker drops the line; an unsafe picture only the picture.
+    EXPECT_EQ(scenario->Lines, (Texts{"GF::Text:more", "BF::Yo", "Mira:ok_pic:Fine"}));
+    EXPECT_TRUE(logContains("../../x"));
+    EXPECT_TRUE(logContains("../p"));
+}
+
 TEST_F(Tables, BattlePassPremiumIconsLineUpWithTheirReward) {
     GameData* data = load("catalogue");
     ASSERT_EQ(data->getBattlePassModelCount(), 4);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CurrencyServicesWorld.h"
+#include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "kit/MultiLanguageManager.h"
 #include "profile/UserDisplayDialog.h"
