@@ -186,7 +186,7 @@ void AdData::onHttpRequestCompletedPrice(engine::HttpClient* client, engine::Htt
 
 void AdData::applyServerConfiguration(const std::string& body) {
     rapidjson::Document doc;
-    doc.Parse(body.c_str(), body.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         engine::log::warn(kTag, "ad settings reply is not a JSON object; settings kept");
         return;

@@ -27,7 +27,7 @@ bool ArmatureData::parseFile(const std::string& json, const std::string& source,
                              std::vector<std::shared_ptr<ArmatureData>>& out) {
     using jsonread::Got;
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError())
         return fail(source, std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")");
     if (!doc.IsObject()) return fail(source, "the top level is not an object");

@@ -51,7 +51,7 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, const
                                                   float scale, const std::string& source) {
     using jsonread::Got;
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError()) {
         fail(source, std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")");
         return nullptr;

@@ -38,7 +38,7 @@ bool AppSettings::loadFile(const std::string& path) {
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         engine::log::warn("settings", "settings file is not a JSON object; using defaults");
         return false;

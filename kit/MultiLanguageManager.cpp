@@ -57,7 +57,7 @@ void MultiLanguageManager::init(const std::string& path) {
     } else {
         std::string text = files->getStringFromFile(fullPath);
         rapidjson::Document doc;
-        doc.Parse(text.c_str(), text.size());
+        doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
         if (doc.HasParseError() || !doc.IsArray()) {
             engine::log::warn(kTag, "supported languages: not a JSON array: " + path);
         } else {

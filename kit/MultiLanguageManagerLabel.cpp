@@ -34,7 +34,7 @@ void MultiLanguageManagerLabel::init(const std::string& path) {
     }
     std::string text = files->getStringFromFile(fullPath);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsArray()) {
         engine::log::warn(kTag, "translations: not a JSON array: " + path);
         return;

@@ -73,7 +73,7 @@ void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpRe
     engine::log::info(kTag, "list = " + text);
     if (text.empty()) return;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         engine::log::warn(kTag, "configuration reply is not a JSON object");
         return;

@@ -273,6 +273,22 @@ TEST_F(CoreGameDataTest, CurrencySettersReportTheBalance) {
     EXPECT_EQ(gd->getCurDiamond(), -4);
 }
 
+TEST_F(CoreGameDataTest, CountersAndSettingsReportTheirUserProperties) {
+    GameData* gd = GameData::getInstance();
+    engine::NativeBridge::clearCallLog();
+    gd->setStartGameNum(3);
+    gd->setRivalBlock(0);
+    gd->setRivalBlock(2);
+    gd->onShowVideo();
+    gd->onEnterGameOver();  // results pages report no property
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(analyticsCalls("trackEventThinking_User"),
+              (std::vector<Args>{{"songs_count", "3", "int"},
+                                 {"enemy_note", "true", "bool"},
+                                 {"enemy_note", "false", "bool"},
+                                 {"ad_reward_count", "1", "int"}}));
+}
+
 TEST_F(CoreGameDataTest, MilestoneCountersSendAttributionAtListedCounts) {
     GameData* gd = GameData::getInstance();
     engine::NativeBridge::clearCallLog();
