@@ -228,7 +228,6 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
     }
 
     CURL* curl = curl_easy_init();
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
     CURLcode code = CURLE_FAILED_INIT;
     long status = 0;
     if (curl) {
@@ -245,7 +244,6 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Downloader::kConnectTimeoutSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, Downloader::kStallSeconds);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &context);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -274,9 +272,10 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
             std::string text = "HTTP status " + std::to_string(status);
             deliverError(state, Downloader::kErrorHttp, static_cast<int>(status), text, text);
         } else {
+            // Not libcurl's detailed message: it names the server, whose address is a setting,
+            // and handlers log the error text.
             std::string generic = curl_easy_strerror(code);
-            deliverError(state, Downloader::kErrorNetwork, static_cast<int>(code),
-                         errorBuffer[0] ? errorBuffer : generic, generic);
+            deliverError(state, Downloader::kErrorNetwork, static_cast<int>(code), generic, generic);
         }
         return;
     }

@@ -102,7 +102,6 @@ void HttpClient::workerLoop() {
         }
 
         CURL* curl = curl_easy_init();
-        char errorBuffer[CURL_ERROR_SIZE] = {0};
         CURLcode code = CURLE_FAILED_INIT;
         // Without this, a body above 1 KB waits up to a second for a "100 Continue" that
         // plain servers never send.
@@ -115,7 +114,6 @@ void HttpClient::workerLoop() {
             curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job->connectTimeoutMs);
             curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job->timeoutMs);
-            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
             curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job->responseBody);
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -135,8 +133,10 @@ void HttpClient::workerLoop() {
         curl_slist_free_all(headers);
         job->transportOk = code == CURLE_OK;
         if (!job->transportOk) {
+            // libcurl's detailed message names the server, whose address is a setting; callers
+            // log the error text, so they get the generic message of the code.
             job->logError = curl_easy_strerror(code);
-            job->error = errorBuffer[0] ? errorBuffer : job->logError;
+            job->error = job->logError;
         } else if (job->status < 200 || job->status > 299) {
             job->error = "HTTP status " + std::to_string(job->status);
             job->logError = job->error;

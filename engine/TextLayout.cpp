@@ -48,7 +48,8 @@ public:
             }
             i = end;
         }
-        finish(false);
+        // A break on the paragraph's last spaces already ended its last line.
+        if (!line_.advances.empty() || !afterBreak_) finish(false);
     }
 
 private:

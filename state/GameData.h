@@ -6,7 +6,8 @@
 // Shared file: each area adds its members in a commented block of its own. The
 // implementation is split by concern (GameData.cpp, GameDataConfig.cpp, GameDataProgress.cpp,
 // GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
-// GameDataAudio.cpp, GameDataBridge.cpp).
+// GameDataAudio.cpp, GameDataBridge.cpp, GameDataCurrency.cpp, GameDataTips.cpp,
+// GameDataScene.cpp, GameDataPreview.cpp).
 #include <functional>
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-// GameData: sound effects.
+// GameData: sound effects and the music channel (song previews: GameDataPreview.cpp).
 #include "state/GameData.h"
 
 #include "engine/AudioEngine.h"

@@ -20,6 +20,7 @@
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "profile/UserDisplayDialog.h"
+#include "state/PassFlyInGuard.h"
 #include "stats/BannerModel.h"
 #include "stats/InformationManager.h"
 #include "stats/PictureModel.h"
@@ -318,6 +319,7 @@ void GameData::arriveFlyIn(int kind, int icon, int count, int share, int old, in
             if (last) {
                 shownPassExp = 0;
                 shownPassLevel = 0;
+                if (scene) scene->removeChildByName(PassFlyInGuard::kName);
                 centre->postNotification("refreshBattlePassIntro");
             }
             break;
@@ -334,12 +336,16 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
     engine::Scene* scene = runningScene();
     if (!scene) return;
     for (int number = 1; number <= kFlyIconSlots; ++number) scene->removeChildByName(flyIconName(number));
+    scene->removeChildByName(PassFlyInGuard::kName);
 
     FlyKind fly;
     if (!flyKind(kind, fly)) return;
     const int count = flyIconCount(kind, amount);
     const int share = kind == kFlyTicket ? 1 : amount / count;
     const engine::Size win = winSize();
+    if (kind == kFlyPassExp) {
+        if (PassFlyInGuard* guard = PassFlyInGuard::create()) scene->addChild(guard);
+    }
 
     for (int i = 0; i < count; ++i) {
         engine::Sprite* icon = xal_CreateSprite(getRealPath(fly.picture));

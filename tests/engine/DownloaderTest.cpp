@@ -171,6 +171,7 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAtTheTargetNorATempFile) {
         EXPECT_EQ(out.errors, 1);
         EXPECT_EQ(out.errorCode, c.code);
         EXPECT_FALSE(out.errorText.empty());
+        EXPECT_EQ(out.errorText.find("127.0.0.1"), std::string::npos) << out.errorText;
         EXPECT_EQ(out.thread, std::this_thread::get_id());
         EXPECT_FALSE(fs::exists(target));
         EXPECT_FALSE(fs::exists(target + ".tmp"));

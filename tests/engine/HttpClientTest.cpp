@@ -145,6 +145,8 @@ TEST_F(HttpClientTest, TransportFailuresGiveAFailedResponseAndALogLine) {
         EXPECT_FALSE(d.succeed);
         EXPECT_EQ(d.code, 0);
         EXPECT_FALSE(d.error.empty());
+        // Callers log this text; the server's address is a setting and must not be in it.
+        EXPECT_EQ(d.error.find("127.0.0.1"), std::string::npos) << d.error;
         EXPECT_TRUE(d.body.empty());
     }
     EXPECT_EQ(deliveries[1].tag, "timeout");

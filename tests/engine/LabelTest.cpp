@@ -52,6 +52,8 @@ TEST_F(LabelTest, TextMetricsModel) {
         {"long word broken", "abcdefgh", 0, 30, 0, 30, 72, 3},
         {"wide breaks anywhere", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 0, 45, 0, 40, 48, 2},
         {"wrap counts kerning", "ab cd", 5, 40, 0, 25, 48, 2},
+        {"a break on the last spaces adds no line", "aaaa  ", 0, 40, 0, 40, 24, 1},
+        {"nor before a line break", "aaaa \nb", 0, 40, 0, 40, 48, 2},
     };
     for (const Case& c : cases) {
         Label* label = Label::createWithTTF(c.text, "fonts/plain.ttf", 20);

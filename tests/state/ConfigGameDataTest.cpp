@@ -103,6 +103,8 @@ TEST_F(ConfigGameDataTest, BadRepliesChangeNothing) {
         {"an array", "[" + config(reviewOff) + "]", 200},
         {"no ServerConfiguration", "{\"NewMaxVersion\":3}", 200},
         {"ServerConfiguration not an object", "{\"ServerConfiguration\":\"" + reviewOff + "\"}", 200},
+        // Nesting this deep would overflow the stack of a recursive parser.
+        {"nested far too deep", std::string(200000, '['), 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

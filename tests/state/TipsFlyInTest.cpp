@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CurrencyServicesWorld.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "kit/MultiLanguageManager.h"
@@ -146,6 +148,20 @@ TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
     EXPECT_EQ(*intros, 7) << "one per icon and one for the reset";
     EXPECT_EQ(gd()->shownPassExp, 0);
     EXPECT_EQ(gd()->shownPassLevel, 0);
+
+    // Cut short, the last arrival never comes; the display values must not stay behind.
+    gd()->doAnim(9, 10, nullptr);
+    advanceSeconds(0.85f);
+    ASSERT_GT(gd()->shownPassExp, 0);
+    gd()->doAnim(0, 10, nullptr);
+    EXPECT_EQ(gd()->shownPassExp, 0) << "cleared by the next fly-in";
+    scene = runScene(engine::Scene::create());
+    gd()->doAnim(9, 10, nullptr);
+    advanceSeconds(0.85f);
+    ASSERT_GT(gd()->shownPassExp, 0);
+    runScene(engine::Scene::create());
+    EXPECT_EQ(gd()->shownPassExp, 0) << "cleared with the scene";
+    EXPECT_EQ(gd()->shownPassLevel, 0);
 }
 
 TEST_F(TipsFlyInTest, ANewFlyInDropsTheIconsOfTheLast) {
@@ -250,4 +266,17 @@ TEST_F(TipsFlyInTest, ScrollMasksGuardTheBandsOutsideTheArea) {
     EXPECT_FLOAT_EQ(upper->getContentSize().height * upper->getScaleY(), 1000.0f);
     EXPECT_FLOAT_EQ(upper->getContentSize().width * upper->getScaleX(), 720.0f);
     EXPECT_EQ(upper->getOpacity(), 0);
+}
+
+TEST_F(TipsFlyInTest, GuideArrowPlaysOnItsSprite) {
+    engine::Node* target = engine::Node::create();
+    target->setContentSize(engine::Size(100, 60));
+    scene->addChild(target);
+    gd()->addJianTouAnimation(target, engine::Vec2(0, 40));
+    auto* arrow = dynamic_cast<engine::Armature*>(findNode(target, "mBtnArmature"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getLocalZOrder(), 10);
+    EXPECT_EQ(arrow->getPosition(), engine::Vec2(50, 70));
+    EXPECT_FLOAT_EQ(arrow->getAnimation()->getSpeedScale(), 1.5f);
+    EXPECT_TRUE(arrow->getAnimation()->isPlaying());
 }
