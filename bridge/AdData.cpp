@@ -179,7 +179,11 @@ void AdData::onHttpRequestCompletedPrice(engine::HttpClient* client, engine::Htt
     std::string body;
     if (const std::vector<char>* data = response->getResponseData()) body.assign(data->begin(), data->end());
     engine::log::debug(kTag, "AdData--------3: " + body);
-    if (!body.empty()) applyServerConfiguration(body);
+    if (body.empty()) {
+        engine::log::warn(kTag, "ad settings reply is empty; settings kept");
+    } else {
+        applyServerConfiguration(body);
+    }
     MobileAdsLibrary::getInstance()->setDisableModelsStr(mDisableModels_All, mDisableModels_Banner,
                                                          mDisableModels_Full, mDisableModels_Reward);
 }

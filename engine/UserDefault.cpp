@@ -92,6 +92,7 @@ void UserDefault::close() {
     _db = nullptr;
     _opened = false;
     _cache.clear();
+    _unsaved.clear();
 }
 
 void UserDefault::reopen() {
@@ -115,7 +116,7 @@ bool UserDefault::lookup(const std::string& key, std::string& text) {
 void UserDefault::store(const std::string& key, const std::string& text) {
     ensureOpen();
     auto it = _cache.find(key);
-    if (it != _cache.end() && it->second == text) return;
+    if (it != _cache.end() && it->second == text && !_unsaved.count(key)) return;
     _cache[key] = text;
     if (!_db) return;
 
@@ -132,8 +133,10 @@ void UserDefault::store(const std::string& key, const std::string& text) {
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE) {
         ++_writeCount;
+        _unsaved.erase(key);
     } else {
         log::error(kTag, "cannot store key " + key + ": " + sqlite3_errmsg(_db));
+        _unsaved.insert(key);
     }
 }
 
@@ -168,8 +171,8 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 void UserDefault::deleteValueForKey(const std::string& key) {
     ensureOpen();
     auto it = _cache.find(key);
-    if (it == _cache.end()) return;
-    _cache.erase(it);
+    if (it == _cache.end() && !_unsaved.count(key)) return;
+    if (it != _cache.end()) _cache.erase(it);
     if (!_db) return;
 
     sqlite3_stmt* statement = nullptr;
@@ -181,8 +184,10 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE) {
         ++_writeCount;
+        _unsaved.erase(key);
     } else {
         log::error(kTag, "cannot delete key " + key + ": " + sqlite3_errmsg(_db));
+        _unsaved.insert(key);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct sqlite3;
 
@@ -57,6 +58,9 @@ private:
     sqlite3* _db = nullptr;
     bool _opened = false;  // open attempted (a failed open leaves a memory-only store)
     std::unordered_map<std::string, std::string> _cache;
+    // Keys whose last write or delete failed: the file may differ from the cache, so the next
+    // set or delete of them is written even when it changes nothing in memory.
+    std::unordered_set<std::string> _unsaved;
     int64_t _writeCount = 0;
 };
 

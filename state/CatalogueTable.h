@@ -16,7 +16,10 @@ public:
     int count() const { return mCount; }
     bool full() const { return mCount >= kMaxRows; }
     // The record at position i, null outside 0 .. count - 1.
-    T* at(int i) const { return i >= 0 && i < mCount ? mRows[i] : nullptr; }
+    T* at(int i) const {
+        if (i < 0 || i >= mCount || i >= kMaxRows) return nullptr;
+        return mRows[i];
+    }
     T** data() { return mRows; }
 
     // Empties the table; the records themselves are kept alive.

@@ -821,7 +821,6 @@ private:
     // Ads (GameDataAds.cpp)
     int mVideoCallbackNum = -1;
     bool mVideoMcArmed = true;
-    // The one new-user interstitial of this run is still to come.
 
     // Currency fly-in (GameDataTips.cpp)
     void creditFlyIn(int kind, int amount, int& old, int& oldLevel);

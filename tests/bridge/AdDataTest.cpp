@@ -151,7 +151,7 @@ TEST_F(AdDataTest, BadRepliesKeepTheDefaultsAndLog) {
         const char* logged;  // a warning that must appear; null when none is due
     };
     const Case cases[] = {
-        {"empty body", "", nullptr},
+        {"empty body", "", "reply is empty"},
         {"not JSON", "<html>oops</html>", "not a JSON object"},
         {"truncated JSON", "{\"ServerConfiguration\":{\"mServerAdTime\":\"3", "not a JSON object"},
         {"an array", "[1,2]", "not a JSON object"},

@@ -2,6 +2,7 @@
 // polls the result code every 0.5 s; the ad network's notices arrive on their own threads.
 // Whatever their order, the screen sees exactly one result and pays at most once.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,26 @@ protected:
     }
 
     int showVideoCount() const { return engine::UserDefault::getInstance()->getIntegerForKey("mShowVideo", 0); }
+
+    // What the paid videos reported beyond their events: the count as a user property and the
+    // attribution milestones with their tokens.
+    std::vector<std::vector<std::string>> paidVideoReports() const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& call : bridgeLog()) {
+            const bool count = call.methodName == "trackEventThinking_User" && !call.args.empty() &&
+                               call.args[0] == "ad_reward_count";
+            if (count || call.methodName == "trackEventAdjust") out.push_back(call.args);
+        }
+        return out;
+    }
+
+    static std::vector<std::vector<std::string>> reportsOfPaidVideo(int count) {
+        const std::map<int, std::string> tokens = {{1, "fn0b9n"}, {3, "ep9a0m"}, {5, "dq8z1l"}};
+        std::vector<std::vector<std::string>> out = {{"ad_reward_count", std::to_string(count), "int"}};
+        auto token = tokens.find(count);
+        if (token != tokens.end()) out.push_back({"KRBC_ad_video_rewarded_" + std::to_string(count), token->second});
+        return out;
+    }
 
     engine::Node* screen = nullptr;
     std::vector<int> outcomes;
@@ -132,6 +153,8 @@ TEST_F(RewardedVideoTest, EveryOrderOfNoticesGivesOneResultAndPaysAtMostOnce) {
         paidVideos += paid;
         EXPECT_EQ(gd()->getCurMoney(), moneyBefore + (paid ? kReward : 0));
         EXPECT_EQ(showVideoCount(), paidVideos);
+        EXPECT_EQ(paidVideoReports(),
+                  paid ? reportsOfPaidVideo(paidVideos) : std::vector<std::vector<std::string>>{});
         EXPECT_EQ(events("trackEvent3"), c.events);
         EXPECT_EQ(events("trackEventThinking_String"), c.events);
         for (const auto& args : calls("trackEvent3")) {
@@ -156,6 +179,7 @@ TEST_F(RewardedVideoTest, EveryOrderOfNoticesGivesOneResultAndPaysAtMostOnce) {
             EXPECT_EQ(outcomes, std::vector<int>{3});
             EXPECT_EQ(gd()->getCurMoney(), moneyBefore + kReward);
             ++paidVideos;
+            EXPECT_EQ(paidVideoReports(), reportsOfPaidVideo(paidVideos));
         } else {
             EXPECT_EQ(outcomes, c.outcomes);
             EXPECT_EQ(gd()->getCurMoney(), moneyBefore + (paid ? kReward : 0));

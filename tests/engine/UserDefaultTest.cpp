@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,35 @@ TEST_F(UserDefaultTest, EverySetSurvivesAKillRightAfterItReturns) {
     EXPECT_EQ(store->getStringForKey("mGameName"), "after kill");
     EXPECT_TRUE(store->getBoolForKey("mFirstGame", false));
     EXPECT_FALSE(store->hasKey("before"));
+}
+
+// Screens set the same value again every frame; after a failed write that repeat must reach
+// the file, or the value is lost at the next start.
+TEST_F(UserDefaultTest, ASetThatFailedIsWrittenWhenRepeated) {
+    store->setIntegerForKey("mCurMoney", 1);
+    store->setIntegerForKey("gone", 1);
+
+    // Another connection holds the write lock: the store's writes fail once its busy wait ends.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int64_t before = store->getWriteCount();
+    store->setIntegerForKey("mCurMoney", 2);
+    store->deleteValueForKey("gone");
+    EXPECT_EQ(store->getWriteCount(), before);
+    EXPECT_TRUE(logContains("cannot store key mCurMoney"));
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 2);  // kept for the session
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->setIntegerForKey("mCurMoney", 2);
+    store->deleteValueForKey("gone");
+    EXPECT_EQ(store->getWriteCount(), before + 2);
+    store->setIntegerForKey("mCurMoney", 2);  // saved now: free again
+    EXPECT_EQ(store->getWriteCount(), before + 2);
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 2);
+    EXPECT_FALSE(store->hasKey("gone"));
 }
 
 TEST_F(UserDefaultTest, AnUnwritableRootKeepsValuesInMemory) {

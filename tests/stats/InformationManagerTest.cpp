@@ -1,7 +1,8 @@
 // The statistics store: the statistics string, per-song records, grade counts, the name.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "StatsWorld.h"
@@ -21,7 +22,13 @@ TEST_F(Statistics, FirstStartWritesTheStringAndAName) {
               "songnum:3_play:0_complete:0_rS+:0_rS:0_rA:0_rB:0_rC:0_wrS+:0_wrS:0_wrA:0_wrB:0_wrC:0_"
               "miss:0_good:0_perfect:0");
     const std::string name = info->getGameName();
-    EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z]+[0-9]{4,5}"))) << name;
+    // Letters, then four or five digits.
+    const size_t digits = name.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << name;
+    EXPECT_GT(digits, 0u) << name;
+    EXPECT_TRUE(std::all_of(name.begin(), name.begin() + digits, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) << name;
+    EXPECT_TRUE(std::all_of(name.begin() + digits, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) << name;
+    EXPECT_TRUE(name.size() - digits == 4 || name.size() - digits == 5) << name;
     EXPECT_EQ(store()->getStringForKey("mGameName", ""), name);
     EXPECT_EQ(info->getCurBannerNum(), 4);
     EXPECT_EQ(info->getCurPictureNum(), 14);
