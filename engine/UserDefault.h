@@ -3,8 +3,8 @@
 // opened on first use. Every value is kept as text (bools "true"/"false", ints in decimal,
 // floats in the shortest text that reads back to the same float) and read with the type the
 // getter asks for, so a key may be read back as another type. All values are cached in
-// memory; a set whose text equals the cached one writes nothing, because some screens set a
-// key every frame. Every other set or delete is its own transaction (WAL, synchronous NORMAL)
+// memory; a set whose text equals the cached one writes nothing (unless the key's last write
+// failed), because some screens set a key every frame. Every other set or delete is its own transaction (WAL, synchronous NORMAL)
 // and survives a kill of the process once it has returned. Main thread only.
 #include <cstdint>
 #include <string>
