@@ -1,7 +1,6 @@
 #include "engine/ArmatureData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/JsonRead.h"
 #include "engine/Log.h"
@@ -27,10 +26,8 @@ bool ArmatureData::parseFile(const std::string& json, const std::string& source,
                              std::vector<std::shared_ptr<ArmatureData>>& out) {
     using jsonread::Got;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (doc.HasParseError())
-        return fail(source, std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")");
-    if (!doc.IsObject()) return fail(source, "the top level is not an object");
+    std::string why;
+    if (!jsonread::parseObject(json, doc, why)) return fail(source, why);
     double rate = kDefaultFrameRate;
     if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0))
         return fail(source, "\"frameRate\" must be a number above 0");

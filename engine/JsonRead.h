@@ -2,6 +2,7 @@
 // Small helpers shared by the engine's JSON readers (skeleton, atlas, frame-armature files):
 // typed member lookups that tell a missing member from one of the wrong type.
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <string>
 
@@ -9,6 +10,21 @@ namespace engine {
 namespace jsonread {
 
 enum class Got { Missing, Ok, Wrong };
+
+// Parses a whole document that must be a JSON object; on failure says why in `why`. Parsing is
+// iterative, so a file nested very deep cannot exhaust the stack.
+inline bool parseObject(const std::string& json, rapidjson::Document& doc, std::string& why) {
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+    if (doc.HasParseError()) {
+        why = std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+        return false;
+    }
+    if (!doc.IsObject()) {
+        why = "the top level is not an object";
+        return false;
+    }
+    return true;
+}
 
 inline Got getString(const rapidjson::Value& obj, const char* key, std::string& out) {
     auto it = obj.FindMember(key);

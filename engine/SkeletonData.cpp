@@ -1,7 +1,6 @@
 #include "engine/SkeletonData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/JsonRead.h"
 #include "engine/Log.h"
@@ -51,13 +50,9 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, const
                                                   float scale, const std::string& source) {
     using jsonread::Got;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        fail(source, std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")");
-        return nullptr;
-    }
-    if (!doc.IsObject()) {
-        fail(source, "the top level is not an object");
+    std::string why;
+    if (!jsonread::parseObject(json, doc, why)) {
+        fail(source, why);
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
