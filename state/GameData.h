@@ -593,7 +593,8 @@ public:
     engine::Size getRecordSize(engine::Ref*, engine::Size size) { return size; }
     // The currency fly-in: kind 0 coins, 1 diamonds, 8 one ticket spent, 9 battle-pass
     // experience. The balance moves once, when the fly-in starts (a ticket too), so a fly-in
-    // cut short by a scene change has still credited or charged exactly once.
+    // cut short by a scene change has still credited or charged exactly once. A ticket cut
+    // short by a new fly-in lands at once ("refreshChallenge"), so the level it paid for goes on.
     void doAnim(int kind, int amount, engine::Node* node);
 
     // ---- Scene-switch curtain and flash (GameDataScene.cpp) --------------------------------

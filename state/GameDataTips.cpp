@@ -61,6 +61,8 @@ const int kFlyIconZOrder = 99999;
 const int kFlyIconSlots = 10;
 const float kFlyStagger = 0.1f;
 const float kFlyEndScale = 0.5f;
+// Marks a ticket icon that has not landed yet.
+const int kTicketInFlightTag = 8;
 
 struct FlyKind {
     const char* picture;
@@ -335,6 +337,13 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
 
     engine::Scene* scene = runningScene();
     if (!scene) return;
+    // The ticket was spent when its fly-in started: one cut short here still lands at once, so
+    // the level it paid for goes on and the ticket is never spent for nothing.
+    engine::Node* ticket = scene->getChildByName(flyIconName(1));
+    if (ticket && ticket->getTag() == kTicketInFlightTag) {
+        ticket->setTag(engine::Node::INVALID_TAG);
+        arriveFlyIn(kFlyTicket, 0, 1, 1, 0, 0);
+    }
     for (int number = 1; number <= kFlyIconSlots; ++number) scene->removeChildByName(flyIconName(number));
     scene->removeChildByName(PassFlyInGuard::kName);
 
@@ -352,6 +361,7 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
         icon->setName(flyIconName(i + 1));
         scene->addChild(icon, kFlyIconZOrder);
         if (kind == kFlyTicket) {
+            icon->setTag(kTicketInFlightTag);
             icon->setPosition(getTicketBtnPos(scene));
             continue;
         }
@@ -384,7 +394,8 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
         icon->setScale(1.0f);
         const engine::Vec2 start = worldCentre(icon);
         // The arrival asks for the instance again: the fly-in may outlive a reset in tests.
-        auto arrive = [kind, i, count, share, old, oldLevel] {
+        auto arrive = [kind, i, count, share, old, oldLevel](engine::Node* landed) {
+            if (landed) landed->setTag(engine::Node::INVALID_TAG);
             GameData::getInstance()->arriveFlyIn(kind, i, count, share, old, oldLevel);
         };
         icon->runAction(engine::Sequence::create(
@@ -392,6 +403,6 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
             engine::Spawn::create(
                 engine::EaseQuinticInOut::create(engine::MoveBy::create(fly.duration, target - start)),
                 engine::EaseQuinticInOut::create(engine::ScaleTo::create(fly.duration, kFlyEndScale))),
-            engine::CallFunc::create(arrive), engine::RemoveSelf::create()));
+            engine::CallFuncN::create(arrive), engine::RemoveSelf::create()));
     }
 }

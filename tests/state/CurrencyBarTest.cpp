@@ -190,10 +190,19 @@ TEST_F(CurrencyBarTest, AimsAreTheIconCentresInTheWorld) {
 TEST_F(CurrencyBarTest, ButtonsOpenTheirDialogsOutsideASwitch) {
     addBar("settlement");
     gd()->onSwitchScene(false, false, 99, 0.5f);
-    tap(findNode("mUserBg/mSetBtn"));
-    advanceFrames(1);
+    // The bar stands above the curtain: each handler must ignore the tap itself.
+    for (const char* button : {"mSetBtn", "mMoneyBtn", "mDiamondBtn", "mPictureBtn"}) {
+        SCOPED_TRACE(button);
+        tap(findNode(std::string("mUserBg/") + button));
+        advanceFrames(1);
+    }
     EXPECT_EQ(findNode("mSetLayer"), nullptr) << "the curtain blocks the bar";
+    EXPECT_EQ(findNode("mMoneyDialog"), nullptr);
+    EXPECT_EQ(findNode("mUserDisplayDialog"), nullptr);
+    EXPECT_FALSE(gd()->getCurGotoShop());
+    for (const auto& call : audioLog()) EXPECT_NE(call.op, "playEffect") << "no click either";
     advanceSeconds(0.5f);
+    EXPECT_EQ(runningScene(), scene);
 
     tap(findNode("mUserBg/mSetBtn"));
     advanceFrames(1);
@@ -276,8 +285,23 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
     EXPECT_EQ(counterText("mMoneyBtn", home), "1150");
 
     engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
+    engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
     EXPECT_EQ(gd()->getCurDiamond(), 30);
     EXPECT_EQ(gd()->pendingDiamonds, 0);
     advanceSeconds(2.0f);
     EXPECT_EQ(counterText("mDiamondBtn", home), "30");
+
+    // Left pending while no home scene was up: flown in once when the next one is built.
+    runScene(engine::Scene::create());
+    gd()->pendingCoins = 40;
+    engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
+    EXPECT_EQ(gd()->getCurMoney(), 1150);
+    auto* next = HomeScene::create();
+    runScene(next);
+    EXPECT_EQ(gd()->getCurMoney(), 1190);
+    EXPECT_EQ(gd()->pendingCoins, 0);
+    engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
+    advanceSeconds(2.0f);
+    EXPECT_EQ(gd()->getCurMoney(), 1190);
+    EXPECT_EQ(counterText("mMoneyBtn", next), "1190");
 }

@@ -74,6 +74,25 @@ TEST_F(TipsFlyInTest, CreditsAtOnceAndCountsUpInShares) {
     }
 }
 
+TEST_F(TipsFlyInTest, IconCountsChangeAtTheirThresholds) {
+    struct Case {
+        int kind;
+        int amount;
+        int icons;
+    };
+    const Case cases[] = {
+        {0, 99, 1}, {0, 100, 4}, {0, 999, 4}, {0, 1000, 8},
+        {1, 9, 1},  {1, 10, 4},  {1, 199, 4}, {1, 200, 8},
+        {9, 2, 1},  {9, 3, 3},   {9, 9, 3},   {9, 10, 6},
+        {8, 5, 1},
+    };
+    addBar();
+    for (const Case& c : cases) {
+        gd()->doAnim(c.kind, c.amount, nullptr);
+        EXPECT_EQ(flyIcons(), c.icons) << "kind " << c.kind << ", amount " << c.amount;
+    }
+}
+
 TEST_F(TipsFlyInTest, IconsStartInTwoRowsAndLandOnTheCounter) {
     addBar();
     gd()->doAnim(0, 1000, nullptr);
@@ -124,13 +143,24 @@ TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
     EXPECT_EQ(*refreshes, 1);
     EXPECT_EQ(gd()->getCurrentTicket(), 4);
 
-    // Cut short: the ticket is spent all the same, and only once.
+    // Cut short by another fly-in on the same screen: the ticket is already spent, so it
+    // lands at once and the level it paid for goes on, once.
+    gd()->doAnim(8, 1, nullptr);
+    advanceSeconds(0.5f);
+    gd()->doAnim(0, 10, nullptr);
+    EXPECT_EQ(*refreshes, 2);
+    EXPECT_EQ(counterText("mTicketBtn"), "3");
+    advanceSeconds(1.5f);
+    EXPECT_EQ(*refreshes, 2);
+    EXPECT_EQ(gd()->getCurrentTicket(), 3);
+
+    // Cut short by a scene change: the ticket is spent all the same, and only once.
     gd()->doAnim(8, 0, nullptr);
     advanceSeconds(0.5f);
     runScene(engine::Scene::create());
     advanceSeconds(1.0f);
-    EXPECT_EQ(gd()->getCurrentTicket(), 3);
-    EXPECT_EQ(*refreshes, 1);
+    EXPECT_EQ(gd()->getCurrentTicket(), 2);
+    EXPECT_EQ(*refreshes, 2);
 }
 
 TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
