@@ -66,5 +66,18 @@ inline const rapidjson::Value* getArray(const rapidjson::Value& obj, const char*
     return &it->value;
 }
 
+// Parses a skeleton or atlas file into `doc` and settles its data name: the caller's when one
+// is given, else the file's own "name"; on failure says why in `why`.
+inline bool parseNamed(const std::string& json, const std::string& dataName, rapidjson::Document& doc,
+                       std::string& name, std::string& why) {
+    if (!parseObject(json, doc, why)) return false;
+    name = dataName;
+    if (name.empty() && getString(doc, "name", name) != Got::Ok) {
+        why = "no data name given and no \"name\" in the file";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace jsonread
 }  // namespace engine

@@ -82,15 +82,8 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
         log::warn(kTag, "font file cannot be read: " + fontFile);
         return false;
     }
-    if (!Node::init()) return false;
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    _type = LabelType::TTF;
+    if (!initText(LabelType::TTF, text, fontSize, dimensions, hAlignment, vAlignment)) return false;
     _fontFile = fontFile;
-    _fontSize = fontSize;
-    _dimensions = dimensions;
-    _hAlignment = hAlignment;
-    _vAlignment = vAlignment;
-    _text = text;
     relayout();
     return true;
 }
@@ -98,17 +91,25 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                const Size& dimensions, TextHAlignment hAlignment,
                                TextVAlignment vAlignment) {
-    if (!Node::init()) return false;
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    _type = LabelType::SYSTEM_FONT;
+    if (!initText(LabelType::SYSTEM_FONT, text, fontSize, dimensions, hAlignment, vAlignment))
+        return false;
     _systemFontName = font;
     _systemFontSize = fontSize;
+    relayout();
+    return true;
+}
+
+bool Label::initText(LabelType type, const std::string& text, float fontSize,
+                     const Size& dimensions, TextHAlignment hAlignment,
+                     TextVAlignment vAlignment) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    _type = type;
     _fontSize = fontSize;
     _dimensions = dimensions;
     _hAlignment = hAlignment;
     _vAlignment = vAlignment;
     _text = text;
-    relayout();
     return true;
 }
 

@@ -136,6 +136,11 @@ protected:
     float _additionalKerning = 0.0f;
     Color4B _textColor = Color4B::WHITE;
     TextLayoutResult _layout;
+
+private:
+    // What TTF and system-font labels set alike; the caller adds its font and lays out.
+    bool initText(LabelType type, const std::string& text, float fontSize, const Size& dimensions,
+                  TextHAlignment hAlignment, TextVAlignment vAlignment);
 };
 
 }  // namespace engine

@@ -51,17 +51,12 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, const
     using jsonread::Got;
     rapidjson::Document doc;
     std::string why;
-    if (!jsonread::parseObject(json, doc, why)) {
+    auto data = std::make_shared<SkeletonData>();
+    if (!jsonread::parseNamed(json, dataName, doc, data->_name, why)) {
         fail(source, why);
         return nullptr;
     }
-    auto data = std::make_shared<SkeletonData>();
     data->_scale = scale;
-    data->_name = dataName;
-    if (data->_name.empty() && jsonread::getString(doc, "name", data->_name) != Got::Ok) {
-        fail(source, "no data name given and no \"name\" in the file");
-        return nullptr;
-    }
     double rate = kDefaultFrameRate;
     if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0)) {
         fail(source, "\"frameRate\" must be a number above 0");

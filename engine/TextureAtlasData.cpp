@@ -25,17 +25,12 @@ std::shared_ptr<TextureAtlasData> TextureAtlasData::parse(const std::string& jso
     using jsonread::Got;
     rapidjson::Document doc;
     std::string why;
-    if (!jsonread::parseObject(json, doc, why)) {
+    auto atlas = std::make_shared<TextureAtlasData>();
+    if (!jsonread::parseNamed(json, dataName, doc, atlas->_name, why)) {
         fail(source, why);
         return nullptr;
     }
-    auto atlas = std::make_shared<TextureAtlasData>();
     atlas->_scale = scale;
-    atlas->_name = dataName;
-    if (atlas->_name.empty() && jsonread::getString(doc, "name", atlas->_name) != Got::Ok) {
-        fail(source, "no data name given and no \"name\" in the file");
-        return nullptr;
-    }
     if (jsonread::getString(doc, "imagePath", atlas->_imagePath) != Got::Ok) {
         fail(source, "no \"imagePath\"");
         return nullptr;

@@ -120,14 +120,18 @@ void UserDefault::store(const std::string& key, const std::string& text) {
     _cache[key] = text;
     if (!_db) return;
 
+    write("INSERT INTO data (key, value) VALUES (?1, ?2) "
+          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+          key, &text, "store");
+}
+
+void UserDefault::write(const char* sql, const std::string& key, const std::string* text, const char* verb) {
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(_db,
-                                "INSERT INTO data (key, value) VALUES (?1, ?2) "
-                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        if (text)
+            sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(statement);
     }
     sqlite3_finalize(statement);
@@ -135,7 +139,7 @@ void UserDefault::store(const std::string& key, const std::string& text) {
         ++_writeCount;
         _unsaved.erase(key);
     } else {
-        log::error(kTag, "cannot store key " + key + ": " + sqlite3_errmsg(_db));
+        log::error(kTag, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errmsg(_db));
         _unsaved.insert(key);
     }
 }
@@ -175,20 +179,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     if (it != _cache.end()) _cache.erase(it);
     if (!_db) return;
 
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(_db, "DELETE FROM data WHERE key = ?1", -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        rc = sqlite3_step(statement);
-    }
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_DONE) {
-        ++_writeCount;
-        _unsaved.erase(key);
-    } else {
-        log::error(kTag, "cannot delete key " + key + ": " + sqlite3_errmsg(_db));
-        _unsaved.insert(key);
-    }
+    write("DELETE FROM data WHERE key = ?1", key, nullptr, "delete");
 }
 
 bool UserDefault::hasKey(const std::string& key) {

@@ -54,6 +54,9 @@ private:
     void ensureOpen();
     bool lookup(const std::string& key, std::string& text);
     void store(const std::string& key, const std::string& text);
+    // One statement on `key` (with `text` as ?2 when given): counted when it succeeds, else
+    // logged ("cannot <verb> key ...") and the key marked unsaved.
+    void write(const char* sql, const std::string& key, const std::string* text, const char* verb);
 
     sqlite3* _db = nullptr;
     bool _opened = false;  // open attempted (a failed open leaves a memory-only store)

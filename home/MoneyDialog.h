@@ -8,7 +8,7 @@
 class MoneyDialog : public engine::Layer {
 public:
     // Autoreleased, not yet added anywhere; null when init fails.
-    static MoneyDialog* create();
+    ENGINE_CREATE_FUNC(MoneyDialog)
 
     // from: "homepage", "settlement" or "InputDialog".
     void initView(std::string from);

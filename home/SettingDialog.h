@@ -8,7 +8,7 @@
 class SettingDialog : public engine::Layer {
 public:
     // Autoreleased, not yet added anywhere; null when init fails.
-    static SettingDialog* create();
+    ENGINE_CREATE_FUNC(SettingDialog)
 
     // from: "homepage", "settlement" or "InputDialog".
     void initView(std::string from);

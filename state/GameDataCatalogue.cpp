@@ -6,6 +6,7 @@
 
 #include "engine/UserDefault.h"
 #include "kit/GCCsvHelper.h"
+#include "state/CatalogueLoad.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/BattlePassModel.h"
@@ -96,33 +97,6 @@ std::vector<engine::Vec2> pointList(const std::string& cell) {
         if (parts.size() >= 2) points.emplace_back(toFloat(parts[0]), toFloat(parts[1]));
     }
     return points;
-}
-
-// Reads one table into `table`: row 0 is the header; each later row makes a record from its
-// defaults, and fill(record, column, cell) sets each non-empty cell in column order. Rows
-// past the table's capacity are ignored entirely (no cell is read, no key touched).
-template <typename T, typename Fill, typename AfterRow>
-void loadTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
-               Fill fill, AfterRow afterRow) {
-    table.clear();
-    if (!csv.openAndResolveFile(data->getRealPath(file))) return;
-    const int columns = csv.getColLength();
-    for (int row = 1; row < csv.getRowLength(); ++row) {
-        if (table.full()) break;
-        T* record = new T();
-        for (int column = 0; column < columns; ++column) {
-            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
-            if (!cell.empty()) fill(record, column, cell);
-        }
-        afterRow(record);
-        table.append(record);
-    }
-}
-
-template <typename T, typename Fill>
-void loadTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
-               Fill fill) {
-    loadTable(csv, data, file, table, fill, [](T*) {});
 }
 
 // Columns 0 to 22 of the song and special-song tables; column 23 only for the song table.
@@ -472,44 +446,44 @@ void GameData::addSongList() {
     GCCsvHelper csv;
 
     const std::string modFile = review ? "data/modlist_ios.csv" : "data/modlist.csv";
-    loadTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, const std::string& cell) {
         fillMod(modFile, r, c, cell);
     });
 
     const std::string storyFile = review ? "data/storylist_ios.csv" : "data/storylist.csv";
-    loadTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, const std::string& cell) {
         fillStory(storyFile, r, c, cell);
     });
 
     const std::string newStoryFile = "data/newstorylist.csv";
-    loadTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, const std::string& cell) {
         fillNewStory(newStoryFile, r, c, cell);
     });
 
     const std::string songFile = review ? "data/songlist_ios.csv" : "data/songlist.csv";
-    loadTable(
+    loadCatalogueTable(
         csv, this, songFile, mSongTable,
         [&](SongModel* r, int c, const std::string& cell) { fillSong(songFile, r, c, cell, true); },
         readSongResults);
     onCurUnlockSongNum();
 
     const std::string specialFile = "data/specialsonglist.csv";
-    loadTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, const std::string& cell) {
         fillSong(specialFile, r, c, cell, false);
     });
 
     const std::string tabFile = review ? "data/tablist_ios.csv" : "data/tablist.csv";
-    loadTable(csv, this, tabFile, mTabTable, [&](TabModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, tabFile, mTabTable, [&](TabModel* r, int c, const std::string& cell) {
         fillTab(tabFile, r, c, cell);
     });
 
     const std::string heroFile = review ? "data/shopherolist_ios.csv" : "data/shopherolist.csv";
-    loadTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, const std::string& cell) {
         SkinColumns<ShopHeroModel>::fill(heroFile, r, c, cell);
     });
 
     const std::string gfFile = review ? "data/shopgflist_ios.csv" : "data/shopgflist.csv";
-    loadTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, const std::string& cell) {
         SkinColumns<ShopGFModel>::fill(gfFile, r, c, cell);
     });
 
@@ -727,19 +701,19 @@ void GameData::setCurUseGF(int id) {
 void GameData::addOtherList() {
     GCCsvHelper csv;
 
-    loadTable(csv, this, "data/splashtiplist.csv", mSplashTipTable,
+    loadCatalogueTable(csv, this, "data/splashtiplist.csv", mSplashTipTable,
               [](SplashTipListModel* r, int c, const std::string& cell) {
                   if (c == 0) r->setSplashTipListModelIndex(toInt(cell));
                   if (c == 1) r->setSplashTipListModelDes(cell);
               });
 
     const std::string sceneFile = "data/scenelist.csv";
-    loadTable(csv, this, sceneFile, mSceneTable, [&](SceneModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, sceneFile, mSceneTable, [&](SceneModel* r, int c, const std::string& cell) {
         fillScene(sceneFile, r, c, cell);
     });
 
     const std::string scenarioFile = "data/scenariolist.csv";
-    loadTable(csv, this, scenarioFile, mScenarioTable, [&](ScenarioModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, scenarioFile, mScenarioTable, [&](ScenarioModel* r, int c, const std::string& cell) {
         if (c == 0) {
             r->setIndex(toInt(cell));
         } else if (c == 1) {
@@ -751,7 +725,7 @@ void GameData::addOtherList() {
     });
 
     const std::string taskFile = "data/tasklist.csv";
-    loadTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, const std::string& cell) {
         switch (c) {
             case 0: r->setIndex(toInt(cell)); break;
             case 1: r->setTaskStr(cell); break;
@@ -765,7 +739,7 @@ void GameData::addOtherList() {
     });
 
     const std::string christmasFile = "data/christmasReward.csv";
-    loadTable(csv, this, christmasFile, mChristmasRewardTable,
+    loadCatalogueTable(csv, this, christmasFile, mChristmasRewardTable,
               [&](ChristmasReward* r, int c, const std::string& cell) {
                   switch (c) {
                       case 0: r->setIndex(toInt(cell)); break;
@@ -781,18 +755,18 @@ void GameData::addOtherList() {
               });
 
     const std::string heroFile = "data/herolist.csv";
-    loadTable(csv, this, heroFile, mHeroTable, [&](HeroModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, heroFile, mHeroTable, [&](HeroModel* r, int c, const std::string& cell) {
         if (c == 0) r->setIndex(toInt(cell));
         if (c == 1 && safePath(heroFile, cell)) r->setPath(cell);
     });
 
     const std::string noteFile = "data/shopnotelist.csv";
-    loadTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, const std::string& cell) {
         fillNote(noteFile, r, c, cell);
     });
 
     const std::string pumpkinFile = "data/pumpkinlist.csv";
-    loadTable(csv, this, pumpkinFile, mPumpkinTable, [&](PumpkinModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, pumpkinFile, mPumpkinTable, [&](PumpkinModel* r, int c, const std::string& cell) {
         switch (c) {
             case 0: r->setPumpkinIndex(toInt(cell)); break;
             case 1: r->setPumpkinNum(toInt(cell)); break;
@@ -807,30 +781,31 @@ void GameData::addOtherList() {
     });
 
     const std::string botFile = "data/challengbotlist.csv";
-    loadTable(csv, this, botFile, mChallengeBotTable, [&](ChallengeBotModel* r, int c, const std::string& cell) {
-        switch (c) {
-            case 0: r->setChallengeBotIndex(toInt(cell)); break;
-            case 1: r->setChallengeBotId(toInt(cell)); break;
-            case 2: r->setChallengeBotType(toInt(cell)); break;
-            case 3: r->setChallengeBotName(cell); break;
-            case 4: if (safePath(botFile, cell)) r->setChallengeBotPic(cell); break;
-            case 5: if (safePath(botFile, cell)) r->setChallengeBotBanner(cell); break;
-            case 6: r->setmChallenge1_time(split(cell, "_")); break;
-            case 7: r->setmChallenge1_score(split(cell, "_")); break;
-            case 8: r->setmChallenge2_time(split(cell, "_")); break;
-            case 9: r->setmChallenge2_score(split(cell, "_")); break;
-            case 10: r->setChallengeMaxScore(toInt(cell)); break;
-            default: break;
-        }
-    });
+    loadCatalogueTable(csv, this, botFile, mChallengeBotTable,
+                       [&](ChallengeBotModel* r, int c, const std::string& cell) {
+                           switch (c) {
+                               case 0: r->setChallengeBotIndex(toInt(cell)); break;
+                               case 1: r->setChallengeBotId(toInt(cell)); break;
+                               case 2: r->setChallengeBotType(toInt(cell)); break;
+                               case 3: r->setChallengeBotName(cell); break;
+                               case 4: if (safePath(botFile, cell)) r->setChallengeBotPic(cell); break;
+                               case 5: if (safePath(botFile, cell)) r->setChallengeBotBanner(cell); break;
+                               case 6: r->setmChallenge1_time(split(cell, "_")); break;
+                               case 7: r->setmChallenge1_score(split(cell, "_")); break;
+                               case 8: r->setmChallenge2_time(split(cell, "_")); break;
+                               case 9: r->setmChallenge2_score(split(cell, "_")); break;
+                               case 10: r->setChallengeMaxScore(toInt(cell)); break;
+                               default: break;
+                           }
+                       });
 
     const std::string passFile = "data/battlepasslist.csv";
-    loadTable(csv, this, passFile, mBattlePassTable, [&](BattlePassModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, passFile, mBattlePassTable, [&](BattlePassModel* r, int c, const std::string& cell) {
         fillBattlePass(passFile, r, c, cell);
     });
 
     const std::string moneyFile = "data/shopmoneylist.csv";
-    loadTable(csv, this, moneyFile, mMoneyTable, [&](MoneyModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, moneyFile, mMoneyTable, [&](MoneyModel* r, int c, const std::string& cell) {
         switch (c) {
             case 0: r->setMoneyModelIndex(toInt(cell)); break;
             case 1: r->setMoneyModelId(toInt(cell)); break;
@@ -842,7 +817,7 @@ void GameData::addOtherList() {
     });
 
     const std::string gemFile = "data/shopgemlist.csv";
-    loadTable(csv, this, gemFile, mGemTable, [&](GemModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, gemFile, mGemTable, [&](GemModel* r, int c, const std::string& cell) {
         switch (c) {
             case 0: r->setGemModelIndex(toInt(cell)); break;
             case 1: r->setGemModelId(toInt(cell)); break;
@@ -856,7 +831,7 @@ void GameData::addOtherList() {
     });
 
     const std::string signFile = "data/signInList.csv";
-    loadTable(csv, this, signFile, mSevenSignTable, [&](SevenSignModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, signFile, mSevenSignTable, [&](SevenSignModel* r, int c, const std::string& cell) {
         switch (c) {
             case 0: r->setSevenSignModelIndex(toInt(cell)); break;
             case 1: r->setSevenSignModelType(toInt(cell)); break;

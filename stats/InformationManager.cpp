@@ -13,6 +13,7 @@
 #include "kit/AppSettings.h"
 #include "kit/GCCsvHelper.h"
 #include "kit/MySprite.h"
+#include "state/CatalogueLoad.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/SongModel.h"
@@ -91,12 +92,7 @@ void InformationManager::init() {
         // A one-time rebuild of the best-grade counts from the catalogue.
         if (store()->getBoolForKey("mRefreshSongRating", true)) {
             store()->setBoolForKey("mRefreshSongRating", false);
-            setSongRating1(0);
-            setSongRating2(0);
-            setSongRating3(0);
-            setSongRating4(0);
-            setSongRating5(0);
-            initInformationStr();
+            refreshSave();
         }
     } else {
         store()->setBoolForKey("mRefreshSongRating", false);
@@ -342,12 +338,16 @@ int InformationManager::getInformationForSong(std::string tabName, int grade) {
     return counted;
 }
 
-void InformationManager::setGameName(std::string name) {
+void InformationManager::dropRankListsIfListed() {
     if (getScore(1) >= mRankingLastPlaceScore || getScore(2) >= mWeekRankingLastPlaceScore) {
-        // The next leaderboard visit submits again and shows the new name.
+        // The next leaderboard visit submits again and shows the new name or banner.
         mRankList.clear();
         mWeeklyRankList.clear();
     }
+}
+
+void InformationManager::setGameName(std::string name) {
+    dropRankListsIfListed();
     mGameName = name;
     store()->setStringForKey("mGameName", name);
 }
@@ -388,24 +388,6 @@ int InformationManager::getScore(int type) {
 
 namespace {
 
-template <typename T, typename Fill, typename AfterRow>
-void loadStatsTable(GCCsvHelper& csv, const std::string& file, CatalogueTable<T>& table, Fill fill,
-                    AfterRow afterRow) {
-    table.clear();
-    if (!csv.openAndResolveFile(GameData::getInstance()->getRealPath(file))) return;
-    const int columns = csv.getColLength();
-    for (int row = 1; row < csv.getRowLength(); ++row) {
-        if (table.full()) break;
-        T* record = new T();
-        for (int column = 0; column < columns; ++column) {
-            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
-            if (!cell.empty()) fill(record, column, cell);
-        }
-        afterRow(record);
-        table.append(record);
-    }
-}
-
 // Banners and pictures share their five columns and their ownership rule.
 template <typename T>
 void fillOwnedItem(const std::string& file, const char* ownedKey, T* item, int column, const std::string& cell) {
@@ -423,13 +405,22 @@ void fillOwnedItem(const std::string& file, const char* ownedKey, T* item, int c
     }
 }
 
+template <typename T>
+void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTable<T>& table) {
+    GCCsvHelper csv;
+    loadCatalogueTable(csv, GameData::getInstance(), file, table,
+                       [&](T* item, int column, const std::string& cell) {
+                           fillOwnedItem(file, ownedKey, item, column, cell);
+                       });
+}
+
 }  // namespace
 
 void InformationManager::loadAchievements() {
     GCCsvHelper csv;
     const std::string file = "data/achievementlist.csv";
-    loadStatsTable(
-        csv, file, mAchievementModels,
+    loadCatalogueTable(
+        csv, GameData::getInstance(), file, mAchievementModels,
         [&file](AchievementModel* a, int column, const std::string& cell) {
             switch (column) {
                 case 0: a->setIndex(toInt(cell)); break;
@@ -459,33 +450,19 @@ void InformationManager::loadAchievements() {
 }
 
 void InformationManager::loadBanners() {
-    GCCsvHelper csv;
-    const std::string file = "data/bannerlist.csv";
-    loadStatsTable(
-        csv, file, mBannerModels,
-        [&file](BannerModel* b, int column, const std::string& cell) {
-            fillOwnedItem(file, "mBannerModel_", b, column, cell);
-        },
-        [](BannerModel*) {});
+    loadOwnedItems("data/bannerlist.csv", "mBannerModel_", mBannerModels);
 }
 
 void InformationManager::loadPictures() {
-    GCCsvHelper csv;
-    const std::string file = "data/picturelist.csv";
-    loadStatsTable(
-        csv, file, mPictureModels,
-        [&file](PictureModel* p, int column, const std::string& cell) {
-            fillOwnedItem(file, "mPictureModel_", p, column, cell);
-        },
-        [](PictureModel*) {});
+    loadOwnedItems("data/picturelist.csv", "mPictureModel_", mPictureModels);
 }
 
 void InformationManager::loadGallery() {
     mGalleryCompleteNum = 0;
     GCCsvHelper csv;
     const std::string file = "data/gallerylist.csv";
-    loadStatsTable(
-        csv, file, mGalleryModels,
+    loadCatalogueTable(
+        csv, GameData::getInstance(), file, mGalleryModels,
         [this, &file](GalleryModel* g, int column, const std::string& cell) {
             switch (column) {
                 case 0: g->setModelIndex(toInt(cell)); break;
@@ -562,10 +539,7 @@ void InformationManager::setAchievementTip() {
 }
 
 void InformationManager::setCurBannerNum(int id) {
-    if (getScore(1) >= mRankingLastPlaceScore || getScore(2) >= mWeekRankingLastPlaceScore) {
-        mRankList.clear();
-        mWeeklyRankList.clear();
-    }
+    dropRankListsIfListed();
     mCurBannerNum = id;
     store()->setIntegerForKey("mCurBannerNum", id);
 }

@@ -129,6 +129,9 @@ private:
     void parseInformationStr(const std::string& text);
     void addBestGrade(int grade, int delta);
     void addWeekGrade(int grade);
+    // Empties both list markers when the player places on either list, so the next visit
+    // submits again and shows the change.
+    void dropRankListsIfListed();
     void loadAchievements();
     void loadBanners();
     void loadPictures();

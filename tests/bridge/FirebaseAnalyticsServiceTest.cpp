@@ -9,6 +9,7 @@
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/NativeBridge.h"
 #include "engine/testing/World.h"
+#include "tests/bridge/BridgeTestSupport.h"
 
 namespace {
 
@@ -22,26 +23,9 @@ const char* const kThree = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Stri
 class FirebaseAnalyticsServiceTest : public engine::testing::World {
 protected:
     FirebaseAnalyticsService* analytics() { return FirebaseAnalyticsService::getInstance(); }
-
-    std::vector<std::string> warningsSince(size_t before) {
-        const auto lines = logLines();
-        std::vector<std::string> out;
-        for (size_t i = before; i < lines.size(); ++i) {
-            if (lines[i].text.find("parameter names but") != std::string::npos) {
-                out.push_back(lines[i].text);
-            }
-        }
-        return out;
-    }
 };
 
-struct Operation {
-    const char* label;
-    std::function<void(FirebaseAnalyticsService*)> run;
-    const char* method;
-    const char* signature;
-    std::vector<std::string> args;
-};
+using Operation = JavaOperation<FirebaseAnalyticsService>;
 
 TEST_F(FirebaseAnalyticsServiceTest, EveryOperationCallsItsJavaMethodWithItsTexts) {
     const Operation table[] = {
@@ -80,17 +64,7 @@ TEST_F(FirebaseAnalyticsServiceTest, EveryOperationCallsItsJavaMethodWithItsText
         {"null text", [](FirebaseAnalyticsService* a) { a->trackEvent2("e", nullptr, nullptr); }, "trackEvent2",
          kThree, {"e", "", ""}},
     };
-    for (const auto& op : table) {
-        SCOPED_TRACE(op.label);
-        NativeBridge::clearCallLog();
-        op.run(analytics());
-        const auto log = NativeBridge::getCallLog();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].className, kClass);
-        EXPECT_EQ(log[0].methodName, op.method);
-        EXPECT_EQ(log[0].signature, op.signature);
-        EXPECT_EQ(log[0].args, op.args);
-    }
+    expectEachMakesItsJavaCall(table, analytics(), kClass);
 }
 
 TEST_F(FirebaseAnalyticsServiceTest, ARegisteredMethodReceivesTheTextsAsTheyAre) {
@@ -132,7 +106,7 @@ TEST_F(FirebaseAnalyticsServiceTest, NamesAndValuesOfDifferentCountsAreSentUncha
             const auto log = NativeBridge::getCallLog();
             ASSERT_EQ(log.size(), 1u);
             EXPECT_EQ(log[0].args, (std::vector<std::string>{"evt", c.names, c.values}));
-            const auto warnings = warningsSince(before);
+            const auto warnings = logTextsSince(logLines(), before, "parameter names but");
             EXPECT_EQ(warnings.size(), c.matched ? 0u : 1u);
             for (const auto& w : warnings) {
                 // Only counts are logged, never the values themselves.
@@ -147,12 +121,7 @@ TEST_F(FirebaseAnalyticsServiceTest, NamesAndValuesOfDifferentCountsAreSentUncha
 TEST_F(FirebaseAnalyticsServiceTest, AnEventWithoutItsJavaMethodLeavesOnlyOneLogLine) {
     const size_t before = logLines().size();
     for (int i = 0; i < 3; ++i) analytics()->trackEvent("tap");
-    const auto lines = logLines();
-    int mentions = 0;
-    for (size_t i = before; i < lines.size(); ++i) {
-        if (lines[i].text.find("trackEvent") != std::string::npos) ++mentions;
-    }
-    EXPECT_EQ(mentions, 1);
+    EXPECT_EQ(logTextsSince(logLines(), before, "trackEvent").size(), 1u);
 }
 
 TEST(TDsplit, KeepsEveryPieceInOrder) {

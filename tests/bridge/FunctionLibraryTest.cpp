@@ -10,6 +10,7 @@
 #include "engine/NativeBridge.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/World.h"
+#include "tests/bridge/BridgeTestSupport.h"
 
 namespace {
 
@@ -17,22 +18,12 @@ using engine::NativeBridge;
 
 const char* const kClass = "cn/kavona/toolkit/FunctionLibrary";
 
-class FunctionLibraryTest : public engine::testing::World {
+class FunctionLibraryTest : public ServiceWorld<FunctionLibrary> {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        FunctionLibrary::resetForTests();
-    }
     FunctionLibrary* lib() { return FunctionLibrary::getInstance(); }
 };
 
-struct Operation {
-    const char* label;
-    std::function<void(FunctionLibrary*)> run;
-    const char* method;
-    const char* signature;
-    std::vector<std::string> args;
-};
+using Operation = JavaOperation<FunctionLibrary>;
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> table = {
@@ -72,18 +63,8 @@ const std::vector<Operation>& operations() {
 }
 
 TEST_F(FunctionLibraryTest, EveryOperationCallsItsJavaMethodOnce) {
-    for (const auto& op : operations()) {
-        SCOPED_TRACE(op.label);
-        NativeBridge::clearCallLog();
-        op.run(lib());
-        const auto log = NativeBridge::getCallLog();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].className, kClass);
-        EXPECT_EQ(log[0].methodName, op.method);
-        EXPECT_EQ(log[0].signature, op.signature);
-        EXPECT_EQ(log[0].args, op.args);
-        EXPECT_FALSE(log[0].found);
-    }
+    expectEachMakesItsJavaCall(operations(), lib(), kClass,
+                               [](const NativeBridge::Call& call) { EXPECT_FALSE(call.found); });
 }
 
 TEST_F(FunctionLibraryTest, WithoutTheJavaClassEverythingYieldsItsDefault) {
@@ -128,12 +109,7 @@ TEST_F(FunctionLibraryTest, AMissingMethodIsLoggedOnceAndNeverStopsTheGame) {
     lib()->getVersionName();
     lib()->getVersionName();
     lib()->doRate();
-    const auto lines = logLines();
-    int versionLines = 0;
-    for (size_t i = before; i < lines.size(); ++i) {
-        if (lines[i].text.find("getCurVersionName") != std::string::npos) ++versionLines;
-    }
-    EXPECT_EQ(versionLines, 1);
+    EXPECT_EQ(logTextsSince(logLines(), before, "getCurVersionName").size(), 1u);
     EXPECT_EQ(NativeBridge::getCallLog().size(), 3u);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 #include "engine/NativeBridge.h"
 #include "engine/testing/World.h"
+#include "tests/bridge/BridgeTestSupport.h"
 
 namespace {
 
@@ -19,16 +20,8 @@ using engine::NativeBridge;
 const char* const kClass = "cn/kavona/toolkit/AdmobLibrary";
 const char* const kText = "(Ljava/lang/String;)V";
 
-class MobileAdsLibraryTest : public engine::testing::World {
+class MobileAdsLibraryTest : public ServiceWorld<MobileAdsLibrary> {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        MobileAdsLibrary::resetForTests();
-    }
-    void TearDown() override {
-        MobileAdsLibrary::resetForTests();
-        World::TearDown();
-    }
     MobileAdsLibrary* ads() { return MobileAdsLibrary::getInstance(); }
 
     std::vector<std::string> methodsCalled() const {
@@ -38,13 +31,7 @@ protected:
     }
 };
 
-struct Operation {
-    const char* label;
-    std::function<void(MobileAdsLibrary*)> run;
-    const char* method;
-    const char* signature;
-    std::vector<std::string> args;
-};
+using Operation = JavaOperation<MobileAdsLibrary>;
 
 TEST_F(MobileAdsLibraryTest, EveryRequestCallsItsJavaMethod) {
     const Operation table[] = {
@@ -84,17 +71,7 @@ TEST_F(MobileAdsLibraryTest, EveryRequestCallsItsJavaMethod) {
         {"setPlacement 2", [](MobileAdsLibrary* a) { a->setPlacement("inter_return", EPlacementInterstitial); }, "setFullPlacement", kText, {"inter_return"}},
         {"setPlacement 3", [](MobileAdsLibrary* a) { a->setPlacement("gaindiamond_shoppage", EPlacementRewarded); }, "setRewardedPlacement", kText, {"gaindiamond_shoppage"}},
     };
-    for (const auto& op : table) {
-        SCOPED_TRACE(op.label);
-        NativeBridge::clearCallLog();
-        op.run(ads());
-        const auto log = NativeBridge::getCallLog();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].className, kClass);
-        EXPECT_EQ(log[0].methodName, op.method);
-        EXPECT_EQ(log[0].signature, op.signature);
-        EXPECT_EQ(log[0].args, op.args);
-    }
+    expectEachMakesItsJavaCall(table, ads(), kClass);
 }
 
 TEST_F(MobileAdsLibraryTest, TestsAndHeightsDefaultWhenTheJavaSideIsMissing) {

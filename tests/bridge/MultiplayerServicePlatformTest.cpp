@@ -11,6 +11,7 @@
 #include "engine/NativeBridge.h"
 #include "engine/Scheduler.h"
 #include "engine/testing/World.h"
+#include "tests/bridge/BridgeTestSupport.h"
 
 namespace {
 
@@ -18,26 +19,12 @@ using engine::NativeBridge;
 
 const char* const kClass = "cn/kavona/toolkit/MultiplayerGameService";
 
-class MultiplayerServicePlatformTest : public engine::testing::World {
+class MultiplayerServicePlatformTest : public ServiceWorld<MultiplayerServicePlatform> {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        MultiplayerServicePlatform::resetForTests();
-    }
-    void TearDown() override {
-        MultiplayerServicePlatform::resetForTests();
-        World::TearDown();
-    }
     MultiplayerServicePlatform* service() { return MultiplayerServicePlatform::getInstance(); }
 };
 
-struct Operation {
-    const char* label;
-    std::function<void(MultiplayerServicePlatform*)> run;
-    const char* method;
-    const char* signature;
-    std::vector<std::string> args;
-};
+using Operation = JavaOperation<MultiplayerServicePlatform>;
 
 TEST_F(MultiplayerServicePlatformTest, EveryRequestCallsItsJavaMethod) {
     const Operation table[] = {
@@ -59,17 +46,7 @@ TEST_F(MultiplayerServicePlatformTest, EveryRequestCallsItsJavaMethod) {
          },
          "sendMessage", "(Ljava/lang/String;)V", {R"({"type":1,"value":"hit \"3\""})"}},
     };
-    for (const auto& op : table) {
-        SCOPED_TRACE(op.label);
-        NativeBridge::clearCallLog();
-        op.run(service());
-        const auto log = NativeBridge::getCallLog();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].className, kClass);
-        EXPECT_EQ(log[0].methodName, op.method);
-        EXPECT_EQ(log[0].signature, op.signature);
-        EXPECT_EQ(log[0].args, op.args);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectEachMakesItsJavaCall(table, service(), kClass));
     NativeBridge::clearCallLog();
     service()->sendMessage(nullptr);
     EXPECT_TRUE(NativeBridge::getCallLog().empty());

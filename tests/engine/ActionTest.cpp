@@ -3,23 +3,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/testing/World.h"
+#include "tests/engine/StageWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionTest : public engine::testing::World {
-protected:
-    void SetUp() override {
-        World::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionTest : public NodeOnStageWorld {};
 
 TEST_F(ActionTest, SequenceCallFuncFiresOnceAtItsTime) {
     int calls = 0;

@@ -4,8 +4,7 @@
 
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/Scene.h"
-#include "engine/testing/World.h"
+#include "tests/engine/StageWorld.h"
 
 using namespace engine;
 
@@ -13,22 +12,14 @@ namespace {
 
 std::string armatureFile(const std::string& name) { return std::string(RHYTHM_FIXTURES) + "/engine/armature/" + name; }
 
-class ArmatureTest : public engine::testing::World {
+class ArmatureTest : public StageWorld {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        scene = Scene::create();
-        runScene(scene);
-    }
-
     Armature* burstOnStage() {
         ArmatureDataManager::getInstance()->addArmatureFileInfo(armatureFile("wfkr_1.ExportJson"));
         Armature* armature = Armature::create("wfkr_1");
         if (armature) scene->addChild(armature);
         return armature;
     }
-
-    Scene* scene = nullptr;
 };
 
 TEST_F(ArmatureTest, LoadsOnceAndCreatesArmaturesByName) {
@@ -69,15 +60,7 @@ TEST_F(ArmatureTest, LoopFlagTweenAndSpeedScaleDecideWhenAMovementEnds) {
         EXPECT_EQ(anim->getCurrentMovementID(), c.movement);
         EXPECT_EQ(anim->isLooping(), c.loops);
         EXPECT_EQ(anim->getDurationTo(), c.durationTo);
-        if (c.endFrame < 0) {
-            advanceFrames(300);
-            EXPECT_TRUE(anim->isPlaying());
-            continue;
-        }
-        advanceFrames(c.endFrame - 1);
-        EXPECT_TRUE(anim->isPlaying());
-        advanceFrames(1);
-        EXPECT_FALSE(anim->isPlaying());
+        if (!runsUntilFrame(anim, c.endFrame, 300)) continue;
         EXPECT_TRUE(anim->isComplete());
     }
     anim->setSpeedScale(1.0f);

@@ -2,23 +2,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/testing/World.h"
+#include "tests/engine/StageWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class SchedulerTest : public engine::testing::World {
-protected:
-    void SetUp() override {
-        World::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class SchedulerTest : public NodeOnStageWorld {};
 
 TEST_F(SchedulerTest, IntervalTimerCatchesUpWithoutDrift) {
     // 0.0375 s at 60 fps: 4.5 s must give exactly 120 runs, each given the interval.

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
 #include "engine/SkeletonFactory.h"
-#include "engine/testing/World.h"
+#include "tests/engine/StageWorld.h"
 
 using namespace engine;
 
@@ -13,13 +12,11 @@ namespace {
 
 std::string skeletonFile(const std::string& name) { return std::string(RHYTHM_FIXTURES) + "/engine/skeleton/" + name; }
 
-class SkeletonTest : public engine::testing::World {
+class SkeletonTest : public StageWorld {
 protected:
     void SetUp() override {
-        World::SetUp();
+        StageWorld::SetUp();
         factory = SkeletonFactory::getInstance();
-        scene = Scene::create();
-        runScene(scene);
     }
 
     // A hero display on stage, so that its animation advances with the frames.
@@ -31,7 +28,6 @@ protected:
     }
 
     SkeletonFactory* factory = nullptr;
-    Scene* scene = nullptr;
 };
 
 TEST_F(SkeletonTest, LoadsSkeletonAndAtlasUnderTheDataNameOnce) {
@@ -102,15 +98,7 @@ TEST_F(SkeletonTest, PlayTimesEndOnTheFrameTheirLengthNames) {
         SkeletonAnimationState* state = anim->play(c.name, c.times);
         ASSERT_NE(state, nullptr);
         state->setTimeScale(c.timeScale);
-        if (c.endFrame < 0) {
-            advanceFrames(600);
-            EXPECT_TRUE(anim->isPlaying());
-            continue;
-        }
-        advanceFrames(c.endFrame - 1);
-        EXPECT_TRUE(anim->isPlaying());
-        advanceFrames(1);
-        EXPECT_FALSE(anim->isPlaying());
+        if (!runsUntilFrame(anim, c.endFrame, 600)) continue;
         EXPECT_TRUE(state->isCompleted());
         EXPECT_FLOAT_EQ(state->getCurrentTime(), anim->getAnimationDuration(c.name)) << "rests on its last frame";
         EXPECT_EQ(anim->getLastAnimationName(), c.name);

@@ -1,0 +1,36 @@
+#pragma once
+// The one row reader of the catalogue and statistics tables, so every table treats its
+// header, empty cells and capacity alike.
+#include <string>
+
+#include "kit/GCCsvHelper.h"
+#include "state/CatalogueTable.h"
+#include "state/GameData.h"
+
+// Reads one table into `table`: row 0 is the header; each later row makes a record from its
+// defaults, fill(record, column, cell) sets each non-empty cell in column order, then
+// afterRow(record) runs. Rows past the table's capacity are ignored entirely (no cell is
+// read, no key touched). The file resolves through data's getRealPath.
+template <typename T, typename Fill, typename AfterRow>
+void loadCatalogueTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
+                        Fill fill, AfterRow afterRow) {
+    table.clear();
+    if (!csv.openAndResolveFile(data->getRealPath(file))) return;
+    const int columns = csv.getColLength();
+    for (int row = 1; row < csv.getRowLength(); ++row) {
+        if (table.full()) break;
+        T* record = new T();
+        for (int column = 0; column < columns; ++column) {
+            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
+            if (!cell.empty()) fill(record, column, cell);
+        }
+        afterRow(record);
+        table.append(record);
+    }
+}
+
+template <typename T, typename Fill>
+void loadCatalogueTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
+                        Fill fill) {
+    loadCatalogueTable(csv, data, file, table, fill, [](T*) {});
+}
