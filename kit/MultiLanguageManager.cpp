@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/Clock.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
@@ -50,27 +49,17 @@ MultiLanguageManager::MultiLanguageManager() {
 }
 
 void MultiLanguageManager::init(const std::string& path) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) {
-        engine::log::warn(kTag, "supported languages: file not found: " + path);
-    } else {
-        std::string text = files->getStringFromFile(fullPath);
-        rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-        if (doc.HasParseError() || !doc.IsArray()) {
-            engine::log::warn(kTag, "supported languages: not a JSON array: " + path);
-        } else {
-            m_languages.fill(SupportedLanguage());
-            m_supportLanguageCount = 0;
-            for (const auto& item : doc.GetArray()) {
-                if (m_supportLanguageCount >= kLanguageSlots) break;
-                if (!item.IsObject()) engine::log::warn(kTag, path + ": an entry is not an object");
-                SupportedLanguage& entry = m_languages[m_supportLanguageCount++];
-                entry.type = typeFromWord(kit_detail::languageStringMember(item, "type", path));
-                entry.displayName = kit_detail::languageStringMember(item, "name", path);
-                entry.enabled = true;
-            }
+    rapidjson::Document doc;
+    if (kit_detail::readLanguageArray(path, "supported languages", doc)) {
+        m_languages.fill(SupportedLanguage());
+        m_supportLanguageCount = 0;
+        for (const auto& item : doc.GetArray()) {
+            if (m_supportLanguageCount >= kLanguageSlots) break;
+            if (!item.IsObject()) engine::log::warn(kTag, path + ": an entry is not an object");
+            SupportedLanguage& entry = m_languages[m_supportLanguageCount++];
+            entry.type = typeFromWord(kit_detail::languageStringMember(item, "type", path));
+            entry.displayName = kit_detail::languageStringMember(item, "name", path);
+            entry.enabled = true;
         }
     }
     // The stored choice stands even when the list does not offer it.

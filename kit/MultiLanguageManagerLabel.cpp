@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "kit/LanguageFileJson.h"
 #include "kit/MultiLanguageManager.h"
@@ -26,19 +25,8 @@ void MultiLanguageManagerLabel::resetForTests() {
 }
 
 void MultiLanguageManagerLabel::init(const std::string& path) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) {
-        engine::log::warn(kTag, "translations: file not found: " + path);
-        return;
-    }
-    std::string text = files->getStringFromFile(fullPath);
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
-        engine::log::warn(kTag, "translations: not a JSON array: " + path);
-        return;
-    }
+    if (!kit_detail::readLanguageArray(path, "translations", doc)) return;
     for (const auto& item : doc.GetArray()) {
         if (static_cast<int>(m_labels.size()) >= kMaxEntries) {
             engine::log::warn(kTag, "translations: table full, rest of " + path + " ignored");

@@ -65,6 +65,16 @@ protected:
         return gd;
     }
 
+    // The start-up values stand: review mode, the list shown, no content update, no
+    // completion posted.
+    void expectNoReplyApplied(GameData* gd) const {
+        EXPECT_TRUE(gd->isHotOpenHide());
+        EXPECT_TRUE(gd->getIsOpenList());
+        EXPECT_FALSE(gd->getIsHotUpdate());
+        EXPECT_EQ(gd->newMaxVersion, 0);
+        EXPECT_EQ(jsonCompletePosts, 0);
+    }
+
     int catalogueLoads() const {
         int n = 0;
         for (const auto& args : analyticsCalls("trackEventThinking_User")) n += !args.empty() && args[0] == "hot_update";
@@ -111,11 +121,7 @@ TEST_F(ConfigGameDataTest, BadRepliesChangeNothing) {
         jsonCompletePosts = 0;
         serveReply(c.body, c.status);
         GameData* gd = launchWithReply();
-        EXPECT_TRUE(gd->isHotOpenHide());
-        EXPECT_TRUE(gd->getIsOpenList());
-        EXPECT_FALSE(gd->getIsHotUpdate());
-        EXPECT_EQ(gd->newMaxVersion, 0);
-        EXPECT_EQ(jsonCompletePosts, 0);
+        expectNoReplyApplied(gd);
         EXPECT_FALSE(store()->hasKey(std::string("GoogleSHVersionCode_") + kVersionName));
         EXPECT_NE(gd->getSongByID(1002), nullptr) << "review tables stay loaded";
     }
@@ -125,11 +131,7 @@ TEST_F(ConfigGameDataTest, NoServerAnswering) {
     AppSettings::getInstance()->configServer =
         "http://127.0.0.1:" + std::to_string(servers::HttpTestServer::unusedPort()) + "/";
     GameData* gd = launchWithReply();
-    EXPECT_TRUE(gd->isHotOpenHide());
-    EXPECT_TRUE(gd->getIsOpenList());
-    EXPECT_FALSE(gd->getIsHotUpdate());
-    EXPECT_EQ(gd->newMaxVersion, 0);
-    EXPECT_EQ(jsonCompletePosts, 0);
+    expectNoReplyApplied(gd);
 }
 
 TEST_F(ConfigGameDataTest, ReviewModeOffOnFreshInstallation) {
