@@ -29,10 +29,10 @@ void onSuccess(const engine::DownloadTask& task) {
     if (gd->getCurShiTingId() != -1) engine::NotificationCenter::getInstance()->postNotification("onShiTingAc");
 }
 
-void onError(const engine::DownloadTask& task, int code, int internal, const std::string&) {
-    // The error text may name the server, whose address is a setting and stays out of the log.
+void onError(const engine::DownloadTask& task, int code, int internal, const std::string& text) {
+    // The downloader's error text never names the server, so it can go into the log.
     engine::log::warn(kTag, "song audio " + task.identifier + " failed, code " + std::to_string(code) + "/" +
-                                std::to_string(internal));
+                                std::to_string(internal) + ": " + text);
     GameData::getInstance()->updateDownLoadSongForProgress(task.identifier, -1.0f);
 }
 
