@@ -49,11 +49,17 @@ const char* hostUsage() {
            "  --settings FILE  the settings file (default: $RHYTHM_SETTINGS, if set)\n"
            "  --realtime       run at the frame rate instead of as fast as possible\n"
            "  --verbose        log debug lines too\n"
-           "  --scene NAME     splash (default) or language: the language choice scene\n"
+           "  --scene NAME     the scene to open (default: splash; the list follows)\n"
            "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n";
 }
 
-bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
+std::string HostOptions::value(const std::string& name, const std::string& fallback) const {
+    const auto it = extra.find(name);
+    return it == extra.end() || it->second.empty() ? fallback : it->second.back();
+}
+
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
+                      const std::vector<HostOptionSpec>& extra) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -79,10 +85,6 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             }
         } else if (arg == "--scene") {
             if (!value(options.scene)) return false;
-            if (options.scene != "splash" && options.scene != "language") {
-                error = "--scene takes splash or language";
-                return false;
-            }
         } else if (arg == "--tap") {
             HostTap tap;
             if (!value(text)) return false;
@@ -98,8 +100,17 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
-            error = "unknown option " + arg;
-            return false;
+            const HostOptionSpec* spec = nullptr;
+            for (const auto& candidate : extra) {
+                if (arg == "--" + candidate.name) spec = &candidate;
+            }
+            if (!spec) {
+                error = "unknown option " + arg;
+                return false;
+            }
+            text.clear();
+            if (spec->takesValue && !value(text)) return false;
+            options.extra[spec->name].push_back(text);
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the host program.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,26 @@ struct HostOptions {
     bool realTime = false;
     bool verbose = false;
     bool help = false;
-    // "splash" (the application's own road) or "language" (the language choice scene).
+    // A scene of the host scene table (app/HostScenes.h); "splash" is the application's own road.
     std::string scene = "splash";
     std::vector<HostTap> taps;
+    // Options that host scenes declare (see HostOptionSpec): each value given, in order; a flag
+    // given without a value holds "".
+    std::map<std::string, std::vector<std::string>> extra;
+
+    bool has(const std::string& name) const { return extra.count(name) != 0; }
+    // The last value given for an option, or the fallback.
+    std::string value(const std::string& name, const std::string& fallback = "") const;
 };
 
-bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+// An option a host scene reads, beyond the common ones: "--name VALUE", or a flag.
+struct HostOptionSpec {
+    std::string name;  // without the leading "--"
+    bool takesValue = true;
+    std::string help;  // one line for --help, e.g. "--song ID  the song to play"
+};
+
+// Reads the common options and those of `extra`; an unknown option is an error.
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
+                      const std::vector<HostOptionSpec>& extra = {});
 const char* hostUsage();

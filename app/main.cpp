@@ -10,6 +10,7 @@
 
 #include "app/DesktopJavaSide.h"
 #include "app/HostOptions.h"
+#include "app/HostScenes.h"
 #include "app/StateSummary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -20,7 +21,6 @@
 #include "engine/Scene.h"
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
-#include "kit/LanguageSetScene.h"
 #include "state/GameData.h"
 #include "stats/InformationManager.h"
 
@@ -30,18 +30,34 @@ void printSceneChange(engine::Scene* scene, double time) {
     std::printf("[%8.3f s] scene: %s\n", time, scene ? scene->getTypeName().c_str() : "(none)");
 }
 
+void printUsage(FILE* out) {
+    std::fprintf(out, "%s", hostUsage());
+    for (const auto& option : hostSceneOptions()) std::fprintf(out, "  %s\n", option.help.c_str());
+    std::fprintf(out, "scenes:\n");
+    for (const HostScene* scene : hostScenes()) {
+        std::fprintf(out, "  %-14s %s\n", scene->name.c_str(), scene->help.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
-    if (!parseHostOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), hostUsage());
+    if (!parseHostOptions(argc, argv, options, error, hostSceneOptions())) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        printUsage(stderr);
         return 2;
     }
     if (options.help) {
-        std::printf("%s", hostUsage());
+        printUsage(stdout);
         return 0;
+    }
+    const HostScene* scene = findHostScene(options.scene);
+    if (!scene) {
+        std::fprintf(stderr, "unknown scene %s\n", options.scene.c_str());
+        printUsage(stderr);
+        return 2;
     }
     if (options.verbose) engine::log::setMinimumLevel(engine::log::Level::Debug);
 
@@ -86,7 +102,10 @@ int main(int argc, char** argv) {
     size_t nextTap = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames && !director->hasEnded(); ++i) {
-        if (i == 1 && options.scene == "language") director->replaceScene(createLanguageChoiceScene());
+        if (i == 1 && scene->open && !scene->open(options)) {
+            std::fprintf(stderr, "host: the scene %s could not be opened\n", scene->name.c_str());
+            return 1;
+        }
         director->mainLoop(frame);
         while (nextTap < options.taps.size() && options.taps[nextTap].at <= director->getTotalTime()) {
             const HostTap& tap = options.taps[nextTap++];
@@ -99,12 +118,14 @@ int main(int argc, char** argv) {
             shown = director->getRunningScene();
             printSceneChange(shown, director->getTotalTime());
         }
+        if (i >= 1 && scene->frame) scene->frame(options);
         if (options.realTime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * frame));
         }
     }
 
     std::printf("host: ran %.3f s of game time\n", director->getTotalTime());
+    if (scene->report) scene->report(options);
     std::printf("host: node tree of the running scene\n%s",
                 engine::dumpNodeTree(director->getRunningScene()).c_str());
     return 0;

@@ -7,11 +7,12 @@
 
 namespace {
 
-bool parse(std::vector<std::string> args, HostOptions& options, std::string& error) {
+bool parse(std::vector<std::string> args, HostOptions& options, std::string& error,
+           const std::vector<HostOptionSpec>& extra = {}) {
     args.insert(args.begin(), "game-host");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(&a[0]);
-    return parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+    return parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error, extra);
 }
 
 TEST(HostOptions, ReadsEveryOption) {
@@ -39,6 +40,22 @@ TEST(HostOptions, RefusesBadInput) {
         EXPECT_FALSE(parse(args, options, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(HostOptions, ReadsTheOptionsScenesDeclare) {
+    const std::vector<HostOptionSpec> extra = {{"song", true, ""}, {"autoplay", false, ""}};
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--song", "1001", "--autoplay", "--song", "1002"}, options, error, extra));
+    EXPECT_EQ(options.value("song"), "1002");
+    EXPECT_EQ(options.extra.at("song").size(), 2u);
+    EXPECT_TRUE(options.has("autoplay"));
+    EXPECT_FALSE(options.has("mode"));
+    EXPECT_EQ(options.value("mode", "0"), "0");
+
+    HostOptions missing;
+    EXPECT_FALSE(parse({"--song"}, missing, error, extra));
+    EXPECT_FALSE(parse({"--mode", "1"}, missing, error, extra));
 }
 
 }  // namespace

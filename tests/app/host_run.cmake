@@ -1,5 +1,8 @@
 # Runs the host program and checks what it prints. HOST, ASSETS, WRITABLE, ARGS (a
-# ;-list) and EXPECT (a ;-list of texts that must appear in this order) are given by the test.
+# list) and EXPECT (a list of texts that must appear in this order) are given by the test; the
+# lists come joined with "^^".
+string(REPLACE "^^" ";" ARGS "${ARGS}")
+string(REPLACE "^^" ";" EXPECT "${EXPECT}")
 file(REMOVE_RECURSE ${WRITABLE})
 execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} ${ARGS}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)

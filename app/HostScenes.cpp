@@ -1,0 +1,42 @@
+#include "app/HostScenes.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+// Built on first use: registrations run during static initialisation, in any order.
+std::map<std::string, std::unique_ptr<HostScene>>& table() {
+    static std::map<std::string, std::unique_ptr<HostScene>> scenes;
+    return scenes;
+}
+}  // namespace
+
+bool registerHostScene(HostScene scene) {
+    const std::string name = scene.name;
+    table()[name] = std::make_unique<HostScene>(std::move(scene));
+    return true;
+}
+
+std::vector<const HostScene*> hostScenes() {
+    std::vector<const HostScene*> out;
+    for (const auto& entry : table()) out.push_back(entry.second.get());
+    return out;
+}
+
+const HostScene* findHostScene(const std::string& name) {
+    const auto it = table().find(name);
+    return it == table().end() ? nullptr : it->second.get();
+}
+
+std::vector<HostOptionSpec> hostSceneOptions() {
+    std::vector<HostOptionSpec> out;
+    for (const auto& entry : table()) {
+        for (const auto& option : entry.second->options) {
+            const bool known = std::any_of(out.begin(), out.end(),
+                                           [&](const HostOptionSpec& o) { return o.name == option.name; });
+            if (!known) out.push_back(option);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The scenes the host program can open with --scene NAME. Each subsystem lists its own in a file
+// of app/scenes/ with HOST_SCENE; those files are linked into the host program itself, so the
+// table fills before main runs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/HostOptions.h"
+
+struct HostScene {
+    std::string name;
+    std::string help;  // one line for --help
+    // The options this scene reads beyond the common ones.
+    std::vector<HostOptionSpec> options;
+    // Runs once, after the application start and the start-up load, before the first frame
+    // that shows it: replaces the running scene or adds a page. False stops the host.
+    std::function<bool(const HostOptions&)> open;
+    // Runs after every frame (optional): drives the scene, prints what changed.
+    std::function<void(const HostOptions&)> frame;
+    // Runs once at the end (optional), before the node tree: prints what the scene shows.
+    std::function<void(const HostOptions&)> report;
+};
+
+// The scenes in the order their names sort.
+std::vector<const HostScene*> hostScenes();
+const HostScene* findHostScene(const std::string& name);
+// Every option that some scene declares (the first declaration of a name).
+std::vector<HostOptionSpec> hostSceneOptions();
+
+bool registerHostScene(HostScene scene);
+
+#define HOST_SCENE_JOIN2(a, b) a##b
+#define HOST_SCENE_JOIN(a, b) HOST_SCENE_JOIN2(a, b)
+// HOST_SCENE(HostScene{...}); at namespace scope in a file of app/scenes/.
+#define HOST_SCENE(...) \
+    static const bool HOST_SCENE_JOIN(hostSceneRegistered_, __LINE__) = registerHostScene(__VA_ARGS__)

@@ -1,0 +1,15 @@
+# The application start on the sample assets, and the language choice scene listing the
+# fixture's languages, where a tap on a row changes the language.
+add_host_test(NAME host_runs_the_splash_scene
+              ARGS --seconds 2
+              EXPECT "application launched" "state: coins 100" "scene: SplashScene" "node tree" "<SplashScene>")
+add_host_test(NAME host_language_choice_scene
+              ASSETS ${CMAKE_SOURCE_DIR}/tests/fixtures/kit
+              ARGS --seconds 1 --scene language --tap 360,700@0.5
+              EXPECT "tap (360, 700)" "\"言語\"" "\"English\"" "\"简体中文\"" "\"日本語\"" "\"繁體中文\"" "\"Klingon\"")
+
+# Every scene of the host's table opens on the sample assets.
+add_test(NAME host_opens_every_scene
+         COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:game-host> -DASSETS=${CMAKE_SOURCE_DIR}/assets
+                 -DWRITABLE=${CMAKE_BINARY_DIR}/host-run/every-scene
+                 -P ${CMAKE_SOURCE_DIR}/tests/app/host_every_scene.cmake)
