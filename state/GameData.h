@@ -437,6 +437,8 @@ public:
     int getCurSong() const { return mCurSong; }
     void setCurModel(int mode) { mCurModel = mode; }
     int getCurModel() const { return mCurModel; }
+    // Starts the current song in the current mode (GameDataPlayRoad.cpp).
+    void onGoToGameScene();
     void setCurModModelIndex(int position) { mCurModModelIndex = position; }
     int getCurModModelIndex() const { return mCurModModelIndex; }
     void setCurCoverNum(int position) { mCurCoverNum = position; }
