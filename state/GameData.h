@@ -578,6 +578,13 @@ public:
     // them on "doMoneyAction" / "doDiamondAction" and sets them back to 0.
     int pendingCoins = 0;
     int pendingDiamonds = 0;
+    // The shop section whose full list the next shop page opens (2 hero skins, 3 songs,
+    // 4 note skins, 5 partner skins; -1 none); set by the wardrobe and the song list.
+    int shopTarget = -1;
+    // The shop page's pending list refresh after a purchase in its full list (kind 0 and
+    // id -1: none); cleared by the page's "doShopListRefresh" handler.
+    int shopRefreshKind = 0;
+    int shopRefreshId = -1;
 
     // ---- Shared labels, tips, avatar button and the currency fly-in (GameDataTips.cpp) -----
     // base + "_tw.png", "_jp.png" or "_us.png" by the current language.
