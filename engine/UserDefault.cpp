@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -13,6 +17,36 @@ namespace {
 
 const char* const kTag = "UserDefault";
 const char* const kFileName = "UserDefault.sqlite";
+
+// Errors that mean the file is not a sound database, as opposed to one that cannot be reached.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Moves the damaged file (and its write-ahead log, which belongs to it and must not be
+// replayed into the fresh store) to "<path>.damaged-<UTC time>", numbered if that name is
+// taken. The new name, or "" when the file could not be moved.
+std::string setAside(const std::string& path) {
+    clock::LocalTime t;
+    char stamp[32] = "unknown";
+    if (clock::utcTime(clock::nowSeconds(), t)) {
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year + 1900, t.month + 1, t.mday,
+                      t.hour, t.minute, t.second);
+    }
+    std::string aside = path + ".damaged-" + stamp;
+    struct stat info;
+    for (int n = 2; ::lstat(aside.c_str(), &info) == 0; ++n) {
+        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return "";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (::lstat(from.c_str(), &info) != 0) continue;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0) std::remove(from.c_str());
+    }
+    return aside;
+}
 
 std::string boolText(bool value) { return value ? "true" : "false"; }
 
@@ -46,12 +80,30 @@ void UserDefault::ensureOpen() {
     std::string root = FileUtils::getInstance()->getWritablePath();
     FileUtils::getInstance()->createDirectory(root);
     std::string path = root + kFileName;
+    std::string why;
+    switch (openFile(path, why)) {
+    case Open::Ok:
+        return;
+    case Open::Failed:
+        log::error(kTag, "cannot open " + path + ": " + why + "; values will not persist");
+        return;
+    case Open::Damaged:
+        replaceDamaged(path, why);
+        return;
+    }
+}
+
+UserDefault::Open UserDefault::openFile(const std::string& path, std::string& why) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        why = "not a file";
+        return Open::Damaged;
+    }
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        log::error(kTag, "cannot open " + path + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory") +
-                             "; values will not persist");
+        why = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
         _db = nullptr;
-        return;
+        return Open::Failed;
     }
     sqlite3_busy_timeout(_db, 2000);
     // WAL with synchronous NORMAL: a committed set is in the log before the call returns,
@@ -61,18 +113,19 @@ void UserDefault::ensureOpen() {
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
     char* error = nullptr;
-    if (sqlite3_exec(_db, setup, nullptr, nullptr, &error) != SQLITE_OK) {
-        log::error(kTag, std::string("cannot prepare ") + path + ": " + (error ? error : "?") +
-                             "; values will not persist");
+    int rc = sqlite3_exec(_db, setup, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        why = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
         sqlite3_close(_db);
         _db = nullptr;
-        return;
+        return isDamage(rc) ? Open::Damaged : Open::Failed;
     }
 
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM data", -1, &select, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(select) == SQLITE_ROW) {
+    rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM data", -1, &select, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(select, 0);
             const unsigned char* value = sqlite3_column_text(select, 1);
             int valueLength = sqlite3_column_bytes(select, 1);
@@ -81,10 +134,62 @@ void UserDefault::ensureOpen() {
                 value ? std::string(reinterpret_cast<const char*>(value), static_cast<size_t>(valueLength))
                       : std::string();
         }
-    } else {
-        log::error(kTag, std::string("cannot read ") + path + ": " + sqlite3_errmsg(_db));
     }
     sqlite3_finalize(select);
+    if (rc == SQLITE_DONE) return Open::Ok;
+    why = sqlite3_errmsg(_db);
+    if (isDamage(rc)) {
+        // A torn page ends the scan early: the records before it are in the cache.
+        sqlite3_close(_db);
+        _db = nullptr;
+        return Open::Damaged;
+    }
+    log::error(kTag, "cannot read " + path + ": " + why);
+    return Open::Ok;
+}
+
+bool UserDefault::replaceDamaged(const std::string& path, const std::string& why) {
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+    const std::string aside = setAside(path);
+    if (aside.empty()) {
+        log::error(kTag, path + " is damaged (" + why + ") and cannot be set aside; values will not persist");
+        return false;
+    }
+    std::unordered_map<std::string, std::string> kept;
+    kept.swap(_cache);
+    std::string freshWhy;
+    const Open fresh = openFile(path, freshWhy);
+    _cache.swap(kept);
+    if (fresh != Open::Ok) {
+        if (_db) sqlite3_close(_db);
+        _db = nullptr;
+        log::error(kTag, path + " was damaged (" + why + "), set aside as " + aside +
+                             "; no fresh store: " + freshWhy + "; values will not persist");
+        return false;
+    }
+    bool copied = sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    copied = copied && sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)", -1,
+                                          &insert, nullptr) == SQLITE_OK;
+    for (auto it = _cache.begin(); copied && it != _cache.end(); ++it) {
+        sqlite3_bind_text(insert, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, it->second.data(), static_cast<int>(it->second.size()), SQLITE_TRANSIENT);
+        copied = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    copied = copied && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    _unsaved.clear();
+    if (!copied) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Held in memory and written again by their next set.
+        for (const auto& entry : _cache) _unsaved.insert(entry.first);
+    }
+    log::error(kTag, path + " was damaged (" + why + "): set aside as " + aside + "; " +
+                         std::to_string(_cache.size()) + " values read from it " +
+                         (copied ? "are in a fresh store" : "could not be written to a fresh store"));
+    return true;
 }
 
 void UserDefault::close() {
@@ -138,6 +243,11 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
     if (rc == SQLITE_DONE) {
         ++_writeCount;
         _unsaved.erase(key);
+    } else if (isDamage(rc)) {
+        // A torn page the open scan did not reach (an index page). The cache holds every value,
+        // this change included, so the fresh store gets it too.
+        const std::string path = sqlite3_db_filename(_db, "main");
+        if (replaceDamaged(path, sqlite3_errmsg(_db)) && !_unsaved.count(key)) ++_writeCount;
     } else {
         log::error(kTag, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errmsg(_db));
         _unsaved.insert(key);
@@ -151,7 +261,12 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     std::string text;
-    return lookup(key, text) ? std::atoi(text.c_str()) : defaultValue;
+    if (!lookup(key, text)) return defaultValue;
+    // Read as atoi would, but a number past the int range saturates instead of wrapping.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {

@@ -51,7 +51,15 @@ private:
     UserDefault() = default;
     ~UserDefault();
 
+    enum class Open { Ok, Damaged, Failed };
     void ensureOpen();
+    // Opens the file and fills the cache with every record that can be read. Damaged: the
+    // file is not a sound store (not a database, a torn page, a folder in its place), and what
+    // could be read is in the cache. Failed: it cannot be opened at all (an unwritable root).
+    Open openFile(const std::string& path, std::string& why);
+    // Sets the damaged file aside (kept for support), opens a fresh store at the same path and
+    // writes the cache into it; logs one error. False when the fresh store cannot be opened.
+    bool replaceDamaged(const std::string& path, const std::string& why);
     bool lookup(const std::string& key, std::string& text);
     void store(const std::string& key, const std::string& text);
     // One statement on `key` (with `text` as ?2 when given): counted when it succeeds, else

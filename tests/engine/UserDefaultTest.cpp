@@ -151,4 +151,138 @@ TEST_F(UserDefaultTest, AnUnwritableRootKeepsValuesInMemory) {
     EXPECT_TRUE(logContains("values will not persist"));
 }
 
+// A stored number past the int range reads as the nearest int, never wrapped.
+TEST_F(UserDefaultTest, AnIntegerPastTheIntRangeSaturates) {
+    const struct { const char* text; int expected; } cases[] = {
+        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"2147483647", 2147483647}, {"12abc", 12}, {"abc", 0},
+    };
+    for (const auto& c : cases) {
+        store->setStringForKey("mCurMoney", c.text);
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), c.expected) << c.text;
+    }
+}
+
+namespace {
+
+const char* const kSetAside = "UserDefault.sqlite.damaged-20260301-120000";
+
+int errorLines(const std::vector<engine::testing::World::LogLine>& lines) {
+    int n = 0;
+    for (const auto& line : lines) n += line.level == engine::log::Level::Error;
+    return n;
+}
+
+}  // namespace
+
+// A store file that is not a database, is cut short, or is a folder: it is set aside under a
+// name that says so and a fresh store takes its place, on disk, for this launch and the next.
+TEST_F(UserDefaultTest, ADamagedStoreIsSetAsideAndAFreshOneIsUsed) {
+    // A real store cut after its first page.
+    store->setStringForKey("a", std::string(3000, 'a'));
+    for (int i = 0; i < 50; ++i) store->setStringForKey("k" + std::to_string(i), std::string(500, 'v'));
+    store->close();
+    std::string sound;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        FILE* f = std::fopen((root + "UserDefault.sqlite").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        sound.resize(6000);
+        sound.resize(std::fread(&sound[0], 1, sound.size(), f));
+        std::fclose(f);
+    }
+    const struct { const char* name; std::string bytes; bool folder; } cases[] = {
+        {"garbage bytes", std::string(8192, '\x5a'), false},
+        {"truncated file", sound, false},
+        {"a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->close();
+        for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
+        if (c.folder) {
+            fs::create_directories(root + "UserDefault.sqlite/inner");
+        } else {
+            FILE* f = std::fopen((root + "UserDefault.sqlite").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            std::fclose(f);
+        }
+        const size_t linesBefore = logLines().size();
+        store->setIntegerForKey("mCurMoney", 42);
+        const auto lines = logLines();
+        EXPECT_EQ(errorLines({lines.begin() + static_cast<long>(linesBefore), lines.end()}), 1);
+        EXPECT_TRUE(logContains(std::string("set aside as ") + root + kSetAside));
+        EXPECT_TRUE(fs::exists(root + kSetAside));
+        EXPECT_EQ(fs::is_directory(root + kSetAside), c.folder);
+        EXPECT_EQ(store->getWriteCount(), 1);
+
+        // The next launch opens the fresh store without a word and finds the value.
+        store->close();
+        store->setBoolForKey("mFirstGame", true);
+        EXPECT_EQ(logLines().size(), lines.size());
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 42);
+        EXPECT_TRUE(fs::is_regular_file(root + "UserDefault.sqlite"));
+    }
+}
+
+// A torn page in the middle of the table: what was read before it is kept and written to a
+// fresh store, and the tear is reported instead of leaving the rest silently at defaults.
+TEST_F(UserDefaultTest, ATornPageKeepsWhatWasReadInAFreshStore) {
+    const int records = 400;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                               "BEGIN;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (int i = 0; i < records; ++i) {
+            char sql[128];
+            std::snprintf(sql, sizeof sql, "INSERT INTO data VALUES ('k%03d', printf('%%0800d', %d));", i, i);
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        ASSERT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        // Tear a page in the middle of the file (the records fill ~100 pages of 4 KiB).
+        FILE* f = std::fopen((root + "UserDefault.sqlite").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fseek(f, 50 * 4096, SEEK_SET), 0);
+        const std::string torn(4096, '\xa5');
+        ASSERT_EQ(std::fwrite(torn.data(), 1, torn.size(), f), torn.size());
+        std::fclose(f);
+    }
+
+    int kept = 0;
+    for (int i = 0; i < records; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%03d", i);
+        kept += store->hasKey(key);
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, records);
+    EXPECT_EQ(errorLines(logLines()), 1);
+    EXPECT_TRUE(logContains("set aside as " + root + kSetAside));
+    EXPECT_TRUE(logContains(std::to_string(kept) + " values read from it are in a fresh store"));
+    EXPECT_TRUE(fs::exists(root + kSetAside));
+
+    store->close();
+    int reread = 0;
+    for (int i = 0; i < records; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%03d", i);
+        if (!store->hasKey(key)) continue;
+        ++reread;
+        EXPECT_EQ(store->getIntegerForKey(key), i) << key;
+    }
+    EXPECT_EQ(reread, kept);
+    EXPECT_EQ(errorLines(logLines()), 1);
+}
+
 }  // namespace
