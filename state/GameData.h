@@ -741,6 +741,12 @@ private:
 
     // Battle pass, challenges, tickets, shop timers (in-memory parts)
     int passLevelNeed(int level);
+    // Levels gained with `exp` from `level`, and the experience left.
+    struct PassClimb {
+        int exp;
+        int level;
+    };
+    PassClimb climbPassLevels(int exp, int level);
     int mBossChallengeType = 1;
     bool mIsBossChallenge = false;
     bool mIsDailyChallenge = false;

@@ -1,6 +1,7 @@
 // Battle pass, boss and daily challenge, weekly story and tickets, shop timers (read from the
 // store on every call), and the sign-in, task and seasonal-event state (loaded by the
 // start-up load and written through).
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -95,52 +96,49 @@ void GameData::setIsFirstOpenPassPort(bool v) {
 
 int GameData::passLevelNeed(int level) {
     BattlePassModel* row = getBattlePassModel(level);
-    return row ? row->getBattlePassScore() : kDefaultLevelNeed;
+    // A row that costs nothing or gives experience back would let the climb run for ever.
+    return row && row->getBattlePassScore() > 0 ? row->getBattlePassScore() : kDefaultLevelNeed;
 }
 
-namespace {
-// A table row may cost nothing or even give experience back; keep the sum inside int.
-int spend(int exp, int need) {
-    const long long left = static_cast<long long>(exp) - need;
-    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+GameData::PassClimb GameData::climbPassLevels(int exp, int level) {
+    // The first table row above `level`, INT_MAX when there is none.
+    auto nextRow = [this](int from) {
+        int next = INT_MAX;
+        for (int i = 0; i < getBattlePassModelCount(); ++i) {
+            const int index = getBattlePassModelAt(i)->getBattlePassIndex();
+            if (index > from && index < next) next = index;
+        }
+        return next;
+    };
+    while (level < INT_MAX) {
+        if (getBattlePassModel(level)) {
+            const int need = passLevelNeed(level);
+            if (exp < need) break;
+            exp -= need;
+            ++level;
+            continue;
+        }
+        // Up to the next row every level costs the default: counted in one division, so a
+        // huge stored experience takes one step, not millions.
+        const long long span = static_cast<long long>(nextRow(level)) - level;
+        const long long steps = std::min<long long>(span, std::max(exp, 0) / kDefaultLevelNeed);
+        exp -= static_cast<int>(steps * kDefaultLevelNeed);
+        level += static_cast<int>(steps);
+        if (steps < span) break;
+    }
+    return {exp, level};
 }
-}  // namespace
 
 void GameData::refreshPassPortLevel(int total) {
-    for (;;) {
-        const int level = getBattlePassLevel();
-        const int need = passLevelNeed(level);
-        if (total < need) {
-            setBattlePassExp(total);
-            return;
-        }
-        total = spend(total, need);
-        setBattlePassExp(total);
-        // A stored level at the int limit cannot rise further; stop rather than wrap.
-        if (level == INT_MAX) return;
-        setBattlePassLevel(level + 1);
-    }
+    const int level = getBattlePassLevel();
+    const PassClimb climbed = climbPassLevels(total, level);
+    setBattlePassExp(climbed.exp);
+    if (climbed.level != level) setBattlePassLevel(climbed.level);
 }
 
-int GameData::dealExp(int exp, int level) {
-    while (level < INT_MAX) {
-        const int need = passLevelNeed(level);
-        if (exp < need) break;
-        exp = spend(exp, need);
-        ++level;
-    }
-    return exp;
-}
+int GameData::dealExp(int exp, int level) { return climbPassLevels(exp, level).exp; }
 
-int GameData::dealLevel(int exp, int level) {
-    while (level < INT_MAX) {
-        const int need = passLevelNeed(level);
-        if (exp < need) break;
-        exp = spend(exp, need);
-        ++level;
-    }
-    return level;
-}
+int GameData::dealLevel(int exp, int level) { return climbPassLevels(exp, level).level; }
 
 // ---- Boss challenge ---------------------------------------------------------------------
 

@@ -71,11 +71,44 @@ TEST_F(ProgressGameDataTest, CountersAtTheIntLimitDoNotWrap) {
     gd->onShowFull();
     EXPECT_EQ(store()->getIntegerForKey("mShowFull", 0), INT_MAX);
 
+    // At the top level nothing more can be bought, so no experience is spent.
     gd->setBattlePassLevel(INT_MAX);
     gd->refreshPassPortLevel(INT_MAX);
     EXPECT_EQ(gd->getBattlePassLevel(), INT_MAX);
-    EXPECT_EQ(gd->getBattlePassExp(), INT_MAX - 15);
+    EXPECT_EQ(gd->getBattlePassExp(), INT_MAX);
     EXPECT_EQ(gd->dealLevel(INT_MAX, INT_MAX - 1), INT_MAX);
+}
+
+// A huge stored experience climbs every level at once and writes the result once; rows that
+// cost nothing or give experience back cost the default instead of looping for ever.
+TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
+    struct Case {
+        const char* name;
+        const char* fixture;
+        int level, total;
+        int newLevel, newExp;
+    };
+    const Case cases[] = {
+        // INT_MAX = 15 x 143165576 + 7
+        {"no table, INT_MAX", "/state/empty", 0, INT_MAX, 143165576, 7},
+        {"rows of 10 and 20, then 15 each", "/state/progress", 1, INT_MAX, 3 + (INT_MAX - 30) / 15, (INT_MAX - 30) % 15},
+        {"rows of -20 and 0 cost 15", "/state/passnegative", 1, 39, 3, 14},
+        {"rows of -20 and 0, INT_MAX", "/state/passnegative", 1, INT_MAX, 3 + (INT_MAX - 25) / 15, (INT_MAX - 25) % 15},
+        {"a negative total buys nothing", "/state/passnegative", 2, -40, 2, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setAssetRoot(std::string(RHYTHM_FIXTURES) + c.fixture);
+        GameData* gd = relaunch();
+        gd->setBattlePassLevel(c.level);
+        EXPECT_EQ(gd->dealLevel(c.total, c.level), c.newLevel);
+        EXPECT_EQ(gd->dealExp(c.total, c.level), c.newExp);
+        const int64_t writes = store()->getWriteCount();
+        gd->refreshPassPortLevel(c.total);
+        EXPECT_LE(store()->getWriteCount() - writes, 2);
+        EXPECT_EQ(gd->getBattlePassLevel(), c.newLevel);
+        EXPECT_EQ(gd->getBattlePassExp(), c.newExp);
+    }
 }
 
 TEST_F(ProgressGameDataTest, PreviewsOfTheLevelUpStoreNothing) {
