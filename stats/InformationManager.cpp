@@ -15,6 +15,7 @@
 #include "kit/MySprite.h"
 #include "state/CatalogueLoad.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "state/models/SongModel.h"
 #include "state/models/TabModel.h"
@@ -188,22 +189,22 @@ void InformationManager::onSave() {
 
 void InformationManager::addBestGrade(int grade, int delta) {
     switch (grade) {
-        case 0: setSongRating1(getSongRating1() + delta); break;
-        case 1: setSongRating2(getSongRating2() + delta); break;
-        case 2: setSongRating3(getSongRating3() + delta); break;
-        case 3: setSongRating4(getSongRating4() + delta); break;
-        case 4: setSongRating5(getSongRating5() + delta); break;
+        case 0: setSongRating1(saturating::add(getSongRating1(), delta)); break;
+        case 1: setSongRating2(saturating::add(getSongRating2(), delta)); break;
+        case 2: setSongRating3(saturating::add(getSongRating3(), delta)); break;
+        case 3: setSongRating4(saturating::add(getSongRating4(), delta)); break;
+        case 4: setSongRating5(saturating::add(getSongRating5(), delta)); break;
         default: break;
     }
 }
 
 void InformationManager::addWeekGrade(int grade) {
     switch (grade) {
-        case 0: setSongWeekRating1(getSongWeekRating1() + 1); break;
-        case 1: setSongWeekRating2(getSongWeekRating2() + 1); break;
-        case 2: setSongWeekRating3(getSongWeekRating3() + 1); break;
-        case 3: setSongWeekRating4(getSongWeekRating4() + 1); break;
-        case 4: setSongWeekRating5(getSongWeekRating5() + 1); break;
+        case 0: setSongWeekRating1(saturating::add(getSongWeekRating1(), 1)); break;
+        case 1: setSongWeekRating2(saturating::add(getSongWeekRating2(), 1)); break;
+        case 2: setSongWeekRating3(saturating::add(getSongWeekRating3(), 1)); break;
+        case 3: setSongWeekRating4(saturating::add(getSongWeekRating4(), 1)); break;
+        case 4: setSongWeekRating5(saturating::add(getSongWeekRating5(), 1)); break;
         default: break;
     }
 }
@@ -254,11 +255,11 @@ void InformationManager::setSongVector(int songId, bool completed, int grade) {
     const SongModel* song = GameData::getInstance()->getSongByID(songId);
     const int best = song ? std::max(song->getSongRating(), song->getSongStoryRating()) : 0;
 
-    const int plays = record->getPlaySongNum() + 1;
+    const int plays = saturating::add(record->getPlaySongNum(), 1);
     int completions = record->getSongComplete();
     if (completed) {
-        setSongComplete(getSongComplete() + 1);
-        ++completions;
+        setSongComplete(saturating::add(getSongComplete(), 1));
+        completions = saturating::add(completions, 1);
     }
     record->setPlaySongNum(plays);
     record->setSongComplete(completions);
@@ -271,11 +272,11 @@ void InformationManager::setSongVector(int songId, bool completed, int grade) {
         }
         addWeekGrade(grade);
         switch (grade) {
-            case 0: record->setSongRating1(record->getSongRating1() + 1); break;
-            case 1: record->setSongRating2(record->getSongRating2() + 1); break;
-            case 2: record->setSongRating3(record->getSongRating3() + 1); break;
-            case 3: record->setSongRating4(record->getSongRating4() + 1); break;
-            default: record->setSongRating5(record->getSongRating5() + 1); break;
+            case 0: record->setSongRating1(saturating::add(record->getSongRating1(), 1)); break;
+            case 1: record->setSongRating2(saturating::add(record->getSongRating2(), 1)); break;
+            case 2: record->setSongRating3(saturating::add(record->getSongRating3(), 1)); break;
+            case 3: record->setSongRating4(saturating::add(record->getSongRating4(), 1)); break;
+            default: record->setSongRating5(saturating::add(record->getSongRating5(), 1)); break;
         }
     }
 
@@ -365,15 +366,15 @@ std::string InformationManager::makeDefaultName() const {
 int InformationManager::getScore(int type) {
     int score;
     if (type == 1) {
-        score = 10 * getSongRating5() + 5 * getSongRating4() + 3 * getSongRating3() + 2 * getSongRating2() +
-                getSongRating1();
+        score = saturating::toInt(10LL * getSongRating5() + 5LL * getSongRating4() + 3LL * getSongRating3() +
+                                  2LL * getSongRating2() + getSongRating1());
         if (score > mBestAllTimeScoreSeen) {
             mRankList.clear();
             mBestAllTimeScoreSeen = score;
         }
     } else if (type == 2) {
-        score = 10 * getSongWeekRating5() + 5 * getSongWeekRating4() + 3 * getSongWeekRating3() +
-                2 * getSongWeekRating2() + getSongWeekRating1();
+        score = saturating::toInt(10LL * getSongWeekRating5() + 5LL * getSongWeekRating4() +
+                                  3LL * getSongWeekRating3() + 2LL * getSongWeekRating2() + getSongWeekRating1());
         if (score > mBestWeeklyScoreSeen) {
             mWeeklyRankList.clear();
             mBestWeeklyScoreSeen = score;

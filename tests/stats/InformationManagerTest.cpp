@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <string>
 
@@ -150,6 +151,28 @@ TEST_F(Statistics, RecordingAResultMovesTheSongToItsNewBestGrade) {
     info->setSongVector(301, false, -1);
     EXPECT_EQ(store()->getStringForKey("mSongStr_301", ""), "301_3_1_0_0_0_2_0");
     EXPECT_EQ(info->getSongWeekRating4(), 2);
+}
+
+// Counts stored at the int limit stay there when counted up or weighted into the score,
+// instead of overflowing and wrapping the leaderboard score negative.
+TEST_F(Statistics, CountersAtTheIntLimitSaturate) {
+    const std::string max = "2147483647";
+    store()->setBoolForKey("mRefreshSongRating", false);
+    store()->setStringForKey("mInformationStr2", "complete:" + max + "_rS+:" + max + "_rS:" + max + "_rC:" + max +
+                                                     "_wrS+:" + max + "_wrA:99999999999_wrC:" + max);
+    store()->setStringForKey("mSongStr_301", "301_" + max + "_" + max + "_0_0_0_" + max + "_0");
+    InformationManager* info = start();
+    EXPECT_EQ(info->getScore(1), INT_MAX);
+    EXPECT_EQ(info->getScore(2), INT_MAX);
+
+    info->setSongVector(301, true, 3);
+    EXPECT_EQ(info->getSongComplete(), INT_MAX);
+    EXPECT_EQ(info->getSongWeekRating4(), 1);
+    EXPECT_EQ(store()->getStringForKey("mSongStr_301", ""), "301_" + max + "_" + max + "_0_0_0_" + max + "_0");
+    info->setSongVector(301, false, 4);
+    EXPECT_EQ(info->getSongRating5(), INT_MAX);
+    EXPECT_EQ(info->getSongWeekRating5(), INT_MAX);
+    EXPECT_EQ(info->getScore(1), INT_MAX);
 }
 
 TEST_F(Statistics, AnUnknownSongCountsFromGradeCAndRefreshSaveRepairs) {
