@@ -39,15 +39,19 @@ int ArmatureAnimation::getCurrentFrameIndex() const {
     if (!_movement || _movement->frames == 0) return 0;
     int frames = static_cast<int>(_movement->frames);
     if (_complete) return frames - 1;
-    int index = static_cast<int>(std::floor(_position + kEndTolerance));
-    if (_loop) return index % frames;
-    return index < frames ? index : frames - 1;
+    const double index = std::floor(static_cast<double>(_position) + kEndTolerance);
+    if (_loop) return static_cast<int>(std::fmod(index, frames));
+    return index < frames ? static_cast<int>(index) : frames - 1;
 }
 
 void ArmatureAnimation::update(float dt) {
     if (!_movement || !_playing || _complete) return;
     _position += dt * _data->getFrameRate() * _speedScale;
-    if (_position < 0) _position = 0;
+    // A position past every float step (or an infinite one, from an absurd speed) would stop
+    // the timeline or overflow the frame index.
+    if (!(_position >= 0) || !std::isfinite(_position)) _position = 0;
+    if (_loop && _position >= static_cast<float>(_movement->frames) && _movement->frames > 0)
+        _position = std::fmod(_position, static_cast<float>(_movement->frames));
     if (!_loop && _position >= static_cast<float>(_movement->frames) - kEndTolerance) {
         _position = static_cast<float>(_movement->frames);
         _complete = true;

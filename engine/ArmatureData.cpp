@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 const char* kTag = "armature";
 constexpr double kDefaultFrameRate = 60.0;
+// Above this a rate is a broken file, not an animation: it would only overflow the frame
+// counts computed from it.
+constexpr double kMaxFrameRate = 1000.0;
 
 bool fail(const std::string& source, const std::string& why) {
     log::warn(kTag, "cannot load armature file " + source + ": " + why);
@@ -29,8 +32,8 @@ bool ArmatureData::parseFile(const std::string& json, const std::string& source,
     std::string why;
     if (!jsonread::parseObject(json, doc, why)) return fail(source, why);
     double rate = kDefaultFrameRate;
-    if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0))
-        return fail(source, "\"frameRate\" must be a number above 0");
+    if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0 && rate <= kMaxFrameRate))
+        return fail(source, "\"frameRate\" must be a number above 0 and at most 1000");
     const rapidjson::Value* armatures = jsonread::getArray(doc, "armatures");
     if (!armatures) return fail(source, "no \"armatures\" array");
 

@@ -1,5 +1,6 @@
 #include "engine/SkeletonAnimationState.h"
 
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -46,9 +47,10 @@ float SkeletonAnimationState::getCurrentTime() const {
 int SkeletonAnimationState::getCurrentPlayTimes() const {
     if (_completed) return _playTimes;
     if (_duration <= 0) return 0;
-    int passes = static_cast<int>(std::floor(_position / _duration + kEndTolerance));
-    if (_playTimes > 0 && passes > _playTimes) passes = _playTimes;
-    return passes;
+    const double passes = std::floor(_position / _duration + kEndTolerance);
+    if (_playTimes > 0 && passes > _playTimes) return _playTimes;
+    // A looping play of a very short animation can count past the int range.
+    return passes < INT_MAX ? static_cast<int>(passes) : INT_MAX;
 }
 
 }  // namespace engine

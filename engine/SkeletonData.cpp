@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 const char* kTag = "skeleton";
 constexpr double kDefaultFrameRate = 24.0;
+// Above this a rate is a broken file, not an animation: it would only overflow the frame
+// counts computed from it.
+constexpr double kMaxFrameRate = 1000.0;
 
 bool fail(const std::string& source, const std::string& why) {
     log::warn(kTag, "cannot load skeleton " + source + ": " + why);
@@ -58,8 +61,8 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, const
     }
     data->_scale = scale;
     double rate = kDefaultFrameRate;
-    if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0)) {
-        fail(source, "\"frameRate\" must be a number above 0");
+    if (jsonread::getNumber(doc, "frameRate", rate) == Got::Wrong || !(rate > 0 && rate <= kMaxFrameRate)) {
+        fail(source, "\"frameRate\" must be a number above 0 and at most 1000");
         return nullptr;
     }
     data->_frameRate = static_cast<float>(rate);

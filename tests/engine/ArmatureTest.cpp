@@ -88,7 +88,7 @@ TEST_F(ArmatureTest, StopHaltsAndAnUnknownMovementPlaysNothing) {
 
 TEST_F(ArmatureTest, MalformedAndMissingFilesAddNothing) {
     ArmatureDataManager* manager = ArmatureDataManager::getInstance();
-    for (const char* file : {"bad.ExportJson", "absent.ExportJson"}) {
+    for (const char* file : {"bad.ExportJson", "absent.ExportJson", "rate30.ExportJson", "rate38.ExportJson"}) {
         SCOPED_TRACE(file);
         size_t before = logLines().size();
         manager->addArmatureFileInfo(armatureFile(file));

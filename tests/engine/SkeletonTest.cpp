@@ -158,7 +158,8 @@ TEST_F(SkeletonTest, StopHoldsResetForgetsAndAnUnknownNameChangesNothing) {
 }
 
 TEST_F(SkeletonTest, MalformedOrMissingFilesLoadNothingAndSayWhy) {
-    for (const char* file : {"broken_ske.json", "negative_ske.json", "absent_ske.json", "hero_tex.json"}) {
+    for (const char* file : {"broken_ske.json", "negative_ske.json", "absent_ske.json", "hero_tex.json",
+                             "rate30_ske.json", "rate38_ske.json"}) {
         SCOPED_TRACE(file);
         size_t before = logLines().size();
         EXPECT_EQ(factory->loadSkeletonData(skeletonFile(file), "bad"), nullptr);
