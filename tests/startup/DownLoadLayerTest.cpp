@@ -1,0 +1,150 @@
+// The download screen in song mode: files already present are passed over, missing ones are
+// fetched from the content server into the writable folder, and the screen ends in exactly one
+// of its callbacks or its close button.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/Downloader.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/Scene.h"
+#include "engine/testing/World.h"
+#include "kit/AppSettings.h"
+#include "kit/MySprite.h"
+#include "servers/HttpTestServer.h"
+#include "startup/DownLoadLayer.h"
+#include "state/GameData.h"
+
+namespace {
+
+class DownLoadLayerTest : public engine::testing::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        AppSettings::resetForTests();
+        GameData::resetForTests();
+        setAssetRoot(RHYTHM_ASSETS);
+        // The start-up load's configuration request goes nowhere.
+        GameData::getInstance();
+        ASSERT_TRUE(server.start());
+        AppSettings::getInstance()->configServer = server.baseUrl() + "/";
+        scene = runScene(engine::Scene::create());
+    }
+    void TearDown() override {
+        server.stop();
+        engine::Downloader::resetForTests();
+        GameData::resetForTests();
+        AppSettings::resetForTests();
+        World::TearDown();
+    }
+
+    DownLoadLayer* start(std::vector<std::string> files, bool hotUpdateMode = false) {
+        auto* layer = new DownLoadLayer();
+        layer->init();
+        layer->autorelease();
+        scene->addChild(layer, 99999);
+        layer->downloadList = std::move(files);
+        layer->setSuccessCallback([this](engine::Ref*) { ++successes; });
+        layer->setFailureCallback([this](engine::Ref*) { ++failures; });
+        layer->initView(hotUpdateMode);
+        return layer;
+    }
+
+    template <typename Done>
+    bool framesUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            advanceFrames(1);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    bool onScene() const { return scene->getChildrenCount() > 0; }
+    static bool present(const std::string& relative) {
+        auto* files = engine::FileUtils::getInstance();
+        return files->isReadable(files->getWritablePath() + relative);
+    }
+    void writeWritable(const std::string& relative) {
+        const std::string full = writableRoot() + relative;
+        engine::FileUtils::getInstance()->createDirectory(full.substr(0, full.rfind('/')));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("ID3", full));
+    }
+
+    servers::HttpTestServer server;
+    engine::Scene* scene = nullptr;
+    int successes = 0;
+    int failures = 0;
+};
+
+TEST_F(DownLoadLayerTest, FilesAlreadyPresentEndAtOnceWithoutTheNetwork) {
+    writeWritable("data/77.mp3");
+    // The chart of a built-in song resolves in the assets, so its package path is usable.
+    start({"resources/data/1001.csv", "data/77.mp3"});
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(onScene()) << "the screen removes itself in the same call";
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(DownLoadLayerTest, MissingFilesAreFetchedOneAfterTheOtherThenSuccess) {
+    server.setRoute("/data/78.mp3", servers::HttpRoute{200, std::string(2048, 'a')});
+    server.setRoute("/data/test/82.mp3", servers::HttpRoute{200, "ID3"});
+    DownLoadLayer* layer = start({"data/test/82.mp3", "data/78.mp3"});
+    EXPECT_EQ(successes, 0);
+    ASSERT_TRUE(layer->getChildByName("bar"));
+    ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(present("data/78.mp3"));
+    EXPECT_TRUE(present("data/82.mp3")) << "a \"test\" folder is left out of the local path";
+    EXPECT_FALSE(onScene());
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/data/test/82.mp3");
+    EXPECT_EQ(requests[1].target, "/data/78.mp3");
+}
+
+TEST_F(DownLoadLayerTest, AFailedDownloadRunsTheFailureCallbackOnceAndAbandonsTheRest) {
+    server.setRoute("/data/79.mp3", servers::HttpRoute{404, "gone"});
+    start({"data/79.mp3", "data/80.mp3"});
+    ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+    advanceFrames(5);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(present("data/79.mp3"));
+    EXPECT_FALSE(onScene());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DownLoadLayerTest, ClosingAfterFifteenSecondsRunsNeitherCallback) {
+    server.setRoute("/data/81.mp3", servers::HttpRoute{200, "late", 30.0});
+    DownLoadLayer* layer = start({"data/81.mp3"});
+    MySprite* close = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* button = dynamic_cast<MySprite*>(child)) close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    advanceSeconds(15.0f);
+    EXPECT_FALSE(close->isVisible());
+    advanceSeconds(1.0f);
+    ASSERT_TRUE(close->isVisible());
+    tap(close);
+    advanceFrames(2);
+    EXPECT_FALSE(onScene());
+    server.stop();
+    advanceFrames(10);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(DownLoadLayerTest, APathLeavingTheWritableFolderIsRefused) {
+    start({"resources/../../outside/evil.png"}, true);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
