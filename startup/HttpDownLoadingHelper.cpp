@@ -1,57 +1,193 @@
 #include "startup/HttpDownLoadingHelper.h"
 
+#include <rapidjson/document.h>
+
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/Downloader.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
+#include "state/StringUtils.h"
 
 namespace {
 
 const char* const kTag = "download";
+const char* const kWebTimeTag = "WebTime";
+const float kStateDownloading = 22;
 
-void onProgress(const engine::DownloadTask& task, int64_t, int64_t received, int64_t expected) {
-    const float percent = expected > 0 ? static_cast<float>(received) / static_cast<float>(expected) * 100.0f : 0.0f;
-    GameData::getInstance()->updateDownLoadSongForProgress(task.identifier, percent);
+HttpDownLoadingHelper* sInstance = nullptr;
+
+std::string dataFolder() { return engine::FileUtils::getInstance()->getWritablePath() + "data/"; }
+
+float percentOf(int64_t received, int64_t expected) {
+    if (expected <= 0) return 0.0f;
+    const float percent = static_cast<float>(received) / static_cast<float>(expected) * 100.0f;
+    return percent > 100.0f ? 100.0f : percent;
 }
 
-void onSuccess(const engine::DownloadTask& task) {
+// The song id of a "%d.mp3" name, or -1.
+int songIdOf(const std::string& name) {
+    const size_t dot = name.find(".mp3");
+    if (dot == std::string::npos || dot == 0) return -1;
+    for (size_t i = 0; i < dot; ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+    }
+    return textnum::toInt(name.substr(0, dot));
+}
+
+}  // namespace
+
+HttpDownLoadingHelper* HttpDownLoadingHelper::getInstance() {
+    if (!sInstance) {
+        auto* helper = new (std::nothrow) HttpDownLoadingHelper();
+        if (helper && helper->init()) {
+            helper->autorelease();
+            helper->retain();
+            sInstance = helper;
+        } else {
+            delete helper;
+        }
+    }
+    return sInstance;
+}
+
+void HttpDownLoadingHelper::resetForTests() {
+    if (sInstance) sInstance->release();
+    sInstance = nullptr;
+}
+
+void HttpDownLoadingHelper::DownloadMusicToSandBox(std::string name) {
+    if (HttpDownLoadingHelper* helper = getInstance()) helper->DownloadMusicToSandBox(name, "", false, false);
+}
+
+bool HttpDownLoadingHelper::init() { return engine::Node::init(); }
+
+void HttpDownLoadingHelper::DownloadMusicToSandBox(std::string name, std::string, bool, bool deferStart) {
+    mFileName = name;
+    mDeferStart = deferStart;
+    mRetryUsed = false;
+    if (mDeferStart) return;
+    onChangeUrl();
+    onDownloadSend();
+}
+
+void HttpDownLoadingHelper::onChangeUrl() {
+    // The base address ends in "/", so the path begins with "//"; it is sent that way.
+    mUrl = AppSettings::getInstance()->configServer + "/data/" + mFileName;
+}
+
+void HttpDownLoadingHelper::onDownloadSend() {
+    // The name becomes a path under the writable "data/" folder: it must stay a plain file name.
+    if (mFileName.empty() || mFileName.find('/') != std::string::npos || !isContainedRelativePath(mFileName)) {
+        engine::log::warn(kTag, "song audio name refused: \"" + mFileName + "\"");
+        return;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = dataFolder();
+    files->createDirectory(folder);
+    const std::string local = folder + mFileName;
+    const std::string name = mFileName;
+
+    // Each file has its own downloader; it lives until its task has reported its end.
+    auto downloader = std::make_shared<engine::Downloader>();
+    auto keep = std::make_shared<std::shared_ptr<engine::Downloader>>(downloader);
+    downloader->onTaskProgress = [](const engine::DownloadTask& task, int64_t, int64_t received, int64_t expected) {
+        GameData::getInstance()->updateDownLoadSongForProgress(task.storagePath, percentOf(received, expected));
+    };
+    downloader->onFileTaskSuccess = [keep](const engine::DownloadTask& task) {
+        if (sInstance) sInstance->handleSuccess(task.storagePath);
+        keep->reset();
+    };
+    downloader->onTaskError = [keep, name](const engine::DownloadTask& task, int, int, const std::string& text) {
+        if (sInstance) sInstance->handleError(name, task.storagePath, text);
+        keep->reset();
+    };
+    downloader->createDownloadFileTask(mUrl, local, "");
+}
+
+void HttpDownLoadingHelper::handleSuccess(const std::string& localPath) {
+    if (mDeferStart) return;
     GameData* gd = GameData::getInstance();
-    gd->updateDownLoadSongForMap(task.storagePath);
+    gd->updateDownLoadSongForMap(localPath);
     const int shown = gd->getShowDownLoadSongId();
-    if (shown != -1 && task.identifier == std::to_string(shown) + ".mp3") {
+    if (shown != -1 && localPath == dataFolder() + std::to_string(shown) + ".mp3") {
         gd->setShowDownLoadSongId(-1);
         gd->setCurShiTingId(shown);
     }
     if (gd->getCurShiTingId() != -1) engine::NotificationCenter::getInstance()->postNotification("onShiTingAc");
 }
 
-void onError(const engine::DownloadTask& task, int code, int internal, const std::string& text) {
+void HttpDownLoadingHelper::handleError(const std::string& fileName, const std::string& localPath,
+                                        const std::string& text) {
     // The downloader's error text never names the server, so it can go into the log.
-    engine::log::warn(kTag, "song audio " + task.identifier + " failed, code " + std::to_string(code) + "/" +
-                                std::to_string(internal) + ": " + text);
-    GameData::getInstance()->updateDownLoadSongForProgress(task.identifier, -1.0f);
+    engine::log::warn(kTag, "song audio " + fileName + " failed: " + text);
+    GameData::getInstance()->updateDownLoadSongForProgress(localPath, -1.0f);
+    if (mRetryUsed) return;
+    mRetryUsed = true;
+    mRetryName = fileName;
+    onHttpRequest();
 }
 
-engine::Downloader& downloader() {
-    static std::unique_ptr<engine::Downloader> instance;
-    if (!instance) {
-        instance.reset(new engine::Downloader());
-        instance->onTaskProgress = onProgress;
-        instance->onFileTaskSuccess = onSuccess;
-        instance->onTaskError = onError;
+void HttpDownLoadingHelper::onHttpRequest() {
+    const std::string& address = AppSettings::getInstance()->webTimeService;
+    if (address.empty()) {
+        engine::log::info(kTag, "no web time service is set: the download is not tried again");
+        return;
     }
-    return *instance;
+    auto* request = new engine::HttpRequest();
+    request->setUrl(address);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setTag(kWebTimeTag);
+    request->setTarget(this);
+    request->setResponseCallback(
+        [this](engine::HttpClient* client, engine::HttpResponse* response) { onHttpComplete(client, response); });
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
 }
 
-}  // namespace
+void HttpDownLoadingHelper::onHttpComplete(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!response || !response->isSucceed()) return;
+    const std::vector<char>& data = *response->getResponseData();
+    if (!readJson(std::string(data.begin(), data.end()))) return;
+    if (mRetryName.empty()) return;
+    // Fetch the file that failed, not whatever was asked for since, and show it as running
+    // again so its arrival marks it downloaded.
+    mFileName = mRetryName;
+    mRetryName.clear();
+    const int songId = songIdOf(mFileName);
+    if (songId != -1) GameData::getInstance()->setShiTingId(songId, static_cast<int>(kStateDownloading));
+    onChangeUrl();
+    onDownloadSend();
+}
 
-void HttpDownLoadingHelper::DownloadMusicToSandBox(std::string name) {
-    if (name.empty()) return;
-    const std::string url = AppSettings::getInstance()->configServer + "data/" + name;
-    const std::string local = engine::FileUtils::getInstance()->getWritablePath() + "data/" + name;
-    downloader().createDownloadFileTask(url, local, name);
+bool HttpDownLoadingHelper::readJson(const std::string& body) {
+    rapidjson::Document doc;
+    std::string why;
+    if (!engine::jsonread::parseObject(body, doc, why)) return false;
+    const auto data = doc.FindMember("data");
+    if (data == doc.MemberEnd() || !data->value.IsObject()) return false;
+    const auto time = data->value.FindMember("t");
+    return time != data->value.MemberEnd() && time->value.IsString();
+}
+
+void HttpDownLoadingHelper::setDownLoadProgressCallback(const std::function<void(float)>& callback) {
+    mProgressCallback = callback;
+}
+
+void HttpDownLoadingHelper::setDownLoadSuccessCallback(const std::function<void(int, int)>& callback) {
+    mSuccessCallback = callback;
+}
+
+void HttpDownLoadingHelper::cleanDownLoadCallbacks() {
+    mProgressCallback = nullptr;
+    mSuccessCallback = nullptr;
 }

@@ -1,10 +1,62 @@
 #pragma once
-// Downloads a song's audio ("%d.mp3") from the content server's "data/" folder into the
-// writable "data/" folder and reports progress, success and failure to GameData's preview
-// bookkeeping. A download outlives whatever screen started it.
+// Fetches one song's audio ("%d.mp3") from the content server's "data/" folder into the
+// writable "data/" folder, so a song preview can play. Progress, success and failure go to
+// GameData's preview bookkeeping; a failed download is tried once more after the web time
+// service has answered. One instance lives for the whole process; a download outlives
+// whatever screen started it.
+#include <functional>
 #include <string>
 
-class HttpDownLoadingHelper {
+#include "engine/Node.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine
+
+class HttpDownLoadingHelper : public engine::Node {
 public:
+    static HttpDownLoadingHelper* getInstance();
+    // Shorthand of the common call: getInstance()->DownloadMusicToSandBox(name, "", false, false).
     static void DownloadMusicToSandBox(std::string name);
+
+    bool init() override;
+
+    // name: the file name ("%d.mp3" of a song). The second and third arguments are not used.
+    // With deferStart the request only records the name.
+    void DownloadMusicToSandBox(std::string name, std::string unused, bool unusedFlag, bool deferStart);
+    void onChangeUrl();
+    void onDownloadSend();
+
+    // The one retry of a failed request: ask the web time service, and fetch the failed file
+    // again when it answers.
+    void onHttpRequest();
+    void onHttpComplete(engine::HttpClient* client, engine::HttpResponse* response);
+    bool readJson(const std::string& body);
+
+    // Kept for callers; the download flow never runs them.
+    void setDownLoadProgressCallback(const std::function<void(float)>& callback);
+    void setDownLoadSuccessCallback(const std::function<void(int, int)>& callback);
+    void cleanDownLoadCallbacks();
+
+    const std::string& getFileName() const { return mFileName; }
+    const std::string& getUrl() const { return mUrl; }
+
+    // Tests only: forget the instance (the process-long one is released).
+    static void resetForTests();
+
+private:
+    HttpDownLoadingHelper() = default;
+
+    void handleSuccess(const std::string& localPath);
+    void handleError(const std::string& fileName, const std::string& localPath, const std::string& text);
+
+    std::string mFileName;
+    std::string mUrl;
+    // The file whose download failed and waits for its one retry.
+    std::string mRetryName;
+    bool mRetryUsed = false;
+    bool mDeferStart = false;
+    std::function<void(float)> mProgressCallback;
+    std::function<void(int, int)> mSuccessCallback;
 };

@@ -233,8 +233,8 @@ TEST_F(PreviewAudioTest, DownloadMapMatchesTheWholeFileName) {
 
 TEST_F(PreviewAudioTest, SongDownloaderFetchesTheAudioAndStartsTheShownPreview) {
     ASSERT_TRUE(server.start());
-    server.setRoute("/data/11.mp3", servers::HttpRoute{200, std::string(4096, 'a')});
-    server.setRoute("/data/12.mp3", servers::HttpRoute{404, "not here"});
+    server.setRoute("//data/11.mp3", servers::HttpRoute{200, std::string(4096, 'a')});
+    server.setRoute("//data/12.mp3", servers::HttpRoute{404, "not here"});
     AppSettings::getInstance()->configServer = server.baseUrl() + "/";
     observeProgress();
     int* started = countPosts("onShiTingAc");

@@ -1,0 +1,183 @@
+#include "startup/UpdateCheckManager.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/Downloader.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/JsonRead.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
+#include "kit/AppSettings.h"
+#include "startup/CCInt.h"
+#include "state/StringUtils.h"
+
+namespace {
+const char* const kTag = "checklist";
+
+int intMember(const rapidjson::Value& object, const char* name) {
+    double value = 0;
+    if (engine::jsonread::getNumber(object, name, value) != engine::jsonread::Got::Ok) return 0;
+    return textnum::truncToInt(value);
+}
+}  // namespace
+
+UpdateCheckManager* UpdateCheckManager::_instance = nullptr;
+
+UpdateCheckManager* UpdateCheckManager::getInstance() {
+    if (!_instance) _instance = new UpdateCheckManager();
+    return _instance;
+}
+
+void UpdateCheckManager::resetForTests() {
+    if (_instance) _instance->release();
+    _instance = nullptr;
+}
+
+int UpdateCheckManager::getVersionCode(const std::string& language) {
+    char key[256];
+    std::snprintf(key, sizeof key, "check_list_%s_versioncode", language.c_str());
+    return engine::UserDefault::getInstance()->getIntegerForKey(key, 0);
+}
+
+void UpdateCheckManager::setVersionCode(const std::string& language, int version) {
+    char key[256];
+    std::snprintf(key, sizeof key, "check_list_%s_versioncode", language.c_str());
+    engine::UserDefault::getInstance()->setIntegerForKey(key, version);
+}
+
+void UpdateCheckManager::post(int code) {
+    engine::NotificationCenter::getInstance()->postNotification("HotUpdate_CheckList", CCInt::create(code));
+}
+
+std::string UpdateCheckManager::songFolder() const {
+    std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "song/";
+    if (!mLanguage.empty()) folder += mLanguage + "/";
+    return folder;
+}
+
+void UpdateCheckManager::onServerConfiguration(std::string file, std::string language, std::string base,
+                                               std::string key) {
+    if (base.empty()) base = AppSettings::getInstance()->configServer;
+    if (key.empty()) key = AppSettings::getInstance()->updateCheckKey;
+    // The language names a folder of the writable root: it must be a plain name.
+    if (!language.empty() && (language.find('/') != std::string::npos || !isContainedRelativePath(language))) {
+        engine::log::warn(kTag, "check list language refused: \"" + language + "\"");
+        post(kNothingToDo);
+        return;
+    }
+    mLanguage = language;
+    if (!language.empty()) file = language + "/" + file;
+    mBase = base;
+    mKey = key;
+    ++mRun;
+    // The address holds the server setting: only the file goes to the log.
+    engine::log::info(kTag, "SongListData--------0: " + file);
+
+    auto* request = new engine::HttpRequest();
+    request->setUrl(mBase + file);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setTarget(this);
+    request->setResponseCallback(
+        [this](engine::HttpClient* client, engine::HttpResponse* response) { onHttpRequestCheckList(client, response); });
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+    post(kRequested);
+}
+
+void UpdateCheckManager::onHttpRequestCheckList(engine::HttpClient*, engine::HttpResponse* response) {
+    rapidjson::Document doc;
+    std::string why;
+    const std::vector<char>* body = response && response->isSucceed() ? response->getResponseData() : nullptr;
+    if (body && !body->empty() && engine::jsonread::parseObject(std::string(body->begin(), body->end()), doc, why)) {
+        mServerVersion = intMember(doc, "versionCode");
+        const int stored = getVersionCode(mLanguage);
+        const auto list = doc.FindMember("checkList");
+        if (stored < mServerVersion && list != doc.MemberEnd()) {
+            mFileList.clear();
+            engine::FileUtils* files = engine::FileUtils::getInstance();
+            const std::string folder = songFolder();
+            if (list->value.IsArray()) {
+                for (const auto& entry : list->value.GetArray()) {
+                    if (!entry.IsObject()) continue;
+                    std::string name;
+                    engine::jsonread::getString(entry, "name", name);
+                    if (!acceptTableFileName("check list", name)) continue;
+                    // A file on the device is fetched again only when it changed after the
+                    // version the device has.
+                    if (files->isReadable(folder + name)) {
+                        if (intMember(entry, "code") > stored) mFileList.push_back(name);
+                    } else {
+                        mFileList.push_back(name);
+                    }
+                }
+            } else {
+                engine::log::warn(kTag, "check list: \"checkList\" is not an array");
+            }
+        }
+    } else if (body) {
+        engine::log::warn(kTag, "check list unreadable: " + (why.empty() ? std::string("empty reply") : why));
+    } else {
+        engine::log::warn(kTag, "check list request failed");
+    }
+
+    if (mFileList.empty()) {
+        post(kNothingToDo);
+        return;
+    }
+    post(kDownloading);
+    mPosition = 0;
+    mErrorCount = 0;
+    onHotUpdateValue(mFileList[0]);
+}
+
+void UpdateCheckManager::onHotUpdateValue(std::string name) {
+    const std::string remote = mLanguage.empty() ? name : mLanguage + "/" + name;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = songFolder();
+    files->createDirectory(folder);
+    const size_t slash = name.find_last_of('/');
+    const std::string local = folder + (slash == std::string::npos ? name : name.substr(slash + 1));
+
+    auto downloader = std::make_shared<engine::Downloader>();
+    auto keep = std::make_shared<std::shared_ptr<engine::Downloader>>(downloader);
+    const unsigned run = mRun;
+    retain();  // until the file's report arrives
+    downloader->onFileTaskSuccess = [this, keep, run](const engine::DownloadTask&) {
+        keep->reset();
+        if (run == mRun && _instance == this) {
+            engine::log::info(kTag, "downloadData success!");
+            ++mPosition;
+            mErrorCount = 0;
+            if (mPosition < static_cast<int>(mFileList.size())) {
+                onHotUpdateValue(mFileList[mPosition]);
+            } else {
+                post(kComplete);
+                setVersionCode(mLanguage, mServerVersion);
+                // This run is done: a later check that finds nothing new fetches nothing.
+                mFileList.clear();
+            }
+        }
+        release();
+    };
+    downloader->onTaskError = [this, keep, run](const engine::DownloadTask&, int, int, const std::string& text) {
+        keep->reset();
+        if (run == mRun && _instance == this) {
+            engine::log::warn(kTag, "downloadData errorStr " + text);
+            ++mErrorCount;
+            if (mErrorCount >= kAttemptsPerFile) {
+                post(kFailed);
+            } else if (mPosition < static_cast<int>(mFileList.size())) {
+                onHotUpdateValue(mFileList[mPosition]);
+            }
+        }
+        release();
+    };
+    downloader->createDownloadFileTask(mBase + remote, local, "");
+}
