@@ -125,8 +125,8 @@ void InformationManager::init() {
     mLastWeekRanking = ud->getIntegerForKey("mLastWeekRanking", 0);
     mWeekRankingReward = ud->getIntegerForKey("mWeekRankingReward", 0);
     mRankTime = 0;
-    // The leaderboard client asks the server for its time here once it exists, when
-    // mOpenRankWeek is set.
+    // Once the player has opened the leaderboard, every start asks for the week.
+    if (mOpenRankWeek) onGetWeeklyListTime();
 
     mGameName = ud->getStringForKey("mGameName", "");
     if (mGameName.empty()) setGameName(makeDefaultName());
@@ -340,7 +340,7 @@ int InformationManager::getInformationForSong(std::string tabName, int grade) {
 }
 
 void InformationManager::dropRankListsIfListed() {
-    if (getScore(1) >= mRankingLastPlaceScore || getScore(2) >= mWeekRankingLastPlaceScore) {
+    if (getIsEnterLeaderboard()) {
         // The next leaderboard visit submits again and shows the new name or banner.
         mRankList.clear();
         mWeeklyRankList.clear();

@@ -8,10 +8,14 @@
 
 #include "engine/Ref.h"
 #include "state/CatalogueTable.h"
+#include "stats/RankModel.h"
+#include "stats/RankType.h"
 #include "state/RecordPool.h"
 #include "state/models/RecordField.h"
 
 namespace engine {
+class HttpClient;
+class HttpResponse;
 class Node;
 }
 class AchievementModel;
@@ -20,6 +24,7 @@ class GalleryModel;
 class InformationAttribute;
 class PictureModel;
 class SongModel;
+struct RankListReply;
 
 class InformationManager : public engine::Ref {
 public:
@@ -110,7 +115,6 @@ public:
     void setRankList(std::string marker) { mRankList = marker; }
     std::string getWeeklyRankList() const { return mWeeklyRankList; }
     void setWeeklyRankList(std::string marker) { mWeeklyRankList = marker; }
-    std::string getThinkingDeviceId() const { return mThinkingDeviceId; }
     bool getOpenRankWeek() const { return mOpenRankWeek; }
     int getRankWeekIndex() const { return mRankWeekIndex; }
     int getRankTime() const { return mRankTime; }
@@ -122,6 +126,50 @@ public:
     bool getBlackList() const { return mBlackList; }
     int getWeekRankingReward() const { return mWeekRankingReward; }
     int getCurRanking() const { return mCurRanking; }
+
+    // ---- Leaderboard client ----------------------------------------------------------------
+    // Requests go to "http://" + the rankServer setting + path; replies come back on the main
+    // thread. A request keeps the store alive until its reply was handled.
+    // The server's time and week number.
+    void onGetWeeklyListTime();
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    // Submits the player's score for that list; the reply carries the list.
+    void onSubmitdatagetrank(RankType type);
+    // Asks for a list without submitting.
+    void onGetRankList(RankType type);
+    // Both list requests end here; "onRankNotified" is posted whatever the outcome.
+    void onHttpRequestCompletedRankList(engine::HttpClient* client, engine::HttpResponse* response);
+    // Applies one list reply body.
+    void onSetRankList(const std::string& body);
+    // The S+, S and A counts of that list, "%d_%d_%d".
+    std::string getScoreInfo(RankType type);
+    // The player's picture and banner ids, "%d_%d".
+    std::string getExtraData();
+    // The player's id on the leaderboard: the analytics device id, asked of the platform once.
+    std::string getThinkingDeviceId();
+    // Keeps the id only while none is held.
+    void setThinkingDeviceId(std::string id);
+    // "%d.%02d.%02d-%d.%02d.%02d": Monday to Sunday of the running week, by the server's
+    // time when known.
+    std::string getWeekDateStr();
+    // A greater week number ends the week: last week's place becomes a coin reward and the
+    // weekly counts restart. A smaller one is taken without a reward.
+    void setRankWeekIndex(int week);
+    // Once true, stays true; the first true asks for the server's time.
+    void setOpenRankWeek(bool open);
+    void setRankTime(int seconds) { mRankTime = seconds; }
+    void setRanking(int place);
+    void setWeekRanking(int place);
+    void setLastWeekRanking(int place);
+    void setRankingLastPlaceScore(int score);
+    void setWeekRankingLastPlaceScore(int score);
+    void setWeekRankingReward(int coins);
+    void setBlackList(bool listed);
+    // The player's score reaches the last place of either list.
+    bool getIsEnterLeaderboard();
+    // The rows of the last accepted lists, in the server's order.
+    const std::vector<engine::RefPtr<RankModel>>& getAllTimeRankModels() const { return mAllTimeRankModels; }
+    const std::vector<engine::RefPtr<RankModel>>& getWeeklyRankModels() const { return mWeeklyRankModels; }
 
 private:
     InformationManager() = default;
@@ -137,6 +185,8 @@ private:
     void loadPictures();
     void loadGallery();
     std::string makeDefaultName() const;
+    void sendRankRequest(const char* path, const std::string& body, bool listReply);
+    void applyRankList(RankType type, const RankListReply& reply);
 
     std::vector<InformationAttribute*> mSongRecordCache;
     RecordPool mSongRecords;
@@ -171,4 +221,6 @@ private:
     std::string mGameName;
     int mBestAllTimeScoreSeen = 0;
     int mBestWeeklyScoreSeen = 0;
+    std::vector<engine::RefPtr<RankModel>> mAllTimeRankModels;
+    std::vector<engine::RefPtr<RankModel>> mWeeklyRankModels;
 };

@@ -106,6 +106,11 @@ void HttpTestServer::setRoute(const std::string& target, const HttpRoute& route)
     _routes[target] = route;
 }
 
+void HttpTestServer::setHandler(const std::string& target, Handler handler) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _handlers[target] = std::move(handler);
+}
+
 std::vector<RecordedRequest> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;
@@ -202,15 +207,27 @@ void HttpTestServer::serve(int fd) {
     if (complete) {
         HttpRoute route;
         bool found = false;
+        Handler handler;
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _requests.push_back(request);
-            auto it = _routes.find(request.target);
-            if (it == _routes.end()) it = _routes.find(request.target.substr(0, request.target.find('?')));
-            if (it != _routes.end()) {
-                route = it->second;
-                found = true;
+            const std::string path = request.target.substr(0, request.target.find('?'));
+            auto h = _handlers.find(request.target);
+            if (h == _handlers.end()) h = _handlers.find(path);
+            if (h != _handlers.end()) {
+                handler = h->second;
+            } else {
+                auto it = _routes.find(request.target);
+                if (it == _routes.end()) it = _routes.find(path);
+                if (it != _routes.end()) {
+                    route = it->second;
+                    found = true;
+                }
             }
+        }
+        if (handler) {
+            route = handler(request);
+            found = true;
         }
         if (!found) {
             route.status = 404;

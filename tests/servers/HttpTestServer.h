@@ -4,6 +4,7 @@
 // request target answers and reads back what was asked.
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -54,6 +55,10 @@ public:
     // Matched against the request target exactly, then against its path without the query.
     // Anything else answers 404 "not found".
     void setRoute(const std::string& target, const HttpRoute& route);
+    // A reply made for each request, in place of a fixed route of the same target. It runs on
+    // the connection's thread, outside the server's lock.
+    using Handler = std::function<HttpRoute(const RecordedRequest&)>;
+    void setHandler(const std::string& target, Handler handler);
 
     std::vector<RecordedRequest> requests() const;
 
@@ -72,6 +77,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _stopped;
     std::map<std::string, HttpRoute> _routes;
+    std::map<std::string, Handler> _handlers;
     std::vector<RecordedRequest> _requests;
     std::vector<std::thread> _connections;
     std::set<int> _openFds;

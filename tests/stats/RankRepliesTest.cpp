@@ -1,0 +1,247 @@
+// What the leaderboard client makes of the server's replies, good and bad: every way a reply
+// can go wrong against the loopback server, and the reading rules on made-up bodies.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RankWorld.h"
+#include "engine/HttpClient.h"
+#include "state/GameData.h"
+
+namespace {
+
+using Fault = servers::RankTestServer::Fault;
+using servers::RankEntry;
+
+class RankReplies : public RankWorld {
+protected:
+    // A player of score 38 third in an all-time list of three (100, 50, 38).
+    InformationManager* startListed() {
+        InformationManager* info = start();
+        setGrades(info, 2, 1, 3, 0, 4);
+        server.setListFault(Fault::None);
+        server.setRows(1, {RankEntry{"a", "Alpha", 100, "9_0_0", "1_1"}, RankEntry{"b", "Beta", 50, "4_2_0", "2_2"}});
+        const int before = rankNotified;
+        info->onSubmitdatagetrank(1);
+        EXPECT_TRUE(untilNotified(before + 1));
+        EXPECT_EQ(info->getRanking(), 3);
+        return info;
+    }
+
+    static void expectListAsBefore(InformationManager* info) {
+        EXPECT_EQ(info->getAllTimeRankModels().size(), 3u);
+        EXPECT_EQ(info->getRankList(), "mRankList");
+        EXPECT_EQ(info->getRanking(), 3);
+        EXPECT_EQ(info->getRankingLastPlaceScore(), 38);
+        EXPECT_EQ(store()->getIntegerForKey("mRanking", 0), 3);
+        EXPECT_EQ(store()->getIntegerForKey("mRankingLastPlaceScore", 0), 38);
+    }
+
+    std::vector<std::string> logTexts(const std::string& fragment) const {
+        std::vector<std::string> texts;
+        for (const LogLine& line : logLines()) {
+            if (line.text.find(fragment) != std::string::npos) texts.push_back(line.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(RankReplies, EveryBadReplyKeepsWhatTheClientHoldsOrTakesOnlyWhatIsValid) {
+    engine::HttpClient::getInstance()->setTimeoutForRead(0.5f);
+    server.setTimeOutSeconds(3.0);
+    using Check = std::function<void(InformationManager*)>;
+    const Check unchanged = [](InformationManager* info) { expectListAsBefore(info); };
+    struct Case {
+        const char* label;
+        Fault fault;
+        Check check;
+    };
+    const std::vector<Case> cases = {
+        {"no answer", Fault::NoAnswer, unchanged},
+        {"time-out", Fault::TimeOut, unchanged},
+        {"HTTP 404", Fault::NotFound, unchanged},
+        {"HTTP 500 with a good body", Fault::ServerError, unchanged},
+        {"empty body", Fault::EmptyBody, unchanged},
+        {"not JSON", Fault::NotJson, unchanged},
+        {"truncated JSON", Fault::TruncatedJson, unchanged},
+        {"members of the wrong type", Fault::WrongTypes, unchanged},
+        {"refused with a description", Fault::Refused, unchanged},
+        {"no type", Fault::NoType, unchanged},
+        {"list that is not an array", Fault::ListNotArray, unchanged},
+        {"rows with missing fields", Fault::RowsMissingFields,
+         [](InformationManager* info) {
+             // Only the objects are rows: {}, a name only, no score, wrongly typed, and "last".
+             const auto& rows = info->getAllTimeRankModels();
+             ASSERT_EQ(rows.size(), 5u);
+             EXPECT_EQ(rows[0]->getRUid(), "");
+             EXPECT_EQ(rows[1]->getRName(), "only a name");
+             EXPECT_EQ(rows[2]->getRScore(), 0);
+             EXPECT_EQ(rows[3]->getRName(), "");
+             EXPECT_EQ(rows[3]->getRScore(), 0);
+             EXPECT_EQ(rows[3]->getRRating5(), 0);
+             EXPECT_EQ(rows[3]->getRIcon(), 0);
+             EXPECT_EQ(rows[4]->getRRanking(), 5);
+             EXPECT_EQ(info->getRankingLastPlaceScore(), 30);
+             EXPECT_EQ(info->getRanking(), -1);
+         }},
+        {"many thousands of rows", Fault::ManyRows,
+         [](InformationManager* info) {
+             EXPECT_EQ(info->getAllTimeRankModels().size(), 1000u);
+             EXPECT_EQ(info->getAllTimeRankModels().back()->getRRanking(), 1000);
+             // The last place of the whole list, not of the rows kept.
+             EXPECT_EQ(info->getRankingLastPlaceScore(), 1);
+             EXPECT_EQ(info->getRanking(), -1);
+         }},
+        {"names of invalid UTF-8 and control characters", Fault::BadNames,
+         [](InformationManager* info) {
+             const auto& rows = info->getAllTimeRankModels();
+             ASSERT_EQ(rows.size(), 2u);
+             EXPECT_EQ(rows[0]->getRName(), std::string("\xff\xfe\xc3(\xe2\x82", 7));
+             EXPECT_EQ(rows[1]->getRName(), "a\x01\n\x1b[31mred\x7f");
+             EXPECT_EQ(info->getRankingLastPlaceScore(), 80);
+         }},
+        {"huge and negative numbers", Fault::HugeNumbers,
+         [](InformationManager* info) {
+             const auto& rows = info->getAllTimeRankModels();
+             ASSERT_EQ(rows.size(), 3u);
+             EXPECT_EQ(rows[0]->getRScore(), 0);  // beyond the int range: missing
+             EXPECT_EQ(rows[0]->getRRating5(), INT_MAX);
+             EXPECT_EQ(rows[0]->getRRating4(), -5);
+             EXPECT_EQ(rows[0]->getRRating3(), 0);
+             EXPECT_EQ(rows[0]->getRIcon(), -1);
+             EXPECT_EQ(rows[0]->getRBanner(), INT_MAX);
+             EXPECT_EQ(rows[1]->getRScore(), INT_MAX);
+             EXPECT_EQ(info->getRankingLastPlaceScore(), -40);
+             EXPECT_EQ(info->getRanking(), -1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        InformationManager* info = startListed();
+        const int coins = GameData::getInstance()->getCurMoney();
+        server.setListFault(c.fault);
+        const int before = rankNotified;
+        info->onSubmitdatagetrank(1);
+        ASSERT_TRUE(untilNotified(before + 1));
+        EXPECT_EQ(rankNotified, before + 1);
+        EXPECT_EQ(info->getCurRanking(), 1);
+        EXPECT_FALSE(info->getBlackList());
+        c.check(info);
+        EXPECT_EQ(GameData::getInstance()->getCurMoney(), coins);
+        EXPECT_EQ(info->getWeekRankingReward(), 0);
+    }
+
+    // A refusal's description reaches the log cut short and without control characters.
+    const std::vector<std::string> descs = logTexts("desc:");
+    ASSERT_EQ(descs.size(), 1u);
+    EXPECT_EQ(descs[0].rfind("desc:maintenance[2Jxxx", 0), 0u) << descs[0];
+    EXPECT_LE(descs[0].size(), 310u);
+    EXPECT_EQ(logTexts("Error: ServerCode: 5").size(), 1u);
+    EXPECT_FALSE(logTexts("list reply is not a JSON object").empty());
+    // Neither the request key nor any request or reply body is ever logged.
+    for (const LogLine& line : logLines()) {
+        EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.str();
+        EXPECT_EQ(line.text.find("{\""), std::string::npos) << line.str();
+        EXPECT_EQ(line.text.find(server.address()), std::string::npos) << line.str();
+    }
+}
+
+TEST_F(RankReplies, BadTimeRepliesChangeNeitherTheTimeNorTheWeek) {
+    store()->setIntegerForKey("mRankWeekIndex", 4);
+    server.setWeekIndex(6);
+    server.setTime(1772625600);
+    for (Fault fault : {Fault::NoAnswer, Fault::NotFound, Fault::EmptyBody, Fault::NotJson, Fault::TruncatedJson,
+                        Fault::WrongTypes, Fault::ListNotArray}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        InformationManager* info = start();
+        server.setTimeFault(fault);
+        const int before = rankNotified;
+        info->onGetWeeklyListTime();
+        // Completions come in send order: once the fetch is handled, so is the time reply.
+        info->onGetRankList(1);
+        ASSERT_TRUE(untilNotified(before + 1));
+        EXPECT_EQ(info->getRankTime(), 0);
+        EXPECT_EQ(info->getRankWeekIndex(), 4);
+    }
+    for (const LogLine& line : logLines()) EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.str();
+}
+
+TEST_F(RankReplies, ReadingRulesOfTheListReply) {
+    InformationManager* info = start();
+    setGrades(info, 1, 0, 0, 0, 0);
+    setWeekGrades(info, 1, 0, 0, 0, 0);
+    // As a submission would, before its reply.
+    info->getScore(1);
+    info->getScore(2);
+    struct Case {
+        const char* label;
+        std::string body;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"an accepted empty list", "{\"serverCode\":1,\"type\":1,\"list\":[]}",
+         [&] {
+             EXPECT_TRUE(info->getAllTimeRankModels().empty());
+             EXPECT_EQ(info->getRankList(), "mRankList");
+             EXPECT_EQ(info->getRankingLastPlaceScore(), 0);
+             EXPECT_EQ(info->getRanking(), -1);
+             EXPECT_EQ(info->getCurRanking(), 1);
+         }},
+        {"rows that are no objects take no place",
+         "{\"serverCode\":9,\"type\":2,\"list\":[1,{\"uid\":\"x\",\"score\":70,\"s\":\"4_2\",\"e\":\"11\"},\"y\","
+         "{\"uid\":\"device-7\"},{\"uid\":\"z\",\"s\":\"\",\"e\":\"\"}]}",
+         [&] {
+             const auto& rows = info->getWeeklyRankModels();
+             ASSERT_EQ(rows.size(), 3u);
+             EXPECT_EQ(rows[0]->getRRating5(), 4);
+             EXPECT_EQ(rows[0]->getRRating4(), 2);
+             EXPECT_EQ(rows[0]->getRRating3(), 0);
+             EXPECT_EQ(rows[0]->getRIcon(), 11);
+             EXPECT_EQ(rows[0]->getRBanner(), 0);
+             EXPECT_EQ(rows[2]->getRRanking(), 3);
+             EXPECT_EQ(info->getWeekRanking(), 2);  // the player's own row, second
+             EXPECT_EQ(info->getWeekRankingLastPlaceScore(), 70);  // rows without a score leave it
+             EXPECT_TRUE(info->getBlackList());
+             EXPECT_EQ(info->getCurRanking(), 2);
+         }},
+        {"a refusal without type leaves the last type",
+         "{\"serverCode\":1,\"list\":[]}", [&] { EXPECT_EQ(info->getCurRanking(), 2); }},
+        {"a list of another type is refused", "{\"serverCode\":1,\"type\":3,\"list\":[]}",
+         [&] {
+             EXPECT_EQ(info->getCurRanking(), 2);
+             EXPECT_EQ(info->getWeeklyRankModels().size(), 3u);
+         }},
+        {"a refused weekly reply still starts its new week",
+         "{\"serverCode\":5,\"type\":2,\"weekIndex\":9,\"list\":[]}",
+         [&] {
+             EXPECT_EQ(info->getRankWeekIndex(), 9);
+             EXPECT_EQ(info->getWeekRankingReward(), 1000);
+             EXPECT_EQ(info->getLastWeekRanking(), 2);
+             EXPECT_EQ(info->getWeeklyRankModels().size(), 3u);
+             EXPECT_EQ(info->getWeeklyRankList(), "mWeeklyRankList");
+             EXPECT_TRUE(info->getBlackList());
+             EXPECT_EQ(info->getCurRanking(), 2);
+         }},
+        {"an accepted all-time list without a list array",
+         "{\"serverCode\":1,\"type\":1,\"list\":null}",
+         [&] {
+             EXPECT_FALSE(info->getBlackList());
+             EXPECT_EQ(info->getRankList(), "mRankList");
+             EXPECT_EQ(info->getCurRanking(), 1);
+         }},
+        {"a body nested far too deep", std::string(100000, '[') + std::string(100000, ']'),
+         [&] { EXPECT_EQ(info->getCurRanking(), 1); }},
+        {"a root that is no object", "[{\"serverCode\":1,\"type\":2,\"list\":[]}]",
+         [&] { EXPECT_EQ(info->getCurRanking(), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        info->onSetRankList(c.body);
+        c.check();
+    }
+}
+
+}  // namespace
