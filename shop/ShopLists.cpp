@@ -11,8 +11,6 @@
 
 namespace shoplists {
 
-namespace {
-
 // The skin kinds list only what is present locally, so a bought skin can be worn at once.
 bool filesPresent(const ShopItem& item) {
     GameData* gd = GameData::getInstance();
@@ -29,6 +27,8 @@ bool filesPresent(const ShopItem& item) {
         default: return true;
     }
 }
+
+namespace {
 
 ShopItem itemAt(int kind, int position) {
     GameData* gd = GameData::getInstance();
@@ -74,6 +74,17 @@ std::vector<ShopItem> saleList(int kind) {
     for (int position = 1; position < count; ++position) {
         ShopItem item = itemAt(kind, position);
         if (!item.valid() || item.unlock() > 1 || !item.hasSaleTerms() || !filesPresent(item)) continue;
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<ShopItem> wardrobeList(int kind) {
+    std::vector<ShopItem> items;
+    const int count = tableCount(kind);
+    for (int position = 0; position < count; ++position) {
+        ShopItem item = itemAt(kind, position);
+        if (!item.valid() || item.unlock() == 2 || !filesPresent(item)) continue;
         items.push_back(item);
     }
     return items;

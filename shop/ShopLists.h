@@ -11,6 +11,12 @@ namespace shoplists {
 // kind: 2 hero skins, 3 songs, 4 note skins, 5 partner skins; an empty list for another kind.
 std::vector<ShopItem> saleList(int kind);
 
+// The wardrobe's grid of a kind: every record in table order, position 0 included, whose
+// unlock state is not 2 (never offered) and whose files are present.
+std::vector<ShopItem> wardrobeList(int kind);
+// Whether the skin's files are all present locally (songs: always).
+bool filesPresent(const ShopItem& item);
+
 // Owned items move behind those on sale; each group keeps table order (stable).
 void sortOwnedLast(std::vector<ShopItem>& items);
 // Among the items on sale, the higher unlock number first; owned items stay behind in table

@@ -19,7 +19,7 @@ protected:
 TEST_F(ShopListsTest, EachKindListsWhatIsOnSaleOrOwnedAndPresent) {
     // Heroes: 15 lacks its files, 16 and 17 are not sold in the shop, 18 has no price; position
     // 0 never shows.
-    EXPECT_EQ(ids(shoplists::saleList(kRewardHeroSkin)), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(ids(shoplists::saleList(kRewardHeroSkin)), (std::vector<int>{11, 12, 13, 14, 19}));
     EXPECT_EQ(ids(shoplists::saleList(kRewardPartnerSkin)), (std::vector<int>{21}));
     EXPECT_EQ(ids(shoplists::saleList(kRewardNoteSkin)), (std::vector<int>{31}));
     // Songs: 106 has no price; 105 is owned and stays.
@@ -34,14 +34,15 @@ TEST_F(ShopListsTest, AnItemWithBadSaleTermsIsLeftOutWithALogLine) {
 }
 
 TEST_F(ShopListsTest, OrdersKeepTableOrderWithinEqualGroups) {
-    std::vector<ShopItem> heroes = shoplists::saleList(kRewardHeroSkin);  // 11:100, 12:300, 13:100, 14 owned
+    // 11:100, 12:300 at 0.8, 13:100, 14 owned, 19:900
+    std::vector<ShopItem> heroes = shoplists::saleList(kRewardHeroSkin);
     std::vector<ShopItem> byOwned = heroes;
     shoplists::sortOwnedLast(byOwned);
-    EXPECT_EQ(ids(byOwned), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(ids(byOwned), (std::vector<int>{11, 12, 13, 19, 14}));
     // Unlock number, not the sale price (12 sells at 240).
     std::vector<ShopItem> byPriceDown = heroes;
     shoplists::sortByUnlockNumDescending(byPriceDown);
-    EXPECT_EQ(ids(byPriceDown), (std::vector<int>{12, 11, 13, 14}));
+    EXPECT_EQ(ids(byPriceDown), (std::vector<int>{19, 12, 11, 13, 14}));
 
     // Owned first in the table still goes last; the cheapest sale price first.
     gd()->getShopHeroModelById(11)->setShopHeroUnlock(0);
@@ -49,7 +50,10 @@ TEST_F(ShopListsTest, OrdersKeepTableOrderWithinEqualGroups) {
     gd()->getShopHeroModelById(12)->setShopHeroUnlockNum(100);  // 80 at 0.8
     std::vector<ShopItem> byPriceUp = shoplists::saleList(kRewardHeroSkin);
     shoplists::sortBySalePriceAscending(byPriceUp);
-    EXPECT_EQ(ids(byPriceUp), (std::vector<int>{12, 13, 14, 11}));
+    EXPECT_EQ(ids(byPriceUp), (std::vector<int>{12, 13, 14, 19, 11}));
+    // The wardrobe keeps table order from position 0 and leaves out only the never-offered
+    // and the incomplete.
+    EXPECT_EQ(ids(shoplists::wardrobeList(kRewardHeroSkin)), (std::vector<int>{0, 11, 12, 13, 14, 17, 18, 19}));
 }
 
 }  // namespace
