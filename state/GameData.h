@@ -509,11 +509,16 @@ public:
     // score, 0 when none.
     int getChallengeTypeListAndMax(int type);
     ChallengeBotModel* getChallengeTypeBotModelById(int id);
+    // n of the last getChallengeTypeListAndMax: the bots of that type, the roster slots.
+    int getChallengeTypeBotCount() const { return static_cast<int>(mChallengeTypeList.size()); }
     int getBattlePassModelCount() const { return mBattlePassTable.count(); }
     BattlePassModel* getBattlePassModelAt(int position) const { return mBattlePassTable.at(position); }
     // The row whose BattlePassIndex is level.
     BattlePassModel* getBattlePassModel(int level);
     SongModel* getSpecialSongByID(int csvId);
+    // The special song table in file order; entry b - 1 is the song of boss b.
+    int getSpecialSongCount() const { return mSpecialSongTable.count(); }
+    SongModel* getSpecialSongModel(int position) const { return mSpecialSongTable.at(position); }
     MoneyModel* getMoneyModel(int index);
     GemModel* getGemModel(int index);
     int getSevenSignModelCount() const { return mSevenSignTable.count(); }

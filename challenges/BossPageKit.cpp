@@ -1,0 +1,88 @@
+#include "challenges/BossPageKit.h"
+
+#include "challenges/BossRuleDialog.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "kit/XalUtils.h"
+#include "state/GameData.h"
+
+namespace bosspage {
+
+namespace {
+
+bool visibleUpToRoot(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+engine::Node* addMask(engine::Node* page, const std::string& name, uint8_t opacity, int z) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Scale9Sprite* mask = engine::Scale9Sprite::create(kMaskPicture, engine::Rect(2, 2, 2, 2));
+    // Without the picture the mask is still the node every element hangs on.
+    if (!mask) mask = engine::Scale9Sprite::create();
+    mask->setContentSize(win);
+    mask->setPosition(win.width / 2, win.height / 2);
+    mask->setOpacity(opacity);
+    mask->setName(name);
+    page->addChild(mask, z);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [page](engine::Touch*, engine::Event*) { return visibleUpToRoot(page); };
+    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
+    return mask;
+}
+
+engine::Label* addText(engine::Node* parent, const std::string& text, const std::string& font, float size,
+                       engine::Vec2 position, const engine::Color3B& color, const engine::Color4B& outline,
+                       int outlineWidth) {
+    engine::Label* label = GameData::getInstance()->onLabelDi(text, size, color, position, font);
+    if (outlineWidth > 0) label->enableOutline(outline, outlineWidth);
+    if (parent) parent->addChild(label);
+    return label;
+}
+
+engine::Label* addShadowText(engine::Node* parent, const std::string& text, const std::string& font,
+                             float size, engine::Vec2 position, const engine::Color3B& color,
+                             const engine::Color3B& shadow, engine::Vec2 shadowOffset) {
+    addText(parent, text, font, size, position + shadowOffset, shadow, engine::Color4B(), 0);
+    return addText(parent, text, font, size, position, color, engine::Color4B(), 0);
+}
+
+void stretchToWindowWidth(engine::Node* background) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float width = background->getContentSize().width;
+    if (width > 0 && width < win.width) background->setScaleX(win.width / width);
+}
+
+void takePicture(engine::Sprite* target, const std::string& path) {
+    if (!target) return;
+    engine::Sprite* picture = xal_CreateSprite(path);
+    if (picture->getSpriteFrame()) {
+        target->setSpriteFrame(picture->getSpriteFrame());
+    } else if (picture->getTexture()) {
+        target->setTexture(picture->getTexture());
+    }
+}
+
+void openRuleDialog() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    scene->removeChildByName(kRuleDialogName);
+    BossRuleDialog* rules = BossRuleDialog::create();
+    if (!rules) return;
+    scene->addChild(rules, kRuleDialogZ);
+    rules->initView();
+    rules->setName(kRuleDialogName);
+}
+
+}  // namespace bosspage
