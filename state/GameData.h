@@ -439,6 +439,9 @@ public:
     int getCurModel() const { return mCurModel; }
     // Starts the current song in the current mode (GameDataPlayRoad.cpp).
     void onGoToGameScene();
+    // The analytics event "click_start_song" of the next song, with the game-mode and page
+    // words set before (GameDataPlayRoad.cpp).
+    void onClickPlaySong(std::string songName, std::string enterType);
     void setCurModModelIndex(int position) { mCurModModelIndex = position; }
     int getCurModModelIndex() const { return mCurModModelIndex; }
     void setCurCoverNum(int position) { mCurCoverNum = position; }
