@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -33,9 +34,12 @@ struct TaskState {
     std::atomic<int64_t> received{0};
     std::atomic<int64_t> expected{-1};
     std::atomic<bool> progressQueued{false};
+    int64_t maxFileSize = Downloader::kDefaultMaxFileSize;
+    double timeLimitSeconds = Downloader::kDefaultTimeLimitSeconds;
     FILE* file = nullptr;
     CURL* curl = nullptr;
     bool writeFailed = false;
+    bool tooLarge = false;
 };
 
 // Main-thread side of a task: the handlers and what was last reported.
@@ -181,13 +185,19 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     TaskState& state = *context->state;
     if (state.cancelled) return 0;
     size_t bytes = size * count;
-    if (std::fwrite(data, 1, bytes, state.file) != bytes) {
-        state.writeFailed = true;
-        return 0;
-    }
     curl_off_t length = -1;
     if (curl_easy_getinfo(state.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
         state.expected = length > 0 ? static_cast<int64_t>(length) : -1;
+    }
+    // Never more than the task's maximum, nor more than the server announced.
+    const int64_t limit = state.expected > 0 ? std::min<int64_t>(state.expected, state.maxFileSize) : state.maxFileSize;
+    if (static_cast<int64_t>(bytes) > limit - state.received) {
+        state.tooLarge = true;
+        return 0;
+    }
+    if (std::fwrite(data, 1, bytes, state.file) != bytes) {
+        state.writeFailed = true;
+        return 0;
     }
     state.received += static_cast<int64_t>(bytes);
     // One progress report in the queue at a time; it reads the latest counts when it runs.
@@ -244,6 +254,9 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Downloader::kConnectTimeoutSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, Downloader::kStallSeconds);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(state->timeLimitSeconds * 1000.0));
+        // An announced length above the maximum fails before the body is read.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state->maxFileSize));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &context);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -266,7 +279,10 @@ void Service::run(const std::shared_ptr<TaskState>& state) {
     }
     if (code != CURLE_OK || !closed || state->writeFailed || status < 200 || status > 299) {
         ::unlink(state->tempPath.c_str());
-        if (state->writeFailed || !closed) {
+        if (state->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            const std::string text = "download larger than " + std::to_string(state->maxFileSize) + " bytes";
+            deliverError(state, Downloader::kErrorNetwork, CURLE_FILESIZE_EXCEEDED, text, text);
+        } else if (state->writeFailed || !closed) {
             deliverError(state, Downloader::kErrorFile, 0, "cannot write " + state->tempPath, "cannot write the file");
         } else if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status != 0)) {
             std::string text = "HTTP status " + std::to_string(status);
@@ -318,6 +334,8 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     state->id = service.nextId();
     state->generation = service.generation();
     state->task = task;
+    state->maxFileSize = _maxFileSize;
+    state->timeLimitSeconds = _timeLimitSeconds;
     if (url.empty() || storagePath.empty() || storagePath.back() == '/') {
         // Reported like every other outcome: on the main thread, never inside this call.
         service.track(state, _handlers);

@@ -55,6 +55,8 @@ public:
 
 private:
     std::shared_ptr<Handlers> _handlers;
+    int64_t _maxFileSize = kDefaultMaxFileSize;
+    double _timeLimitSeconds = kDefaultTimeLimitSeconds;
 
 public:
     // Assign these before or after starting a task; they are read when a report arrives.
@@ -65,6 +67,15 @@ public:
     // Connect time-out 10 s; a transfer slower than 1 byte/s for 30 s fails.
     static constexpr long kConnectTimeoutSeconds = 10;
     static constexpr long kStallSeconds = 30;
+    // A task fails (no file left behind) once its body passes the maximum size or the whole
+    // download takes longer than the time limit; the defaults are far above any song or
+    // content package. Both apply to tasks created afterwards.
+    static constexpr int64_t kDefaultMaxFileSize = 256LL * 1024 * 1024;
+    static constexpr double kDefaultTimeLimitSeconds = 600.0;
+    void setMaxFileSize(int64_t bytes) { _maxFileSize = bytes; }
+    int64_t getMaxFileSize() const { return _maxFileSize; }
+    void setTimeLimitSeconds(double seconds) { _timeLimitSeconds = seconds; }
+    double getTimeLimitSeconds() const { return _timeLimitSeconds; }
 
     // Aborts every running task, joins the workers and drops reports not yet delivered.
     static void resetForTests();

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,6 @@ namespace {
 
 const char* const kTag = "HttpClient";
 
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<char>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
-}
 
 // The server part of an address is a setting and stays out of the log.
 std::string pathOf(const std::string& url) {
@@ -28,6 +25,25 @@ std::string pathOf(const std::string& url) {
     if (scheme == std::string::npos) return url;
     size_t path = url.find('/', scheme + 3);
     return path == std::string::npos ? "/" : url.substr(path);
+}
+
+// Where the worker gathers a reply body, up to the request's bound.
+struct BodySink {
+    std::vector<char>& body;
+    size_t maxSize;
+    bool tooLarge;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (bytes > sink->maxSize - sink->body.size()) {
+        // Taking less than was given makes libcurl stop the transfer at once.
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body.insert(sink->body.end(), data, data + bytes);
+    return bytes;
 }
 
 int abortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -52,6 +68,7 @@ struct HttpClient::Job {
     std::vector<char> responseBody;
     std::string error;
     std::string logError;  // without the host, which is a setting
+    size_t maxResponseSize = 0;
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -77,6 +94,7 @@ void HttpClient::send(HttpRequest* request) {
     job->body = request->getRequestData();
     job->connectTimeoutMs = static_cast<long>(_connectTimeout * 1000.0f);
     job->timeoutMs = static_cast<long>(_readTimeout * 1000.0f);
+    job->maxResponseSize = request->getMaxResponseSize();
     _inFlight.push_back(job);
 
     std::lock_guard<std::mutex> lock(_mutex);
@@ -106,6 +124,7 @@ void HttpClient::workerLoop() {
         // Without this, a body above 1 KB waits up to a second for a "100 Continue" that
         // plain servers never send.
         curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+        BodySink sink{job->responseBody, job->maxResponseSize, false};
         if (curl) {
             curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
             curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
@@ -115,7 +134,10 @@ void HttpClient::workerLoop() {
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job->connectTimeoutMs);
             curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job->timeoutMs);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job->responseBody);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+            // A reply that announces more than the bound fails before its body is read.
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                             static_cast<curl_off_t>(std::min<size_t>(job->maxResponseSize, INT64_MAX)));
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job->cancelled);
@@ -132,7 +154,13 @@ void HttpClient::workerLoop() {
         }
         curl_slist_free_all(headers);
         job->transportOk = code == CURLE_OK;
-        if (!job->transportOk) {
+        if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            job->transportOk = false;
+            job->responseBody.clear();
+            job->responseBody.shrink_to_fit();
+            job->error = "reply larger than " + std::to_string(job->maxResponseSize) + " bytes";
+            job->logError = job->error;
+        } else if (!job->transportOk) {
             // libcurl's detailed message names the server, whose address is a setting; callers
             // log the error text, so they get the generic message of the code.
             job->logError = curl_easy_strerror(code);

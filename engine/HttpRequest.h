@@ -35,6 +35,12 @@ public:
     const std::string& getTag() const { return _tag; }
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     const Callback& getResponseCallback() const { return _callback; }
+    // A reply body longer than this fails the request ("reply larger than <n> bytes") and
+    // stops the transfer; the default fits every reply the game reads.
+    static constexpr size_t kDefaultMaxResponseSize = 4 * 1024 * 1024;
+    void setMaxResponseSize(size_t bytes) { _maxResponseSize = bytes; }
+    size_t getMaxResponseSize() const { return _maxResponseSize; }
+
     // Retains the new target and releases the old one.
     void setTarget(Ref* target);
     Ref* getTarget() const { return _target; }
@@ -44,6 +50,7 @@ private:
     std::string _url;
     std::vector<char> _data;
     std::string _tag;
+    size_t _maxResponseSize = kDefaultMaxResponseSize;
     Callback _callback;
     Ref* _target = nullptr;
 };

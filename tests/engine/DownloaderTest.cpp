@@ -181,6 +181,67 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAtTheTargetNorATempFile) {
     EXPECT_EQ(seen.size(), 4u);
 }
 
+// An endless body, one announced above the maximum, and a slow steady one past the time
+// limit each fail the task and leave no file; a body longer than announced stops at the
+// announced length.
+TEST_F(DownloaderTest, SizeAndTimeLimitsEndEndlessDownloads) {
+    const int64_t maxSize = 256 * 1024;
+    servers::HttpRoute endless{200, makeBody(8192)};
+    endless.contentLength = false;
+    endless.repeatUpTo = 1LL << 40;  // the client hangs up long before
+    server.setRoute("/endless.mp3", endless);
+    servers::HttpRoute announced{200, "small"};
+    announced.announcedLength = maxSize + 1;
+    server.setRoute("/announced.mp3", announced);
+    servers::HttpRoute slow{200, makeBody(64)};
+    slow.repeatUpTo = 1 << 20;
+    slow.repeatDelaySeconds = 0.05;
+    slow.contentLength = false;
+    server.setRoute("/slow.mp3", slow);
+    servers::HttpRoute longer{200, makeBody(1000)};
+    longer.announcedLength = 600;
+    longer.repeatUpTo = 1 << 20;
+    server.setRoute("/longer.mp3", longer);
+
+    struct Case {
+        const char* name;
+        const char* path;
+        bool succeeds;
+        int internal;
+        std::string text;
+    } cases[] = {
+        {"endless", "/endless.mp3", false, 63, "download larger than 262144 bytes"},
+        {"announced too large", "/announced.mp3", false, 63, "download larger than 262144 bytes"},
+        {"slow past the time limit", "/slow.mp3", false, 28, "Timeout was reached"},
+        {"longer than announced", "/longer.mp3", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = writable + "limits" + c.path;
+        Downloader downloader;
+        EXPECT_EQ(downloader.getMaxFileSize(), Downloader::kDefaultMaxFileSize);
+        downloader.setMaxFileSize(maxSize);
+        downloader.setTimeLimitSeconds(0.5);
+        Outcome out;
+        attach(downloader, out);
+        const auto start = std::chrono::steady_clock::now();
+        downloader.createDownloadFileTask(server.url(c.path), target);
+        ASSERT_TRUE(framesUntil([&] { return out.ended(); }, 10.0));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(out.successes, c.succeeds ? 1 : 0);
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+        if (c.succeeds) {
+            EXPECT_EQ(fs::file_size(target), 600u);
+            continue;
+        }
+        EXPECT_EQ(out.errorCode, Downloader::kErrorNetwork);
+        EXPECT_EQ(out.internalCode, c.internal);
+        EXPECT_EQ(out.errorText, c.text);
+        EXPECT_FALSE(fs::exists(target));
+        for (const Progress& p : out.progress) EXPECT_LE(p.total, maxSize);
+    }
+}
+
 TEST_F(DownloaderTest, HttpErrorsCarryTheStatusAndBadArgumentsFailOnALaterFrame) {
     Downloader downloader;
     Outcome notFound, noAddress;

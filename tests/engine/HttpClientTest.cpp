@@ -44,8 +44,10 @@ protected:
         client = HttpClient::getInstance();
     }
 
-    void send(HttpRequest::Type type, const std::string& url, const std::string& tag, const std::string& body = "") {
+    void send(HttpRequest::Type type, const std::string& url, const std::string& tag, const std::string& body = "",
+              size_t maxResponseSize = HttpRequest::kDefaultMaxResponseSize) {
         HttpRequest* request = HttpRequest::create();
+        request->setMaxResponseSize(maxResponseSize);
         request->setRequestType(type);
         request->setUrl(url);
         request->setTag(tag);
@@ -217,6 +219,46 @@ TEST_F(HttpClientTest, ARequestInFlightAtResetIsNeverDelivered) {
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].tag, "after reset");
     EXPECT_EQ(deliveries[0].body, "fresh");
+}
+
+// An endless or oversized reply fails at the request's bound and its transfer stops there,
+// instead of growing the process until the time-out.
+TEST_F(HttpClientTest, RepliesBeyondTheBoundFailAndStop) {
+    const size_t bound = 64 * 1024;
+    servers::HttpRoute endless;
+    endless.body = std::string(4096, 'x');
+    endless.contentLength = false;
+    endless.repeatUpTo = 1LL << 40;  // far more than any bound; the client hangs up first
+    server.setRoute("/endless", endless);
+    servers::HttpRoute announced;
+    announced.body = "small";
+    announced.announcedLength = static_cast<long long>(bound) + 1;
+    server.setRoute("/announced", announced);
+    servers::HttpRoute exact;
+    exact.body = std::string(bound, 'y');
+    server.setRoute("/exact", exact);
+
+    const auto start = std::chrono::steady_clock::now();
+    send(HttpRequest::Type::GET, server.url("/endless"), "endless", "", bound);
+    send(HttpRequest::Type::GET, server.url("/announced"), "announced", "", bound);
+    send(HttpRequest::Type::GET, server.url("/exact"), "exact", "", bound);
+    send(HttpRequest::Type::GET, server.url("/endless"), "default bound");
+    ASSERT_TRUE(framesUntil(4, 20.0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "long before the time-out";
+
+    const std::string tooLarge = "reply larger than " + std::to_string(bound) + " bytes";
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(deliveries[i].tag);
+        EXPECT_FALSE(deliveries[i].succeed);
+        EXPECT_EQ(deliveries[i].error, tooLarge);
+        EXPECT_EQ(deliveries[i].code, 200);
+        EXPECT_TRUE(deliveries[i].body.empty());
+    }
+    EXPECT_TRUE(deliveries[2].succeed);
+    EXPECT_EQ(deliveries[2].body.size(), bound);
+    EXPECT_FALSE(deliveries[3].succeed);
+    EXPECT_EQ(deliveries[3].error, "reply larger than 4194304 bytes");
+    EXPECT_TRUE(logContains("request /endless failed: " + tooLarge));
 }
 
 }  // namespace

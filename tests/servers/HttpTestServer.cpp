@@ -237,12 +237,27 @@ void HttpTestServer::serve(int fd) {
         if (go && !route.closeWithoutReply) {
             std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + reasonFor(route.status) + "\r\n";
             head += "Content-Type: " + route.contentType + "\r\n";
-            if (route.contentLength) head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+            const long long length = route.announcedLength >= 0 ? route.announcedLength
+                                     : route.repeatUpTo > 0     ? route.repeatUpTo
+                                                                : static_cast<long long>(route.body.size());
+            if (route.contentLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
             head += "Connection: close\r\n\r\n";
             size_t bodyBytes = route.body.size();
             if (route.cutAfterBytes >= 0) bodyBytes = std::min(bodyBytes, static_cast<size_t>(route.cutAfterBytes));
             if (sendAll(fd, head.data(), head.size()) && request.method != "HEAD") {
-                sendAll(fd, route.body.data(), bodyBytes);
+                if (route.repeatUpTo > 0 && !route.body.empty()) {
+                    long long left = route.repeatUpTo;
+                    while (left > 0) {
+                        const size_t n = static_cast<size_t>(std::min<long long>(left, static_cast<long long>(route.body.size())));
+                        if (!sendAll(fd, route.body.data(), n)) break;
+                        left -= static_cast<long long>(n);
+                        if (route.repeatDelaySeconds > 0 && !waitUnlessStopped(route.repeatDelaySeconds)) break;
+                        std::lock_guard<std::mutex> lock(_mutex);
+                        if (_stopping) break;
+                    }
+                } else {
+                    sendAll(fd, route.body.data(), bodyBytes);
+                }
             }
         }
     }

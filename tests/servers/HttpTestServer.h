@@ -27,6 +27,14 @@ struct HttpRoute {
     // Close the connection after reading the request, without any reply.
     bool closeWithoutReply = false;
     std::string contentType = "text/plain";
+    // When > 0: the body is sent again and again until this many bytes have gone, the client
+    // hangs up or stop() runs, as an endless reply would; with contentLength this count is
+    // announced.
+    long long repeatUpTo = 0;
+    // Between two sendings of a repeated body: a slow but steady reply.
+    double repeatDelaySeconds = 0.0;
+    // When >= 0: announced as the Content-Length whatever is sent (a reply longer than it says).
+    long long announcedLength = -1;
 };
 
 struct RecordedRequest {
