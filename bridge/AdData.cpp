@@ -178,7 +178,7 @@ void AdData::onHttpRequestCompletedPrice(engine::HttpClient* client, engine::Htt
     }
     std::string body;
     if (const std::vector<char>* data = response->getResponseData()) body.assign(data->begin(), data->end());
-    engine::log::debug(kTag, "AdData--------3: " + body);
+    engine::log::debugBody(kTag, "AdData--------3: ", body);
     if (body.empty()) {
         engine::log::warn(kTag, "ad settings reply is empty; settings kept");
     } else {

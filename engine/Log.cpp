@@ -32,6 +32,16 @@ void write(Level level, const std::string& tag, const std::string& text) {
     std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), tag.c_str(), text.c_str());
 }
 
+std::string excerpt(const std::string& body) {
+    if (body.size() <= kExcerptBytes) return body;
+    return body.substr(0, kExcerptBytes) + "... (" + std::to_string(body.size()) + " bytes)";
+}
+
+void debugBody(const std::string& tag, const std::string& prefix, const std::string& body) {
+    if (static_cast<int>(minimumLevel()) > static_cast<int>(Level::Debug)) return;
+    write(Level::Debug, tag, prefix + excerpt(body));
+}
+
 void setMinimumLevel(Level level) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_minimum = level;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: one line per message, "[level] tag: text", to stderr. Messages are plain
 // text, never format strings. Tests capture lines with a sink.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,13 @@ inline void debug(const std::string& tag, const std::string& text) { write(Level
 inline void info(const std::string& tag, const std::string& text) { write(Level::Info, tag, text); }
 inline void warn(const std::string& tag, const std::string& text) { write(Level::Warn, tag, text); }
 inline void error(const std::string& tag, const std::string& text) { write(Level::Error, tag, text); }
+
+// Reply bodies go to the log at debug level only, and only their start: at most
+// kExcerptBytes bytes of `body`, then "... (<n> bytes)" when it is longer.
+constexpr size_t kExcerptBytes = 120;
+std::string excerpt(const std::string& body);
+// A debug line of `prefix` and the excerpt of `body`; nothing is built when debug is off.
+void debugBody(const std::string& tag, const std::string& prefix, const std::string& body);
 
 // Lines below this level are dropped (default Info, so debug lines stay out of stderr).
 void setMinimumLevel(Level level);

@@ -70,7 +70,7 @@ void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpRe
     }
     std::string text;
     if (const std::vector<char>* body = response->getResponseData()) text.assign(body->begin(), body->end());
-    engine::log::info(kTag, "list = " + text);
+    engine::log::debugBody(kTag, "list = ", text);
     if (text.empty()) return;
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());

@@ -190,6 +190,21 @@ TEST_F(AdDataTest, AReplyChangesOnlyWhatItNamesAndReadsTextsAsPlainNumbers) {
     EXPECT_EQ(ad->getServerMainTab(), 0);
 }
 
+// A large reply reaches the log only as a short prefix, at debug level.
+TEST_F(AdDataTest, ALargeReplyIsLoggedOnlyAsAShortPrefix) {
+    AdData* ad = pacing();
+    deliver(settings("\"mServerPlayCount\":\"3\",\"pad\":\"" + std::string(100 * 1024, 'p') + "\""));
+    EXPECT_EQ(ad->getServerPlayCount(), 3);
+    bool prefixLogged = false;
+    for (const auto& line : logLines()) {
+        EXPECT_LT(line.text.size(), 400u) << line.tag;
+        if (line.text.find("pppp") == std::string::npos) continue;
+        EXPECT_EQ(line.level, engine::log::Level::Debug);
+        prefixLogged = true;
+    }
+    EXPECT_TRUE(prefixLogged);
+}
+
 // One step of a pacing scenario: let time run, then ask one question.
 struct Ask {
     float afterSeconds;  // time run before the question, from the previous step

@@ -127,6 +127,30 @@ TEST_F(ConfigGameDataTest, BadRepliesChangeNothing) {
     }
 }
 
+// A reply past the request's bound fails like any other failed request; one within it is
+// applied, and its body reaches the log only as a short prefix at debug level.
+TEST_F(ConfigGameDataTest, LargeRepliesAreBoundedAndNeverLoggedWhole) {
+    const std::string reviewOff = std::string("\"GoogleSHVersionCode_") + kVersionName + "\":false";
+    auto padded = [&](size_t bytes) { return config(reviewOff + ",\"pad\":\"" + std::string(bytes, 'p') + "\""); };
+
+    serveReply(padded(5 * 1024 * 1024));
+    GameData* gd = launchWithReply();
+    expectNoReplyApplied(gd);
+    EXPECT_TRUE(logContains("failed: reply larger than 4194304 bytes"));
+
+    serveReply(padded(200 * 1024));
+    gd = launchWithReply();
+    EXPECT_FALSE(gd->isHotOpenHide());
+    bool prefixLogged = false;
+    for (const auto& line : logLines()) {
+        EXPECT_LT(line.text.size(), 400u) << line.tag;
+        if (line.text.find("pppp") == std::string::npos) continue;
+        EXPECT_EQ(line.level, engine::log::Level::Debug) << line.text;
+        prefixLogged = true;
+    }
+    EXPECT_TRUE(prefixLogged);
+}
+
 TEST_F(ConfigGameDataTest, NoServerAnswering) {
     AppSettings::getInstance()->configServer =
         "http://127.0.0.1:" + std::to_string(servers::HttpTestServer::unusedPort()) + "/";
