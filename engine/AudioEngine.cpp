@@ -33,6 +33,7 @@ AudioEngine* AudioEngine::getInstance() {
 }
 
 void AudioEngine::record(const std::string& op, std::vector<std::string> args) {
+    if (_log.size() >= kCallLogLimit) _log.erase(_log.begin(), _log.begin() + kCallLogLimit / 2);
     _log.push_back(Call{op, std::move(args)});
 }
 

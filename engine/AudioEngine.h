@@ -5,6 +5,7 @@
 // advances with the director's clock (advanceClock, every frame) while the music plays and
 // is not paused. File lengths are unknown here, so a non-looping track never ends by itself:
 // its position keeps advancing until it is stopped. Main thread only.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // Called by the director once per frame with the frame time.
     void advanceClock(float dt);
 
+    // The most recent calls: a game left running for hours must not grow, so once the log
+    // holds kCallLogLimit entries the older half is dropped.
+    static constexpr size_t kCallLogLimit = 10000;
     const std::vector<Call>& getCallLog() const { return _log; }
     void clearLog() { _log.clear(); }
     // Fresh state and an empty log.

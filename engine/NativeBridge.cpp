@@ -93,6 +93,7 @@ NativeBridge::Value NativeBridge::invoke(const std::string& cls, const std::stri
         if (it != r.handlers.end()) handler = it->second;
         Call call{cls, method, sig, {}, static_cast<bool>(handler)};
         for (const Value& arg : args) call.args.push_back(toString(arg));
+        if (r.log.size() >= kCallLogLimit) r.log.erase(r.log.begin(), r.log.begin() + kCallLogLimit / 2);
         r.log.push_back(std::move(call));
     }
     if (!handler) {

@@ -8,6 +8,7 @@
 //
 // Native callbacks arriving on another thread hand their work to the main thread with
 // postToMainThread; it runs at the start of a later frame, in arrival order.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -80,6 +81,9 @@ public:
     // Thread-safe; delegates to the director's main-thread queue.
     static void postToMainThread(std::function<void()> fn);
 
+    // The most recent calls: a game left running for hours must not grow, so once the log
+    // holds kCallLogLimit entries the older half is dropped.
+    static constexpr size_t kCallLogLimit = 10000;
     static std::vector<Call> getCallLog();
     static void clearCallLog();
     // Empty registry, empty log, missing methods logged afresh.

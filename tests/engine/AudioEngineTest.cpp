@@ -90,6 +90,15 @@ TEST_F(AudioEngineTest, EveryChangingCallIsLoggedWithItsArguments) {
     EXPECT_TRUE(audio->getCallLog().empty());
 }
 
+// Effects play all game long: the log keeps the latest calls only.
+TEST_F(AudioEngineTest, TheCallLogStaysBoundedAndKeepsTheLatestCalls) {
+    const int count = static_cast<int>(AudioEngine::kCallLogLimit) * 3 + 7;
+    for (int i = 0; i < count; ++i) audio->setBackgroundMusicPosition(static_cast<float>(i));
+    EXPECT_LE(audio->getCallLog().size(), AudioEngine::kCallLogLimit);
+    EXPECT_GE(audio->getCallLog().size(), AudioEngine::kCallLogLimit / 2);
+    EXPECT_EQ(calls().back(), "setBackgroundMusicPosition(" + std::to_string(count - 1) + ")");
+}
+
 TEST_F(AudioEngineTest, AfterEndTheNextCallWorksAsOnAFreshStart) {
     audio->setBackgroundMusicVolume(0.3f);
     audio->playBackgroundMusic("data/1.mp3", true);

@@ -51,6 +51,16 @@ TEST_F(NativeBridgeTest, ARegisteredMethodGetsItsArgumentsAndEveryCallIsLogged) 
     EXPECT_TRUE(NativeBridge::getCallLog().empty());
 }
 
+// A game left running calls the bridge every frame: the log keeps the latest calls only.
+TEST_F(NativeBridgeTest, TheCallLogStaysBoundedAndKeepsTheLatestCalls) {
+    const int calls = static_cast<int>(NativeBridge::kCallLogLimit) * 3 + 7;
+    for (int i = 0; i < calls; ++i) NativeBridge::callStaticVoidMethod(kFunctions, "doShake", "(I)V", i);
+    const std::vector<NativeBridge::Call> log = NativeBridge::getCallLog();
+    EXPECT_LE(log.size(), NativeBridge::kCallLogLimit);
+    EXPECT_GE(log.size(), NativeBridge::kCallLogLimit / 2);
+    EXPECT_EQ(log.back().args, (std::vector<std::string>{std::to_string(calls - 1)}));
+}
+
 TEST_F(NativeBridgeTest, AMissingMethodIsANoOpWithTheDefaultAndOneLogLine) {
     // Registered under another signature: the lookup is by all three parts.
     NativeBridge::registerStaticMethod(kFunctions, "isNetworkConnected", "(I)Z",
