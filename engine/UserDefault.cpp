@@ -208,6 +208,7 @@ void UserDefault::reopen() {
 void UserDefault::resetForTests() {
     close();
     _writeCount = 0;
+    setReadOnly(false);
 }
 
 bool UserDefault::lookup(const std::string& key, std::string& text) {
@@ -219,6 +220,7 @@ bool UserDefault::lookup(const std::string& key, std::string& text) {
 }
 
 void UserDefault::store(const std::string& key, const std::string& text) {
+    if (refused()) return;
     ensureOpen();
     auto it = _cache.find(key);
     if (it != _cache.end() && it->second == text && !_unsaved.count(key)) return;
@@ -288,6 +290,7 @@ void UserDefault::setFloatForKey(const std::string& key, float value) { store(ke
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
+    if (refused()) return;
     ensureOpen();
     auto it = _cache.find(key);
     if (it == _cache.end() && !_unsaved.count(key)) return;
@@ -300,6 +303,20 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 bool UserDefault::hasKey(const std::string& key) {
     ensureOpen();
     return _cache.count(key) != 0;
+}
+
+void UserDefault::setReadOnly(bool readOnly) {
+    _readOnly = readOnly;
+    _refusalLogged = false;
+}
+
+bool UserDefault::refused() {
+    if (!_readOnly) return false;
+    if (!_refusalLogged) {
+        _refusalLogged = true;
+        log::warn(kTag, "the store is read-only; writes are refused");
+    }
+    return true;
 }
 
 }  // namespace engine

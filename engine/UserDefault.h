@@ -40,6 +40,12 @@ public:
     // write nothing).
     int64_t getWriteCount() const { return _writeCount; }
 
+    // While read-only, every set and delete is refused (memory and file stay as they are);
+    // the first refused one logs a line. Used when the application is about to end and
+    // nothing more may be persisted.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return _readOnly; }
+
     // Closes the file; the next call opens it again on the current writable root.
     void close();
     // Closes and opens again at once (tests prove values survive it).
@@ -69,6 +75,11 @@ private:
     sqlite3* _db = nullptr;
     bool _opened = false;  // open attempted (a failed open leaves a memory-only store)
     std::unordered_map<std::string, std::string> _cache;
+    // Refuses a set or delete while read-only (logging the first refusal).
+    bool refused();
+
+    bool _readOnly = false;
+    bool _refusalLogged = false;
     // Keys whose last write or delete failed: the file may differ from the cache, so the next
     // set or delete of them is written even when it changes nothing in memory.
     std::unordered_set<std::string> _unsaved;

@@ -159,7 +159,10 @@ void GameData::initKey() {
     mCurTabName = "";
     mIsClickStSong = false;
     initKeyPreviewState();
-    mCheckTime = ud->getIntegerForKey("mCheckTime", 0);
+    // A stored offset outside the setter's range is read as the nearest limit.
+    const int storedCheckTime = ud->getIntegerForKey("mCheckTime", 0);
+    mCheckTime = clampCheckTime(storedCheckTime);
+    if (mCheckTime != storedCheckTime) engine::log::warn(kTag, "stored timing offset out of range; clamped");
     mPumpkinNum = ud->getIntegerForKey("mPumpkinNum", 0);
     mPumpkinRewardNum = ud->getIntegerForKey("mPumpkinRewardNum", 0);
     mPumpkinRewardPos = engine::Vec2(0.0f, 0.0f);
@@ -424,6 +427,7 @@ void GameData::clearLocalAccountData() {
     engine::UserDefault* ud = store();
     for (const char* key : kKeys) ud->deleteValueForKey(key);
     ud->deleteValueForKey("GoogleSHVersionCode_" + mStrVersion);
+    resetAccountMemory();
 }
 
 // ---- Small services ---------------------------------------------------------------------
@@ -478,6 +482,8 @@ void GameData::initKeyVideoState() {
 
 void GameData::initKeyAudioSettings() {
     mBgmVolume = store()->getFloatForKey("mBgmVolume", 0.8f);
+    // getBgmVolume clamps it on every read.
+    if (!(mBgmVolume >= 0.0f && mBgmVolume <= 1.0f)) engine::log::warn(kTag, "stored music volume out of range; clamped");
 }
 
 // The play context, catalogue loads, song-list pages, current skins and the remembered first

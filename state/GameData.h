@@ -7,7 +7,7 @@
 // implementation is split by concern (GameData.cpp, GameDataConfig.cpp, GameDataProgress.cpp,
 // GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
 // GameDataAudio.cpp, GameDataBridge.cpp, GameDataCurrency.cpp, GameDataTips.cpp,
-// GameDataScene.cpp, GameDataPreview.cpp).
+// GameDataScene.cpp, GameDataPreview.cpp, GameDataAccount.cpp).
 #include <functional>
 #include <map>
 #include <string>
@@ -165,7 +165,9 @@ public:
     std::string getCurPageName();
     std::string getStrVersion() const { return mStrVersion; }
 
-    // Deletes the account keys from the store; memory is left as it is.
+    // Deletes the account keys from the store and puts the values loaded from them back to
+    // their defaults (GameDataAccount.cpp). Kept keys (volume, language, per-song progress,
+    // ownership, statistics) and their values stay.
     void clearLocalAccountData();
     // Idle skeletal animation of name, added to parent; null when it cannot be built.
     engine::Node* onAddDragonBonesDaiji(std::string name, engine::Node* parent,
@@ -359,6 +361,10 @@ public:
     int getCheckTime() const { return mCheckTime; }
     // Clamped to -200..200 ms.
     void setCheckTime(int v);
+    static constexpr int kCheckTimeLimit = 200;
+    static int clampCheckTime(int ms) {
+        return ms > kCheckTimeLimit ? kCheckTimeLimit : ms < -kCheckTimeLimit ? -kCheckTimeLimit : ms;
+    }
     int getHomeSceneTabIndex() const { return mHomeSceneTabIndex; }
     void setHomeSceneTabIndex(int v) { mHomeSceneTabIndex = v; }
 
@@ -674,6 +680,7 @@ private:
 
     // Core
     void runGameDayStep();
+    void resetAccountMemory();
     void applyGuideRule();
     // Start-up values that other areas own (start-up load steps 5-8, 11, 12, 22, 23, 25).
     void initKeyVideoState();

@@ -24,7 +24,13 @@ namespace {
 
 engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 
-float clampVolume(float volume) { return volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume; }
+const float kDefaultBgmVolume = 0.8f;
+
+// A volume that is not a number (a broken stored text) reads as the default.
+float clampVolume(float volume) {
+    if (volume != volume) return kDefaultBgmVolume;
+    return volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
+}
 
 }  // namespace
 

@@ -393,8 +393,7 @@ void GameData::setIsShowOpenDiscordWnd(bool v) {
 }
 
 void GameData::setCheckTime(int v) {
-    if (v > 200) v = 200;
-    if (v < -200) v = -200;
+    v = clampCheckTime(v);
     mCheckTime = v;
     store()->setIntegerForKey("mCheckTime", v);
 }

@@ -374,7 +374,8 @@ TEST_F(CoreGameDataTest, AccountResetDeletesExactlyTheListedKeys) {
 
     for (const auto& key : deleted) EXPECT_FALSE(store()->hasKey(key)) << key;
     for (const auto& key : kept) EXPECT_TRUE(store()->hasKey(key)) << key;
-    EXPECT_EQ(gd->getCurMoney(), 5) << "memory is left alone";
+    EXPECT_EQ(gd->getCurMoney(), 100) << "memory follows the store";
+    EXPECT_TRUE(gd->getFirstGame());
 
     store()->reopen();
     gd = relaunch();
