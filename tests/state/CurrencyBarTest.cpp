@@ -210,13 +210,15 @@ TEST_F(CurrencyBarTest, ButtonsOpenTheirDialogsOutsideASwitch) {
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->getLocalZOrder(), 9999);
     EXPECT_EQ(settings->getFrom(), "settlement");
-    // A second tap while the dialog is up opens no second one (the dialog itself is an empty
-    // layer here, so the tap reaches the bar).
+    // A second tap while the dialog is up opens no second one (the dialog's backdrop is hidden
+    // here, so the tap reaches the bar).
+    settings->setVisible(false);
     tap(findNode("mUserBg/mSetBtn"));
     advanceFrames(1);
     int settingLayers = 0;
     for (engine::Node* child : scene->getChildren()) settingLayers += child->getName() == "mSetLayer";
     EXPECT_EQ(settingLayers, 1);
+    scene->removeChild(settings);
 
     tap(findNode("mUserBg/mMoneyBtn"));
     advanceFrames(1);
