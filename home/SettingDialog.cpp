@@ -24,6 +24,7 @@
 #include "home/WebAddress.h"
 #include "kit/AppSettings.h"
 #include "kit/LanguageSetScene.h"
+#include "kit/MultiLanguageManager.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
@@ -148,6 +149,10 @@ void SettingDialog::initView(std::string page) {
     m_closing = false;
     m_page = std::move(page);
     gd()->setBannerVisible(true, kBannerPlacement);
+    MultiLanguageManager* languages = MultiLanguageManager::getInstance();
+    if (languages->getSupportLanguageCount() > 0 && !languages->isLanguageSupport(languages->getCurLanguageType())) {
+        engine::log::warn(kTag, "the chosen language has no texts; the English ones are shown");
+    }
 
     const engine::Size win = winSize();
     engine::Node* mask = addDialogMask(this, kMaskName);
@@ -552,6 +557,9 @@ void SettingDialog::onCheckLayer() {
 
     addPicture("setting/szjz_pic_3.png", cx, 0.43f * h - 150, 0);
 
+    if (!engine::FileUtils::getInstance()->isFileExist(kHitArmatureFile)) {
+        engine::log::warn(kTag, "calibration hit effect missing; the target shows no effect");
+    }
     m_playHandle = gd()->play2d(kCheckSound, false, kCheckSoundVolume) ? 1 : -1;
     schedule([this](float dt) { updateCheckTime(dt); }, kCheckUpdateKey);
 }
@@ -616,9 +624,11 @@ void SettingDialog::onCheckDone() {
 }
 
 void SettingDialog::playCheckHit(engine::Node* target) {
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kHitArmatureFile);
+    // Its absence was logged when the layer opened; a hit every 2 s need not say it again.
+    const bool hasArmature = engine::FileUtils::getInstance()->isFileExist(kHitArmatureFile);
+    if (hasArmature) engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kHitArmatureFile);
     auto* armature = target->getChildByName<engine::Armature*>(kHitArmatureNode);
-    if (!armature) {
+    if (!armature && hasArmature) {
         armature = engine::Armature::create(kHitArmatureName);
         if (armature) {
             armature->setName(kHitArmatureNode);

@@ -9,6 +9,7 @@
 #include "home/DCJoinDialog.h"
 #include "home/DeleteAccountDialog.h"
 #include "kit/AppSettings.h"
+#include "kit/MultiLanguageManager.h"
 
 namespace {
 
@@ -332,6 +333,23 @@ TEST_F(SettingDialogTest, StoredValuesOutOfRangeAreClampedAndLogged) {
     relaunch();
     EXPECT_FLOAT_EQ(gd()->getBgmVolume(), 0.8f) << "a volume that is no number reads as the default";
     EXPECT_EQ(gd()->getCheckTime(), -200);
+}
+
+TEST_F(SettingDialogTest, AChosenLanguageWithoutTextsIsLoggedOnce) {
+    MultiLanguageManager::resetForTests();
+    for (int type : {static_cast<int>(kLanguageJapanese), 5}) {
+        SCOPED_TRACE(type);
+        store()->setIntegerForKey("game_lang", type);
+        MultiLanguageManager::getInstance()->init("data/language_support.json");
+        clearLog();
+        scene->removeChildByName("mSetLayer");
+        openSettings();
+        int lines = 0;
+        for (const auto& line : logLines()) lines += line.text.find("chosen language has no texts") != std::string::npos;
+        EXPECT_EQ(lines, type == 5 ? 1 : 0);
+        EXPECT_NE(row(3), nullptr) << "the dialog is built all the same";
+    }
+    MultiLanguageManager::resetForTests();
 }
 
 }  // namespace
