@@ -116,9 +116,10 @@ void RankTestServer::setListLimit(size_t limit) {
     _limit = limit;
 }
 
-void RankTestServer::setListFault(Fault fault) {
+void RankTestServer::setListFault(Fault fault, int type) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _listFault = fault;
+    if (type != 2) _allTimeFault = fault;
+    if (type != 1) _weeklyFault = fault;
 }
 
 void RankTestServer::setTimeFault(Fault fault) {
@@ -171,7 +172,8 @@ HttpRoute RankTestServer::answerList(const RecordedRequest& request, bool submit
     }
     const int code = _blackListed.count(uid) ? kBlackListed : kAccepted;
     const std::string good = listReply(code, type);
-    if (_listFault != Fault::None) return faultReply(_listFault, type, good);
+    const Fault fault = type == 2 ? _weeklyFault : _allTimeFault;
+    if (fault != Fault::None) return faultReply(fault, type, good);
     return jsonRoute(good);
 }
 

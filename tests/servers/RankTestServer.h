@@ -70,7 +70,8 @@ public:
     void setBlackListed(const std::string& uid);
     // Lists are cut to this many rows (default 100).
     void setListLimit(size_t limit);
-    void setListFault(Fault fault);
+    // For the list of that type (1 or 2), or for both (0).
+    void setListFault(Fault fault, int type = 0);
     void setTimeFault(Fault fault);
     void setTimeOutSeconds(double seconds);
     double timeOutSeconds() const;
@@ -93,7 +94,8 @@ private:
     std::vector<RankEntry> _weekly;
     std::set<std::string> _blackListed;
     size_t _limit = 100;
-    Fault _listFault = Fault::None;
+    Fault _allTimeFault = Fault::None;
+    Fault _weeklyFault = Fault::None;
     Fault _timeFault = Fault::None;
     double _timeOut = 2.0;
 };
