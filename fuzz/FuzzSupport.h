@@ -1,20 +1,34 @@
 #pragma once
-// Shared set-up for the fuzz targets: a quiet log, a private writable folder, and inputs handed
-// to readers that take a file name.
+// Shared set-up for the fuzz targets: a quiet log, a private folder that is both the asset and
+// the writable root, a window and a fixed clock, and inputs handed to readers that take a file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace fuzz {
 
-// Once per process: drops every log line (a broken input is expected to log), points the file
-// utilities at a private temporary writable folder and makes it the asset root too.
+// Once per process: drops every log line (a broken input is expected to log), makes a private
+// temporary folder the asset and writable root, gives the director a window and fixes the
+// clock, zone and language, as a test world does.
 void setUp();
 
 // The private folder (ends in "/").
 const std::string& folder();
 
-// Writes the input to `name` inside the private folder and returns its full path.
+// Writes the input to `name` (folders created) inside the private folder; its full path.
 std::string writeInput(const uint8_t* data, size_t size, const std::string& name);
+std::string writeText(const std::string& text, const std::string& name);
+void removeInput(const std::string& name);
+
+// After each input: releases what the input autoreleased.
+void endInput();
+
+// An empty store on disk: the next use opens a fresh file.
+void freshStore();
+
+// The input as text.
+inline std::string text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 }  // namespace fuzz
