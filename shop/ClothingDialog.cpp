@@ -12,6 +12,7 @@
 #include "shop/RewardCode.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopLists.h"
+#include "shop/ShopPopUpFrame.h"
 #include "shop/WardrobeKind.h"
 #include "state/GameData.h"
 #include "state/models/ShopGFModel.h"
@@ -110,13 +111,7 @@ void ClothingDialog::initView() {
     addChild(layer);
     m_bottomHeight = kBottomPanelHeight;
 
-    engine::Sprite* background = xal_CreateSprite("shop/di.png");
-    background->setName("mShopDi");
-    background->setPosition(win.width / 2, win.height / 2);
-    const engine::Size picture = background->getContentSize();
-    if (picture.height > 0) background->setScale(win.height / picture.height);
-    if (picture.width > 0 && picture.width < win.width) background->setScaleX(win.width / picture.width);
-    layer->addChild(background);
+    shoppopup::addShopBackground(layer, "mShopDi");
 
     engine::Sprite* top = xal_CreateSprite("shop/top.png");
     top->setName(kTopName);

@@ -25,6 +25,7 @@ const char* const kContainerName = "mShopModelNode";
 const char* const kCountdownName = "mShopDetailDiscount";
 const char* const kSortName = "mRuleBtn";
 const char* const kSortLabelName = "mRule";
+const int kPreviewDownloading = 22;
 const float kRowHeight = 370.0f;
 const float kContainerExtra = 400.0f;
 const float kFirstRowY = 200.0f;
@@ -92,13 +93,7 @@ void ShopDetailDialog::initView(int kind) {
     const float topInset = static_cast<float>(data->getTopDropHeight());
 
     engine::Node* mask = shoppopup::addModalMask(this, kMaskName);
-    engine::Sprite* background = xal_CreateSprite("shop/di.png");
-    background->setName(kBackgroundName);
-    background->setPosition(win.width / 2, win.height / 2);
-    const engine::Size picture = background->getContentSize();
-    if (picture.height > 0) background->setScale(win.height / picture.height);
-    if (picture.width > 0 && picture.width < win.width) background->setScaleX(win.width / picture.width);
-    mask->addChild(background);
+    engine::Node* background = shoppopup::addShopBackground(mask, kBackgroundName);
 
     MySprite* close = xal_CreateMySprite("vip/dy_bt_2.png", [this](engine::Ref*) { onCloseBtn(); }, kClickEffectScale);
     close->setPosition(100, win.height + topInset - 140);
@@ -304,7 +299,7 @@ void ShopDetailDialog::onCloseBtn() {
     if (data->onIsSwitchScene()) return;
     data->playEffect(shoppopup::kCloseSound, false);
     const int current = data->getCurShiTingId();
-    if (current == -1 || data->getShiTingId(current) != 22) data->setCurShiTingId(-1);
+    if (current == -1 || data->getShiTingId(current) != kPreviewDownloading) data->setCurShiTingId(-1);
     engine::NotificationCenter::getInstance()->postNotification("onShiTingAc");
     onExitBtn();
 }

@@ -33,7 +33,6 @@ const char* const kTag = "shop";
 const char* const kLayerName = "mShopLayer";
 const char* const kScrollName = "mShopScrollView";
 const char* const kContentName = "mShopModelNode";
-const char* const kBackground = "shop/di.png";
 const int kCoinPacks = 3;
 const int kSkinCells = 3;
 const int kSongCells = 4;
@@ -100,6 +99,36 @@ bool coolDownSeconds(GemModel* gem, int& seconds) {
     return seconds > 0;
 }
 
+// The cell of a coin pack or of the free offer: a background button that takes no tap and
+// lets drags through, and a plate 30 above its centre with the glow, the shadow and the icon.
+// The plate's children are named prefix + "Light", "Shadow" and "Img".
+MySprite* buildPlateCell(engine::Node* node, const std::string& name, const std::string& prefix, float x, float y,
+                         const std::string& icon, engine::Sprite*& plate) {
+    MySprite* cell = xal_CreateMySprite("shop/gemsmoney_di.png", [](engine::Ref*) {}, kClickEffectNone);
+    cell->setName(name);
+    cell->setPosition(x, y);
+    cell->setIsSwallowTouch(false);
+    node->addChild(cell);
+    const engine::Vec2 c(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
+    plate = xal_CreateSprite("shop/gemsmoneny_2.png");
+    plate->setName(prefix + "Bg");
+    plate->setPosition(c + engine::Vec2(0, 30));
+    cell->addChild(plate);
+    const engine::Vec2 p(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    const std::pair<const char*, const char*> parts[] = {{"shop/emitted.png", "Light"}, {"shop/shadow.png", "Shadow"}};
+    for (const auto& part : parts) {
+        engine::Sprite* sprite = xal_CreateSprite(part.first);
+        sprite->setName(prefix + part.second);
+        sprite->setPosition(std::string(part.second) == "Shadow" ? p + engine::Vec2(0, -20) : p);
+        plate->addChild(sprite);
+    }
+    engine::Sprite* picture = xal_CreateSprite(GameData::getInstance()->getRealPath(icon));
+    picture->setName(prefix + "Img");
+    picture->setPosition(p);
+    plate->addChild(picture);
+    return cell;
+}
+
 GameData* gd() { return GameData::getInstance(); }
 
 }  // namespace
@@ -159,13 +188,7 @@ void ShopDialog::initView(int page) {
     engine::Node* layer = engine::Node::create();
     layer->setName(kLayerName);
     addChild(layer);
-    engine::Sprite* background = xal_CreateSprite(kBackground);
-    background->setName("mShopDi");
-    background->setPosition(win.width / 2, win.height / 2);
-    const engine::Size picture = background->getContentSize();
-    if (picture.height > 0) background->setScale(win.height / picture.height);
-    if (picture.width > 0 && picture.width < win.width) background->setScaleX(win.width / picture.width);
-    layer->addChild(background);
+    shoppopup::addShopBackground(layer, "mShopDi");
 
     refreshAllList();
 
@@ -337,29 +360,14 @@ void ShopDialog::buildCoinPack(engine::Node* node, int index, float x, float y) 
         engine::log::warn(kTag, "coin pack " + std::to_string(index) + " missing from the table");
         return;
     }
-    MySprite* cell = xal_CreateMySprite("shop/gemsmoney_di.png", [](engine::Ref*) {}, kClickEffectNone);
-    cell->setName("moneyItem" + std::to_string(index));
-    cell->setPosition(x, y);
-    cell->setIsSwallowTouch(false);
-    node->addChild(cell);
+    engine::Sprite* plate = nullptr;
+    MySprite* cell = buildPlateCell(node, "moneyItem" + std::to_string(index), "money", x, y, pack->getMoneyModelIcon(), plate);
     const engine::Vec2 c(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-    engine::Sprite* plate = xal_CreateSprite("shop/gemsmoneny_2.png");
-    plate->setName("moneyBg");
-    plate->setPosition(c + engine::Vec2(0, 30));
-    cell->addChild(plate);
     const engine::Vec2 p(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-    const std::pair<const char*, const char*> parts[] = {
-        {"shop/emitted.png", "moneyLight"}, {"shop/shadow.png", "moneyShadow"}, {"shop/down_tag2.png", "moneyTag"}};
-    for (const auto& part : parts) {
-        engine::Sprite* sprite = xal_CreateSprite(part.first);
-        sprite->setName(part.second);
-        sprite->setPosition(std::string(part.second) == "moneyShadow" ? p + engine::Vec2(0, -20) : p);
-        plate->addChild(sprite);
-    }
-    engine::Sprite* icon = xal_CreateSprite(gd()->getRealPath(pack->getMoneyModelIcon()));
-    icon->setName("moneyImg");
-    icon->setPosition(p);
-    plate->addChild(icon);
+    engine::Sprite* tag = xal_CreateSprite("shop/down_tag2.png");
+    tag->setName("moneyTag");
+    tag->setPosition(p + engine::Vec2(0, -60));
+    plate->addChild(tag);
     if (engine::Label* amount = shoppopup::label(std::to_string(pack->getMoneyModelGetNum()), 22,
                                                  engine::Color3B::WHITE, p + engine::Vec2(0, -60))) {
         amount->setName("moneyTagNum");
@@ -467,29 +475,10 @@ void ShopDialog::buildFreeGem(engine::Node* node, int index, float x, float y) {
         engine::log::warn(kTag, "free-diamond offer " + std::to_string(index) + " missing or malformed; not offered");
         return;
     }
-    MySprite* cell = xal_CreateMySprite("shop/gemsmoney_di.png", [](engine::Ref*) {}, kClickEffectNone);
-    cell->setName("gemItem" + std::to_string(index));
-    cell->setPosition(x, y);
-    cell->setIsSwallowTouch(false);
-    node->addChild(cell);
+    engine::Sprite* plate = nullptr;
+    MySprite* cell = buildPlateCell(node, "gemItem" + std::to_string(index), "gem", x, y, gem->getGemModelIcon(), plate);
     const engine::Vec2 c(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-    engine::Sprite* plate = xal_CreateSprite("shop/gemsmoneny_2.png");
-    plate->setName("gemBg");
-    plate->setPosition(c + engine::Vec2(0, 30));
-    cell->addChild(plate);
     const engine::Vec2 p(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-    engine::Sprite* light = xal_CreateSprite("shop/emitted.png");
-    light->setName("gemLight");
-    light->setPosition(p);
-    plate->addChild(light);
-    engine::Sprite* shadow = xal_CreateSprite("shop/shadow.png");
-    shadow->setName("gemShadow");
-    shadow->setPosition(p + engine::Vec2(0, -20));
-    plate->addChild(shadow);
-    engine::Sprite* icon = xal_CreateSprite(gd()->getRealPath(gem->getGemModelIcon()));
-    icon->setName("gemImg");
-    icon->setPosition(p);
-    plate->addChild(icon);
     if (!gem->getGemModelName().empty()) {
         engine::Sprite* tabel = xal_CreateSprite("shop/tabel.png");
         tabel->setName("gemTabel");

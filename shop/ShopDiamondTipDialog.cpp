@@ -13,11 +13,6 @@
 namespace {
 
 const char* const kBannerPlacement = "noDiamond";
-const char* const kMaskName = "mAchievementRewardGetLayer";
-const char* const kPanelName = "mAchievementBottom";
-const char* const kPanelPicture = "setting/gst2_bg_1.png";
-const char* const kTitlePlate = "setting/sz_pic_1.png";
-const char* const kOrnament = "mod/gst2_pic_1.png";
 const char* const kCancelPicture = "song/btn_anniu2.png";
 const char* const kOkPicture = "song/btn_anniu1.png";
 const char* const kOkName = "mBuyMoneyBtn";
@@ -63,22 +58,8 @@ ShopDiamondTipDialog* ShopDiamondTipDialog::show(int mode) {
 void ShopDiamondTipDialog::initView(int mode) {
     m_closed = false;
     GameData::getInstance()->setBannerVisible(true, kBannerPlacement);
-    engine::Node* mask = shoppopup::addModalMask(this, kMaskName);
-    engine::Sprite* panel = xal_CreateSprite(kPanelPicture);
-    panel->setName(kPanelName);
-    panel->setPosition(mask->getContentSize().width / 2, mask->getContentSize().height / 2);
-    mask->addChild(panel, 1);
+    engine::Node* panel = shoppopup::addPopUpPanel(this, kTitle);
     const engine::Vec2 c(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-
-    engine::Sprite* plate = xal_CreateSprite(kTitlePlate);
-    plate->setPosition(c + engine::Vec2(0, 150));
-    panel->addChild(plate);
-    shoppopup::addDoubledTitle(panel, kTitle, 58, c + engine::Vec2(0, 175), c + engine::Vec2(0, 180));
-    for (float side : {-260.0f, 260.0f}) {
-        engine::Sprite* ornament = xal_CreateSprite(kOrnament);
-        ornament->setPosition(c + engine::Vec2(side, 0));
-        panel->addChild(ornament);
-    }
     if (engine::Label* message = shoppopup::label(kMessage, 31, engine::Color3B::WHITE, c)) {
         message->setName("mMessage");
         panel->addChild(message);

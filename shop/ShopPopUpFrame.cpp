@@ -6,6 +6,8 @@
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "kit/XalUtils.h"
 #include "state/GameData.h"
 
 namespace shoppopup {
@@ -51,6 +53,37 @@ void addDoubledTitle(engine::Node* parent, const std::string& text, float size,
     front->setScale(scale);
     parent->addChild(black);
     parent->addChild(front);
+}
+
+engine::Node* addPopUpPanel(engine::Node* dialog, const std::string& title) {
+    engine::Node* mask = addModalMask(dialog, "mAchievementRewardGetLayer");
+    engine::Sprite* panel = xal_CreateSprite("setting/gst2_bg_1.png");
+    panel->setName("mAchievementBottom");
+    panel->setPosition(mask->getContentSize().width / 2, mask->getContentSize().height / 2);
+    mask->addChild(panel, 1);
+    const engine::Vec2 c(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    engine::Sprite* plate = xal_CreateSprite("setting/sz_pic_1.png");
+    plate->setPosition(c + engine::Vec2(0, 150));
+    panel->addChild(plate);
+    addDoubledTitle(panel, title, 58, c + engine::Vec2(0, 175), c + engine::Vec2(0, 180));
+    for (float side : {-260.0f, 260.0f}) {
+        engine::Sprite* ornament = xal_CreateSprite("mod/gst2_pic_1.png");
+        ornament->setPosition(c + engine::Vec2(side, 0));
+        panel->addChild(ornament);
+    }
+    return panel;
+}
+
+engine::Node* addShopBackground(engine::Node* parent, const std::string& name) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Sprite* background = xal_CreateSprite("shop/di.png");
+    background->setName(name);
+    background->setPosition(win.width / 2, win.height / 2);
+    const engine::Size picture = background->getContentSize();
+    if (picture.height > 0) background->setScale(win.height / picture.height);
+    if (picture.width > 0 && picture.width < win.width) background->setScaleX(win.width / picture.width);
+    parent->addChild(background);
+    return background;
 }
 
 engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }

@@ -43,6 +43,15 @@ engine::Label* outlinedLabel(const std::string& text, float size, const engine::
 void addDoubledTitle(engine::Node* parent, const std::string& text, float size,
                      const engine::Vec2& shadow, const engine::Vec2& white);
 
+// The frame of the shop's small pop-ups on `dialog`: the modal mask "mAchievementRewardGetLayer",
+// the panel "mAchievementBottom" at its centre, the title plate, the doubled title and the two
+// ornaments. Returns the panel.
+engine::Node* addPopUpPanel(engine::Node* dialog, const std::string& title);
+
+// The shop's full-window background "shop/di.png" on `parent`: centred, scaled to the window
+// height and stretched to its width when narrower.
+engine::Node* addShopBackground(engine::Node* parent, const std::string& name);
+
 // The running scene, or null.
 engine::Scene* runningScene();
 // Removes the running scene's child of that name, when there is one.

@@ -22,20 +22,14 @@ namespace {
 
 const char* const kTag = "shop";
 const char* const kBannerPlacement = "shopReward";
-const char* const kMaskName = "mAchievementRewardGetLayer";
-const char* const kPanelName = "mAchievementBottom";
-const char* const kPanelPicture = "setting/gst2_bg_1.png";
 const char* const kClosePicture = "mod/gst2_bt_1.png";
 const char* const kActionPicture = "RemoveAds/qgg_bt_1.png";
 const char* const kActionName = "mBuyMoneyBtn";
-const char* const kTitlePlate = "setting/sz_pic_1.png";
-const char* const kOrnament = "mod/gst2_pic_1.png";
 const char* const kCoinPicture = "user/grcj_ic_1.png";
 const char* const kDiamondPicture = "shop/500.png";
 const char* const kSongStartKey = "GameScene";
 const float kSongStartDelay = 0.25f;
 const int kButtonZOrder = 10;
-const float kTitleSize = 58.0f;
 const float kAmountSize = 48.0f;
 const float kButtonTextSize = 56.0f;
 
@@ -135,11 +129,8 @@ void ShopRewardDialog::initView(int idOrAmount, int code, int mode) {
     GameData* gd = GameData::getInstance();
     gd->setBannerVisible(true, kBannerPlacement);
 
-    engine::Node* mask = shoppopup::addModalMask(this, kMaskName);
-    engine::Sprite* panel = xal_CreateSprite(kPanelPicture);
-    panel->setName(kPanelName);
-    panel->setPosition(mask->getContentSize().width / 2, mask->getContentSize().height / 2);
-    mask->addChild(panel, 1);
+    chooseContent();
+    engine::Node* panel = shoppopup::addPopUpPanel(this, m_title);
     const float pw = panel->getContentSize().width;
     const float ph = panel->getContentSize().height;
     const float cx = pw / 2;
@@ -149,8 +140,6 @@ void ShopRewardDialog::initView(int idOrAmount, int code, int mode) {
                                          kClickEffectScale);
     close->setPosition(pw - 70, ph - 30);
     panel->addChild(close, kButtonZOrder);
-
-    chooseContent();
     if (m_mode == kModeDiamondGift && m_code == kRewardDiamonds) {
         if (engine::Label* amount = shoppopup::outlinedLabel(
                 std::to_string(m_id), kAmountSize, engine::Color3B::WHITE, engine::Vec2(cx, cy - 50),
@@ -158,17 +147,6 @@ void ShopRewardDialog::initView(int idOrAmount, int code, int mode) {
             amount->setName("mAmount");
             panel->addChild(amount);
         }
-    }
-
-    engine::Sprite* plate = xal_CreateSprite(kTitlePlate);
-    plate->setPosition(cx, cy + 150);
-    panel->addChild(plate);
-    shoppopup::addDoubledTitle(panel, m_title, kTitleSize, engine::Vec2(cx, cy + 175),
-                               engine::Vec2(cx, cy + 180));
-    for (float side : {-260.0f, 260.0f}) {
-        engine::Sprite* ornament = xal_CreateSprite(kOrnament);
-        ornament->setPosition(cx + side, cy);
-        panel->addChild(ornament);
     }
     engine::Sprite* picture = xal_CreateSprite(gd->getRealPath(m_picture));
     picture->setName("mRewardPicture");

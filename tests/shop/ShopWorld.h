@@ -11,6 +11,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "startup/HttpDownLoadingHelper.h"
 #include "stats/InformationManager.h"
 #include "tests/state/CoreGameDataWorld.h"
 
@@ -27,6 +28,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
         VideoAdsHandler::resetForTests();
+        HttpDownLoadingHelper::resetForTests();
         InformationManager::resetForTests();
         GameDataWorld::TearDown();
     }
