@@ -33,3 +33,8 @@ add_host_test(NAME host_reward_pop_up
 add_host_test(NAME host_diamond_tip_leads_to_the_shop
               ARGS --seconds 1 --scene diamond-tip --popup-mode 3 --tap 510,540@0.5
               EXPECT "shows: not-enough-diamonds pop-up" "tap (510, 540)" "shows: (no pop-up)" "go-to-shop flag: set")
+add_host_test(NAME host_wardrobe_buys_and_equips_a_skin
+              ARGS --seconds 2 --scene wardrobe --diamonds 100 --tap 360,1290@0.5 --tap 210,259@1
+              EXPECT "tap (360, 1290)" "tap (210, 259)" "balance: 4 diamonds, 100 coins"
+                     "1 Mira: price 120, sale 96 -20%, owned, in use" "2 Juno: price 0, sale 0, locked (state 5)"
+                     "skin panel: mInUsePlate" "equipped: hero 1, partner 0, note 0")
