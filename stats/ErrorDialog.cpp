@@ -1,7 +1,6 @@
 #include "stats/ErrorDialog.h"
 
 #include "engine/Sprite.h"
-#include "state/GameData.h"
 
 const char* const ErrorDialog::kMessage = "Load Failed.Please check your internet and try again.";
 
@@ -11,7 +10,6 @@ const char* const kTitleKey = "TIPS";
 const float kTitleKerning = 5.0f;
 const char* const kMiddleDecoration = "user/jlff_pic_1.png";
 const engine::Vec2 kMiddleDecorationAt(0, -105);
-const char* const kClickSound = "Sound/click.mp3";
 
 }  // namespace
 
@@ -25,6 +23,6 @@ void ErrorDialog::initView() {
 }
 
 void ErrorDialog::onOkBtn(engine::Ref* sender) {
-    GameData::getInstance()->playEffect(kClickSound, false);
+    playRankClick();
     onExitBtn(sender);
 }

@@ -242,26 +242,28 @@ void InformationManager::applyRankList(RankType type, const RankListReply& reply
 // ---- Score, player and week ------------------------------------------------------------------
 
 std::string InformationManager::getScoreInfo(RankType type) {
-    int counts[3];
-    if (type == kRankTypeAllTime) {
-        if (getSongRating5() < 0) setSongRating5(0);
-        if (getSongRating4() < 0) setSongRating4(0);
-        if (getSongRating3() < 0) setSongRating3(0);
-        counts[0] = getSongRating5();
-        counts[1] = getSongRating4();
-        counts[2] = getSongRating3();
-    } else if (type == kRankTypeWeekly) {
-        if (getSongWeekRating5() < 0) setSongWeekRating5(0);
-        if (getSongWeekRating4() < 0) setSongWeekRating4(0);
-        if (getSongWeekRating3() < 0) setSongWeekRating3(0);
-        counts[0] = getSongWeekRating5();
-        counts[1] = getSongWeekRating4();
-        counts[2] = getSongWeekRating3();
-    } else {
-        return "0_0_0";
+    using Getter = int (InformationManager::*)() const;
+    using Setter = void (InformationManager::*)(const int&);
+    struct Count {
+        Getter get;
+        Setter set;
+    };
+    // The S+, S and A counts of each list.
+    static const Count kAllTime[] = {{&InformationManager::getSongRating5, &InformationManager::setSongRating5},
+                                     {&InformationManager::getSongRating4, &InformationManager::setSongRating4},
+                                     {&InformationManager::getSongRating3, &InformationManager::setSongRating3}};
+    static const Count kWeekly[] = {{&InformationManager::getSongWeekRating5, &InformationManager::setSongWeekRating5},
+                                    {&InformationManager::getSongWeekRating4, &InformationManager::setSongWeekRating4},
+                                    {&InformationManager::getSongWeekRating3, &InformationManager::setSongWeekRating3}};
+    const Count* counts = type == kRankTypeAllTime ? kAllTime : type == kRankTypeWeekly ? kWeekly : nullptr;
+    if (!counts) return "0_0_0";
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        if ((this->*counts[i].get)() < 0) (this->*counts[i].set)(0);
+        values[i] = (this->*counts[i].get)();
     }
     char text[48];
-    std::snprintf(text, sizeof(text), "%d_%d_%d", counts[0], counts[1], counts[2]);
+    std::snprintf(text, sizeof(text), "%d_%d_%d", values[0], values[1], values[2]);
     return text;
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 const char* const kRankNotified = "onRankNotified";
 const char* const kCloseRank = "closeRank";
-const char* const kClickSound = "Sound/click.mp3";
 
 // Nodes on the running scene.
 const char* const kSpinnerName = "mCircleProgress";
@@ -92,10 +91,8 @@ const engine::Vec2 kColumnAt[] = {engine::Vec2(-385, 0), engine::Vec2(-260, 0), 
 const char* const kColumnKeys[] = {"pos", "player", "score"};
 const float kCloseY = 40.0f;
 
-engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
-
 void removeFromScene(const char* name) {
-    if (engine::Scene* scene = runningScene()) scene->removeChildByName(name);
+    if (engine::Scene* scene = rankScene()) scene->removeChildByName(name);
 }
 
 // A tap is ignored while a scene switch runs.
@@ -142,7 +139,7 @@ void RankDialog::initView() {
     GameData* data = GameData::getInstance();
     mRankType = kRankTypeAllTime;
 
-    if (engine::Scene* scene = runningScene()) {
+    if (engine::Scene* scene = rankScene()) {
         scene->removeChildByName(kSpinnerName);
         engine::Sprite* spinner = rankPicture(kSpinnerPicture);
         spinner->setPosition(centre);
@@ -177,7 +174,7 @@ void RankDialog::initView() {
         kHelpPicture,
         [this](engine::Ref*) {
             if (!tapAllowed()) return;
-            GameData::getInstance()->playEffect(kClickSound, false);
+            playRankClick();
             onTipShow();
         },
         kClickEffectNone);
@@ -220,7 +217,7 @@ void RankDialog::initView() {
             tab.picture,
             [this, type](engine::Ref*) {
                 if (!tapAllowed() || mRankType == type) return;
-                GameData::getInstance()->playEffect(kClickSound, false);
+                playRankClick();
                 onRankBtn(type);
             },
             kClickEffectNone);
@@ -280,7 +277,7 @@ void RankDialog::onRankBtn(RankType type) {
     const bool weekly = type == kRankTypeWeekly;
 
     // The reward stays stored until the reward dialog has paid it; one dialog at a time.
-    engine::Scene* scene = runningScene();
+    engine::Scene* scene = rankScene();
     if (weekly && info->getWeekRankingReward() > 0 && scene && !scene->getChildByName(kRewardDialogName)) {
         auto* reward = new RankRewardDialog();
         reward->init();
@@ -369,7 +366,7 @@ void RankDialog::onRankNotified(engine::Ref*) {
 void RankDialog::onRankErrorNode(bool show) {
     removeChildByName("mRankScrollView");
     if (!show) return;
-    engine::Scene* scene = runningScene();
+    engine::Scene* scene = rankScene();
     if (!scene) return;
     auto* error = new ErrorDialog();
     error->init();
@@ -381,7 +378,7 @@ void RankDialog::onRankErrorNode(bool show) {
 void RankDialog::onCloseBtn() {
     engine::NotificationCenter::getInstance()->postNotification(kCloseRank);
     removeFromScene(kSpinnerName);
-    engine::Scene* scene = runningScene();
+    engine::Scene* scene = rankScene();
     if (scene && scene->getChildByName(kDialogName) == this) {
         scene->removeChildByName(kDialogName);
     } else {

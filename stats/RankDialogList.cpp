@@ -22,7 +22,6 @@
 
 namespace {
 
-const char* const kClickSound = "Sound/click.mp3";
 const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
 const char* const kComicFont = "over/fonts/BadComic-Italic.ttf";
 
@@ -133,8 +132,6 @@ const struct {
 const engine::Vec2 kTipDecorationAt(255, -250);
 const engine::Vec2 kTipOkAt(0, -290);
 
-engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
-
 engine::Sprite* addPicture(engine::Node* parent, const std::string& name, engine::Vec2 offset, int z = 0) {
     engine::Sprite* sprite = rankPicture(name);
     sprite->setPosition(rankCentre(parent, offset));
@@ -152,8 +149,8 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const char
 
 void closeTipLayer() {
     if (GameData::getInstance()->onIsSwitchScene()) return;
-    GameData::getInstance()->playEffect(kClickSound, false);
-    if (engine::Scene* scene = runningScene()) scene->removeChildByName(kTipLayerName);
+    playRankClick();
+    if (engine::Scene* scene = rankScene()) scene->removeChildByName(kTipLayerName);
 }
 
 }  // namespace
@@ -326,7 +323,7 @@ engine::Sprite* RankDialog::onRankSp(RankModel* row, bool own, RankType type) {
 }
 
 void RankDialog::onTipShow() {
-    engine::Scene* scene = runningScene();
+    engine::Scene* scene = rankScene();
     if (!scene || scene->getChildByName(kTipLayerName)) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     GameData* data = GameData::getInstance();
@@ -341,7 +338,7 @@ void RankDialog::onTipShow() {
     scene->addChild(backdrop, kTipLayerZOrder);
     // Claims touches while the leaderboard under it shows; the page may outlive the dialog.
     swallowRankTouches(backdrop, [] {
-        engine::Scene* running = runningScene();
+        engine::Scene* running = rankScene();
         engine::Node* dialog = running ? running->getChildByName("mRankDialog") : nullptr;
         return dialog && dialog->isVisible();
     });
@@ -396,5 +393,5 @@ void RankDialog::onTipShow() {
 }
 
 void RankDialog::onExitBtn() {
-    if (engine::Scene* scene = runningScene()) scene->removeChildByName(kTipLayerName);
+    if (engine::Scene* scene = rankScene()) scene->removeChildByName(kTipLayerName);
 }

@@ -5,6 +5,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
@@ -13,6 +14,7 @@ const char* const RankPopup::kOkButtonPicture = "mod/gst2_bt_2.png";
 
 namespace {
 
+const char* const kClickSound = "Sound/click.mp3";
 const char* const kPanelPicture = "mod/gst2_bg_1.png";
 const char* const kTopDecoration = "setting/sz_pic_1.png";
 const char* const kMessageBoxPicture = "user/jlff_bg_1.png";
@@ -45,6 +47,10 @@ void addAt(engine::Node* parent, engine::Node* child, engine::Vec2 offset) {
 }
 
 }  // namespace
+
+engine::Scene* rankScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+void playRankClick() { GameData::getInstance()->playEffect(kClickSound, false); }
 
 engine::Vec2 rankCentre(const engine::Node* node, engine::Vec2 offset) {
     const engine::Size size = node->getContentSize();

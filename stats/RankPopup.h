@@ -10,6 +10,7 @@
 #include "kit/MySprite.h"
 
 namespace engine {
+class Scene;
 class Sprite;
 }
 
@@ -43,6 +44,10 @@ protected:
 MySprite* addRankOkButton(engine::Node* parent, const char* name, const MySpriteCallback& callback, engine::Vec2 offset);
 // A swallowing touch listener on the node that claims a touch when `claim` says so.
 void swallowRankTouches(engine::Node* node, std::function<bool()> claim);
+// The running scene, which the leaderboard's pop-ups, spinner and help page sit on.
+engine::Scene* rankScene();
+// The click of the leaderboard's buttons.
+void playRankClick();
 // The node's content size halved plus the offset: "size/2 + (x, y)" of the layouts.
 engine::Vec2 rankCentre(const engine::Node* node, engine::Vec2 offset = engine::Vec2(0, 0));
 // A picture of the leaderboard pages, through the content-update path lookup; never null.

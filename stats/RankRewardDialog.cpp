@@ -28,7 +28,6 @@ const float kAmountDrop = 105.0f;
 const float kAmountGap = 40.0f;
 // The two extra coins beside the first one.
 const engine::Vec2 kExtraCoins[] = {engine::Vec2(-80, -25), engine::Vec2(-30, -30)};
-const char* const kClickSound = "Sound/click.mp3";
 
 }  // namespace
 
@@ -70,7 +69,7 @@ void RankRewardDialog::initView() {
 void RankRewardDialog::onGetMoneyBtn(engine::Ref* sender) {
     if (mIsClosing) return;
     GameData* data = GameData::getInstance();
-    data->playEffect(kClickSound, false);
+    playRankClick();
     // Pays what is shown, and only what is still stored: a reward cleared elsewhere in the
     // meantime is not paid again. Coins and the stored reward change in the same step.
     InformationManager* info = InformationManager::getInstance();
