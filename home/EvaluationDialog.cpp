@@ -113,12 +113,7 @@ void EvaluationDialog::initView() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, backdrop);
     }
 
-    const engine::Size win = winSize();
-    engine::Sprite* panel = xal_CreateSprite(gd()->getRealPath(kPanelPicture));
-    panel->setName(kRatingPanelName);
-    panel->setPosition(win.width / 2, win.height / 2 + 30);
-    addChild(panel);
-    popIn(panel);
+    engine::Sprite* panel = addPanel(kRatingPanelName, 30);
     const engine::Size ps = panel->getContentSize();
 
     engine::Label* title = gd()->onLabelStr("rating_us", 72, kPink, engine::Vec2(ps.width / 2 + 2, ps.height - 168), "");
@@ -170,10 +165,21 @@ void EvaluationDialog::initView() {
         button->addChild(star);
     }
 
+}
+
+engine::Sprite* EvaluationDialog::addPanel(const char* name, float raise) {
+    const engine::Size win = winSize();
+    engine::Sprite* panel = xal_CreateSprite(gd()->getRealPath(kPanelPicture));
+    panel->setName(name);
+    panel->setPosition(win.width / 2, win.height / 2 + raise);
+    addChild(panel);
+    popIn(panel);
+    const engine::Size ps = panel->getContentSize();
     MySprite* close = xal_CreateMySprite(kCloseButtonPicture, [this](engine::Ref* sender) { onQuitCallback(sender); },
                                          kClickEffectScale);
     close->setPosition(ps.width - 70, ps.height - 30);
     panel->addChild(close);
+    return panel;
 }
 
 void EvaluationDialog::onEvaluationCallback(engine::Ref* sender) {
@@ -197,18 +203,8 @@ void EvaluationDialog::onGooglePlayCallback(engine::Ref* sender) {
 
 void EvaluationDialog::onCreateQuestionnaire(engine::Ref*) {
     if (getChildByName(kQuestionnaireName)) return;
-    const engine::Size win = winSize();
-    engine::Sprite* panel = xal_CreateSprite(gd()->getRealPath(kPanelPicture));
-    panel->setName(kQuestionnaireName);
-    panel->setPosition(win.width / 2, win.height / 2 + 10);
-    addChild(panel);
-    popIn(panel);
+    engine::Sprite* panel = addPanel(kQuestionnaireName, 10);
     const engine::Size ps = panel->getContentSize();
-
-    MySprite* close = xal_CreateMySprite(kCloseButtonPicture, [this](engine::Ref* sender) { onQuitCallback(sender); },
-                                         kClickEffectScale);
-    close->setPosition(ps.width - 70, ps.height - 30);
-    panel->addChild(close);
 
     panel->addChild(gd()->onLabelStr("feedback", 72, kPurple, engine::Vec2(ps.width / 2, ps.height - 172), ""), kTextZOrder);
     panel->addChild(gd()->onLabelStr("feedback", 72, kLight, engine::Vec2(ps.width / 2, ps.height - 170), ""), kTextZOrder);

@@ -7,6 +7,10 @@
 
 #include "engine/Layer.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 class EvaluationDialog : public engine::Layer {
 public:
     using FinishCallback = std::function<void(engine::Ref*)>;
@@ -43,6 +47,9 @@ public:
     int getTickedCount() const { return m_ticked; }
 
 private:
+    // A panel at the window's centre raised by raise, popping in, with its close button.
+    engine::Sprite* addPanel(const char* name, float raise);
+
     FinishCallback m_finishCallback;
     int m_ticked = 0;
     bool m_closed = false;
