@@ -1,0 +1,3 @@
+#include "events/PumpkinLayer.h"
+
+void PumpkinLayer::initView() { m_built = true; }

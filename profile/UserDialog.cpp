@@ -1,0 +1,3 @@
+#include "profile/UserDialog.h"
+
+void UserDialog::initView() { m_built = true; }

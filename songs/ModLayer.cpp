@@ -1,0 +1,3 @@
+#include "songs/ModLayer.h"
+
+void ModLayer::initView() { m_built = true; }

@@ -1,0 +1,3 @@
+#include "songs/StoryLayer.h"
+
+void StoryLayer::initView() { m_built = true; }
