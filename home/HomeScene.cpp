@@ -1,23 +1,69 @@
+// HomeScene: construction, the notifications it observes, entering and leaving the stage.
 #include "home/HomeScene.h"
 
+#include <functional>
 #include <new>
+#include <utility>
+#include <vector>
 
-#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "state/GameData.h"
 
 namespace {
-const char* const kTag = "home";
+
+using Handler = void (HomeScene::*)(engine::Ref*);
+
+struct Observed {
+    const char* name;
+    Handler handler;
+};
+
+// In registration order.
+const std::vector<Observed>& observed() {
+    static const std::vector<Observed> list = {
+        {"onClickSongBtn", &HomeScene::onClickSongBtn},
+        {"initAction", &HomeScene::initAction},
+        {"onPumpkinCallBack", &HomeScene::onPumpkinCallBack},
+        {"addChristmasBtnRed", &HomeScene::addChristmasBtnRed},
+        {"notify_language", &HomeScene::onLanguageNotified},
+        {"onUpdateRed", &HomeScene::onUpdateRed},
+        {"close_boss_challenge", &HomeScene::onCloseBossChallenge},
+        {"close_daily_challenge", &HomeScene::doAutoOpen},
+        {"close_battle_pass", &HomeScene::onCloseBattlePass},
+        {"addShopLayer", &HomeScene::onClickShopBtn},
+        {"closeRank", &HomeScene::closeRank},
+        {"refreshBattlePassProperty", &HomeScene::refreshBattlePassProperty},
+        {"refreshBattlePassIntro", static_cast<Handler>(&HomeScene::refreshBattlePassInfo)},
+        {"refreshShopFreeRed", &HomeScene::refreshShopFreeRed},
+        {"doDiamondAction", &HomeScene::doDiamondAction},
+        {"firstDailyChallengeAppear", &HomeScene::firstDailyChallengeAppear},
+        {"refreshTicketFly", &HomeScene::refreshTicketFly},
+        {"doMoneyAction", &HomeScene::doMoneyAction},
+    };
+    return list;
 }
+
+const char* const kLanguageNotification = "notify_language";
+const char* const kInitViewKey = "initView";
+
+}  // namespace
 
 HomeScene::HomeScene() {
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, [this](engine::Ref* o) { addShopLayer(o); }, "addShopLayer", nullptr);
-    centre->addObserver(this, [this](engine::Ref* o) { doMoneyAction(o); }, "doMoneyAction", nullptr);
-    centre->addObserver(this, [this](engine::Ref* o) { doDiamondAction(o); }, "doDiamondAction", nullptr);
+    for (const Observed& entry : observed()) {
+        const Handler handler = entry.handler;
+        // Every post of these names carries no object, so the scene as the observer's object
+        // only decides what the handler is given.
+        const bool language = std::string(entry.name) == kLanguageNotification;
+        centre->addObserver(this, [this, handler](engine::Ref* object) { (this->*handler)(object); },
+                            entry.name, language ? nullptr : this);
+    }
 }
 
-HomeScene::~HomeScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+HomeScene::~HomeScene() {
+    auto* centre = engine::NotificationCenter::getInstance();
+    for (const Observed& entry : observed()) centre->removeObserver(this, entry.name);
+}
 
 HomeScene* HomeScene::create() {
     HomeScene* scene = new (std::nothrow) HomeScene();
@@ -30,41 +76,15 @@ HomeScene* HomeScene::create() {
     return scene;
 }
 
-bool HomeScene::init() { return CSceneEx::init(); }
-
 void HomeScene::onEnter() {
     CSceneEx::onEnter();
-    if (m_viewBuilt) return;
-    m_viewBuilt = true;
-    GameData* gd = GameData::getInstance();
-    // Built on entry: the fly-ins and the curtain work on the running scene.
-    gd->addMoneyBtn(this, "homepage", true);
-    gd->onSwitchScene(true, true, 99, 0.0f);
-    if (gd->getCurGotoShop()) {
-        gd->setCurGotoShop(false);
-        addShopLayer(nullptr);
-    }
-    doMoneyAction(nullptr);
-    doDiamondAction(nullptr);
+    // Built a little later, once the scene it replaced is gone.
+    scheduleOnce([this](float) { initView(); }, kInitViewDelay, kInitViewKey);
 }
 
-void HomeScene::addShopLayer(engine::Ref*) {
-    m_shopTabRequested = true;
-    engine::log::info(kTag, "shop tab requested");
-}
-
-void HomeScene::doMoneyAction(engine::Ref*) {
-    GameData* gd = GameData::getInstance();
-    if (gd->pendingCoins <= 0) return;
-    const int amount = gd->pendingCoins;
-    gd->pendingCoins = 0;
-    gd->doAnim(0, amount, nullptr);
-}
-
-void HomeScene::doDiamondAction(engine::Ref*) {
-    GameData* gd = GameData::getInstance();
-    if (gd->pendingDiamonds <= 0) return;
-    const int amount = gd->pendingDiamonds;
-    gd->pendingDiamonds = 0;
-    gd->doAnim(1, amount, nullptr);
+void HomeScene::onExit() {
+    GameData::getInstance()->setCurShiTingId(-1);
+    unscheduleAllCallbacks();
+    unscheduleUpdate();
+    CSceneEx::onExit();
 }

@@ -48,6 +48,7 @@ bool AppSettings::loadFile(const std::string& path) {
     readString(doc, "webTimeService", webTimeService);
     readString(doc, "privacyPolicyUrl", privacyPolicyUrl);
     readString(doc, "termsUrl", termsUrl);
+    readString(doc, "communityInviteUrl", communityInviteUrl);
     readString(doc, "rankRequestKey", rankRequestKey);
     readString(doc, "updateCheckKey", updateCheckKey);
     auto key = doc.FindMember("pictureKey");

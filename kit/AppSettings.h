@@ -25,6 +25,8 @@ public:
     // Privacy-policy and terms page addresses ("privacyPolicyUrl", "termsUrl").
     std::string privacyPolicyUrl;
     std::string termsUrl;
+    // Invite page of the game's community on its chat service ("communityInviteUrl").
+    std::string communityInviteUrl;
     // Key sent with leaderboard requests ("rankRequestKey").
     std::string rankRequestKey;
     // Default key of the update-check manager ("updateCheckKey").

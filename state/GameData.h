@@ -599,6 +599,9 @@ public:
     // id -1: none); cleared by the page's "doShopListRefresh" handler.
     int shopRefreshKind = 0;
     int shopRefreshId = -1;
+    // Battle-pass experience won and not yet flown into the pass bar (the home scene's
+    // "refreshBattlePassProperty").
+    int pendingPassExp = 0;
 
     // ---- Shared labels, tips, avatar button and the currency fly-in (GameDataTips.cpp) -----
     // base + "_tw.png", "_jp.png" or "_us.png" by the current language.

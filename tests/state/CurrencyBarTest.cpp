@@ -8,6 +8,7 @@
 #include "home/HomeScene.h"
 #include "home/MoneyDialog.h"
 #include "home/SettingDialog.h"
+#include "shop/ShopDialog.h"
 #include "kit/MySprite.h"
 
 namespace {
@@ -246,6 +247,7 @@ TEST_F(CurrencyBarTest, DiamondButtonGoesToTheShop) {
     EXPECT_EQ(runningScene(), scene);
 
     gd()->setCurGotoShop(false);
+    gd()->setFirstGame(false);
     engine::Node* challenge = engine::Node::create();
     challenge->setName("NewStoryChallengeDialog");
     scene->addChild(challenge);
@@ -262,7 +264,10 @@ TEST_F(CurrencyBarTest, DiamondButtonGoesToTheShop) {
     auto* home = dynamic_cast<HomeScene*>(runningScene());
     ASSERT_NE(home, nullptr);
     // The home scene reads the go-to-shop flag when it is built.
-    EXPECT_TRUE(home->getShopTabRequested());
+    advanceSeconds(0.1f);
+    auto* shop = dynamic_cast<ShopDialog*>(findNode("mShopLayer"));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getPage(), 2);
     EXPECT_FALSE(gd()->getCurGotoShop());
 }
 
@@ -300,6 +305,7 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
     EXPECT_EQ(gd()->getCurMoney(), 1150);
     auto* next = HomeScene::create();
     runScene(next);
+    advanceSeconds(0.1f);
     EXPECT_EQ(gd()->getCurMoney(), 1190);
     EXPECT_EQ(gd()->pendingCoins, 0);
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
