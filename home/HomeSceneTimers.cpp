@@ -9,6 +9,7 @@
 #include "engine/Animation.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "home/HomeScene.h"
@@ -204,7 +205,7 @@ void HomeScene::buildBossEntrance() {
             char path[64];
             std::snprintf(path, sizeof path, "home/CrazyPattern/%d.png", i);
             const std::string real = gd->getRealPath(path);
-            if (!real.empty()) frames->addSpriteFrameWithFile(real);
+            if (!real.empty() && engine::FileUtils::getInstance()->isFileExist(real)) frames->addSpriteFrameWithFile(real);
         }
         frames->setDelayPerUnit(kPatternFrameSeconds);
         if (!frames->getFrames().empty()) {

@@ -67,6 +67,7 @@ TEST_F(DiamondTipTest, OkOnAHomePageOpensTheShopTabForAnyOtherMode) {
 
 TEST_F(DiamondTipTest, OkOnTheResultsSongListBuildsAHomeSceneAfterTheCurtain) {
     const int diamonds = gd()->getCurDiamond();
+    gd()->setFirstGame(false);
     ShopDiamondTipDialog::show(2);
     press(ok());
     EXPECT_FALSE(shown());
@@ -74,9 +75,10 @@ TEST_F(DiamondTipTest, OkOnTheResultsSongListBuildsAHomeSceneAfterTheCurtain) {
     EXPECT_EQ(runningScene(), scene);
     advanceSeconds(0.3f);
     EXPECT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
-    // The new home scene took the flag and asked for its shop tab.
+    // The new home scene took the flag and opened its shop tab.
+    advanceSeconds(0.1f);
     EXPECT_FALSE(gd()->getCurGotoShop());
-    EXPECT_TRUE(dynamic_cast<HomeScene*>(runningScene())->getShopTabRequested());
+    EXPECT_NE(findNode("mShopLayer"), nullptr);
     EXPECT_EQ(gd()->getCurDiamond(), diamonds);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// A home scene on the services fixture assets (currency bar, counters, curtain), outside
+// review mode and past the first launch, with the wall clock under the test's control.
+#include <string>
+
+#include "../state/CurrencyServicesWorld.h"
+#include "engine/Clock.h"
+#include "home/HomeScene.h"
+
+class HomeWorld : public ServicesWorld {
+protected:
+    void SetUp() override {
+        ServicesWorld::SetUp();
+        gd()->setIsGoogleSH(false);
+        gd()->setFirstGame(false);
+    }
+
+    // Builds a home scene and runs it past its view build and the entry curtain.
+    HomeScene* openHome() {
+        HomeScene* home = HomeScene::create();
+        runScene(home);
+        advanceSeconds(0.4f);
+        return home;
+    }
+
+    // Seconds after the fixture's fixed clock.
+    static void setNow(double offset) { engine::clock::setFixed(kFixedClock + offset); }
+    static int now() { return static_cast<int>(kFixedClock); }
+
+    static void post(const std::string& name) { engine::NotificationCenter::getInstance()->postNotification(name); }
+
+    int effectsPlayed(const std::string& file) const {
+        int count = 0;
+        for (const auto& call : audioLog()) {
+            if (call.op == "playEffect" && !call.args.empty() && call.args[0] == file) ++count;
+        }
+        return count;
+    }
+    int clicks() const { return effectsPlayed("Sound/click.mp3"); }
+
+    // A counter of the running scene's currency bar.
+    std::string barText(const std::string& counter) const { return counterText(counter, runningScene()); }
+
+    bool shown(const std::string& path) const {
+        engine::Node* node = findNode(path);
+        return node && node->isVisible();
+    }
+};
