@@ -179,6 +179,7 @@ std::vector<ShopItem>& ShopDialog::listOf(int kind) {
 }
 
 void ShopDialog::initView(int page) {
+    mPage = page;
     GameData* data = gd();
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_shoppage");
     renewDiscountDeadline();

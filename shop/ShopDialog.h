@@ -27,6 +27,8 @@ public:
 
     // page 1: an ordinary visit (the top of the content); any other page glides to a section.
     void initView(int page);
+    // The page the shop was opened at.
+    int getPage() const { return mPage; }
 
     void refreshAllList();
     void refreshSong(engine::Ref* unused = nullptr);
@@ -71,6 +73,7 @@ protected:
     ~ShopDialog() override;
 
 private:
+    int mPage = 0;
     engine::Node* content() const;
     std::vector<ShopItem>& listOf(int kind);
     void buildCoinPack(engine::Node* content, int index, float x, float y);

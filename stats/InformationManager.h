@@ -116,8 +116,6 @@ public:
     std::string getWeeklyRankList() const { return mWeeklyRankList; }
     void setWeeklyRankList(std::string marker) { mWeeklyRankList = marker; }
     bool getOpenRankWeek() const { return mOpenRankWeek; }
-    // Remembers that the leaderboard was opened.
-    void setOpenRankWeek(bool opened) { mOpenRankWeek = opened; }
     int getRankWeekIndex() const { return mRankWeekIndex; }
     int getRankTime() const { return mRankTime; }
     int getRanking() const { return mRanking; }

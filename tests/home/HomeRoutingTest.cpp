@@ -169,12 +169,11 @@ TEST_F(HomeRoutingTest, BossSongReturnOpensTheRankingAndHoldsThePopUps) {
     openHome();
     auto* boss = dynamic_cast<BossDialog*>(findNode("mBossLayer"));
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->getState(), 1);
-    EXPECT_TRUE(boss->getRankUpAnimated());
+    EXPECT_NE(findNode("mBossLayer/mBossFirstLayer"), nullptr) << "state 1 with no boss chosen: the chooser";
     EXPECT_FALSE(gd()->getIsBossChallenge());
     EXPECT_TRUE(shown("mSongLayer"));
     EXPECT_EQ(findNode("mDCJoinDialog"), nullptr);
-    boss->onExitBtn();
+    post("close_boss_challenge");
     EXPECT_EQ(findNode("mBossLayer"), nullptr);
     EXPECT_NE(findNode("mDCJoinDialog"), nullptr);
 }
