@@ -95,6 +95,7 @@ void BossDialog::onExit() {
 
 void BossDialog::initView(int mode) {
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_nightmare");
+    mMode = mode;
     GameData* data = gd();
     data->setBannerVisible(true, "nightmare");
     const int boss = data->getMyChallengeBossType();
@@ -133,7 +134,7 @@ void BossDialog::buildRankingPage(engine::Node* mask, int boss) {
     bosspage::stretchToWindowWidth(background);
     mask->addChild(background);
 
-    MySprite* back = xal_CreateMySprite("song/back.png", [this](engine::Ref*) { onBackBtn(); }, kClickEffectNone);
+    MySprite* back = xal_CreateMySprite("song/back.png", [this](engine::Ref*) { onExitBtn(); }, kClickEffectNone);
     back->setName("backItem");
     back->setIsSwallowTouch(false);
     back->setPosition(60, win.height - 60);
@@ -381,6 +382,7 @@ void BossDialog::refreshBossTime() {
 // ---- Rank-up -----------------------------------------------------------------------------
 
 void BossDialog::doRankUpAnim() {
+    mRankUpAsked = true;
     GameData* data = gd();
     const int latest = data->getMyChallengeScore();
     if (data->getMyLastChallengeScore() >= latest) return;
@@ -493,7 +495,7 @@ void BossDialog::updateVideoCallback(float) {
     }
 }
 
-void BossDialog::onBackBtn() {
+void BossDialog::onExitBtn() {
     GameData* data = gd();
     if (data->onIsSwitchScene()) return;
     data->playEffect("Sound/close.mp3", false);

@@ -28,6 +28,12 @@ public:
     virtual void doRankUpAnim();
     void updateVideoCallback(float dt);
 
+    // The back button: posts "close_boss_challenge", on which the home scene removes the page.
+    void onExitBtn();
+
+    // The mode of the last initView, and whether the rank-up step was asked for since.
+    int getState() const { return mMode; }
+    bool getRankUpAnimated() const { return mRankUpAsked; }
     const BossChallenge::RankList& getRankList() const { return mBossRankList; }
     bool isAnimating() const { return mIsAnimating; }
     float getRowPitch() const { return mRowPitch; }
@@ -47,9 +53,10 @@ private:
     // Shows entry on row: highlight, name, score, avatar and banner.
     void showEntry(engine::Node* row, const BossChallenge::RankEntry& entry);
     void onPlayBtn();
-    void onBackBtn();
     void refreshChanceTexts();
 
+    int mMode = 0;
+    bool mRankUpAsked = false;
     bool mIsAnimating = false;
     BossChallenge::RankList mBossRankList;
     float mRowPitch = 0;
