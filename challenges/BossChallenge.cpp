@@ -82,6 +82,15 @@ void logBadRow(bool& logged, int slot, const char* field) {
                                 "; it does not grow in that phase");
 }
 
+// A cool-down end further ahead than a cool-down lasts (the clock was set back) is cut to the
+// longest cool-down from now.
+std::int64_t capCoolDown(std::int64_t now) {
+    const std::int64_t t = now + BossChallenge::kCooldownCapSeconds;
+    engine::log::info(kTag, "the cool-down ended more than 8 hours ahead; it now ends 8 hours from now");
+    gd()->setBossChallengeLastTime(clampToInt(t));
+    return t;
+}
+
 }  // namespace
 
 // ---- The cycle ---------------------------------------------------------------------------
@@ -111,9 +120,7 @@ int BossChallenge::applyCycle(std::int64_t now) {
         data->setIsBossChallengeOpen(false);
     }
     const int state = cycleState(now);
-    if (state == kCoolDown && t - now > kCooldownCapSeconds) {
-        data->setBossChallengeLastTime(clampToInt(now + kCooldownCapSeconds));
-    }
+    if (state == kCoolDown && t - now > kCooldownCapSeconds) capCoolDown(now);
     data->setBossChallengeType(state);
     return state;
 }
@@ -125,10 +132,7 @@ std::string BossChallenge::runningCountdown(std::int64_t now) {
 
 std::string BossChallenge::coolDownCountdown(std::int64_t now) {
     std::int64_t t = gd()->getBossChallengeLastTime();
-    if (t - now > kCooldownCapSeconds) {
-        t = now + kCooldownCapSeconds;
-        gd()->setBossChallengeLastTime(clampToInt(t));
-    }
+    if (t - now > kCooldownCapSeconds) t = capCoolDown(now);
     return "BEGINS IN:" + gd()->setTimeString(1, clampToInt(t), clampToInt(now));
 }
 

@@ -16,9 +16,7 @@
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
-#include "stats/BannerModel.h"
 #include "stats/InformationManager.h"
-#include "stats/PictureModel.h"
 
 namespace {
 
@@ -64,18 +62,6 @@ const engine::Color3B kWhite(255, 255, 255);
 const engine::Color4B kRowOutline(33, 29, 96, 255);
 
 GameData* gd() { return GameData::getInstance(); }
-
-std::string playerPicture() {
-    InformationManager* info = InformationManager::getInstance();
-    PictureModel* picture = info->getPictureModelById(info->getCurPictureNum());
-    return picture ? picture->getIcon() : "";
-}
-
-std::string playerBanner() {
-    InformationManager* info = InformationManager::getInstance();
-    BannerModel* banner = info->getBannerModelById(info->getCurBannerNum());
-    return banner ? banner->getIcon() : "";
-}
 
 std::string chanceText(const char* word) {
     return std::string(word) + " (" + std::to_string(gd()->getMyChallengeCnt()) + "/" +
@@ -127,27 +113,9 @@ void BossDialog::buildRankingPage(engine::Node* mask, int boss) {
     mBotCount = data->getChallengeTypeBotCount();
     if (mBotCount == 0) engine::log::warn(kTag, "boss " + std::to_string(boss) + " has no bots; the player ranks alone");
 
-    engine::Sprite* background =
-        xal_CreateSprite(data->getRealPath(boss == 1 ? "boss/bg_Ranking List2.png" : "boss/bg_Ranking List1.png"));
-    background->setName("mBossDi");
-    background->setPosition(win.width / 2, win.height / 2);
-    bosspage::stretchToWindowWidth(background);
-    mask->addChild(background);
-
-    MySprite* back = xal_CreateMySprite("song/back.png", [this](engine::Ref*) { onExitBtn(); }, kClickEffectNone);
-    back->setName("backItem");
-    back->setIsSwallowTouch(false);
-    back->setPosition(60, win.height - 60);
-    mask->addChild(back, kButtonZ);
-
-    MySprite* rules = xal_CreateMySprite("story/gsms_ic_2.png", [](engine::Ref*) {
-        if (gd()->onIsSwitchScene()) return;
-        gd()->playEffect("Sound/click.mp3", false);
-        bosspage::openRuleDialog();
-    }, kClickEffectNone);
-    rules->setName("mBattlePassRuleBtn");
-    rules->setPosition(win.width - 60, win.height - 120);
-    mask->addChild(rules);
+    bosspage::addBackground(mask, "mBossDi", boss == 1 ? "boss/bg_Ranking List2.png" : "boss/bg_Ranking List1.png");
+    bosspage::addBackButton(mask, "backItem", [this](engine::Ref*) { onExitBtn(); }, kButtonZ);
+    bosspage::addRulesButton(mask);
 
     engine::Sprite* title =
         xal_CreateSprite(data->getRealPath(boss == 1 ? "boss/NightmareChallenge2.png" : "boss/NightmareChallenge.png"));
@@ -165,18 +133,16 @@ void BossDialog::buildRankingPage(engine::Node* mask, int boss) {
         ->setName(kCountDownName);
 
     const bool playsLeft = data->getMyChallengeCnt() >= 1;
-    MySprite* play = xal_CreateMySprite("vip/dy_bt_1.png", [this](engine::Ref*) { onPlayBtn(); }, kClickEffectNone);
+    MySprite* play = bosspage::createCaptionButton("vip/dy_bt_1.png", [this](engine::Ref*) { onPlayBtn(); },
+                                                   kClickEffectNone, "PLAY", 54, engine::Color4B(0, 0, 0, 255), 4,
+                                                   kPlayTitleName);
     play->setName(kPlayButtonName);
     play->setScale(kPlayScale);
     play->setIsSwallowTouch(false);
     play->setPosition(win.width / 2, 190);
     mask->addChild(play, kButtonZ);
     const engine::Size button = play->getContentSize();
-    engine::Label* playTitle = bosspage::addText(play, "PLAY", bosspage::kTextFont, 54,
-                                                 engine::Vec2(button.width / 2, button.height / 2), kWhite,
-                                                 engine::Color4B(0, 0, 0, 255), 4);
-    playTitle->setName(kPlayTitleName);
-    playTitle->setOpacity(playsLeft ? 255 : 0);
+    play->getChildByName(kPlayTitleName)->setOpacity(playsLeft ? 255 : 0);
     engine::Sprite* adMark = xal_CreateSprite("song/img_tubiao11.png");
     adMark->setName(kAdMarkName);
     adMark->setScale(kAdMarkScale);
@@ -315,9 +281,9 @@ void BossDialog::showEntry(engine::Node* row, const BossChallenge::RankEntry& en
         score->setScale(entry.score < kLargeScore ? 1.0f : kLargeScoreScale);
     }
     bosspage::takePicture(row->getChildByName<engine::Sprite*>("challengeIcon"),
-                          data->getRealPath(mine ? playerPicture() : data->getChallengeBotPicture(slot)));
+                          data->getRealPath(mine ? bosspage::playerPicturePath() : data->getChallengeBotPicture(slot)));
     bosspage::takePicture(row->getChildByName<engine::Sprite*>("challengeBanner"),
-                          data->getRealPath(mine ? playerBanner() : data->getChallengeBotBanner(slot)));
+                          data->getRealPath(mine ? bosspage::playerBannerPath() : data->getChallengeBotBanner(slot)));
 }
 
 // ---- Ranking -----------------------------------------------------------------------------

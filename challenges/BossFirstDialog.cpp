@@ -72,24 +72,16 @@ void BossFirstDialog::initView(int mode) {
     const bool choose = mode == kChooseMode;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Color3B white(255, 255, 255);
+    if (BossChallenge::isCycleTimeOdd(engine::clock::nowSeconds())) {
+        engine::log::warn(kTag, "the stored boss time " + std::to_string(data->getBossChallengeLastTime()) +
+                                    " cannot come from a start on this clock");
+    }
 
     engine::Node* mask = bosspage::addMask(this, kMaskName, kMaskOpacity, kMaskZ);
     const char* backgroundPicture = choose ? "boss/bg_1.png" : noBoss ? "boss/bg_3.png" : "boss/bg_2.png";
-    engine::Sprite* background = xal_CreateSprite(data->getRealPath(backgroundPicture));
-    background->setName(kBackgroundName);
-    background->setPosition(win.width / 2, win.height / 2);
-    bosspage::stretchToWindowWidth(background);
-    mask->addChild(background);
+    engine::Sprite* background = bosspage::addBackground(mask, kBackgroundName, backgroundPicture);
     const engine::Size bg = background->getContentSize();
-
-    MySprite* rules = xal_CreateMySprite("story/gsms_ic_2.png", [](engine::Ref*) {
-        if (gd()->onIsSwitchScene()) return;
-        gd()->playEffect("Sound/click.mp3", false);
-        bosspage::openRuleDialog();
-    }, kClickEffectNone);
-    rules->setName("mBattlePassRuleBtn");
-    rules->setPosition(win.width - 60, win.height - 120);
-    mask->addChild(rules);
+    bosspage::addRulesButton(mask);
 
     engine::Sprite* titleImg = xal_CreateSprite(data->getRealPath(noBoss ? kTitleChosen1 : kTitleOther));
     titleImg->setName(kTitleImgName);
@@ -100,27 +92,21 @@ void BossFirstDialog::initView(int mode) {
                       engine::Vec2(win.width / 2, win.height - 260), white, engine::Color4B(), 0)
         ->setName(kTitleName);
 
-    MySprite* ok = xal_CreateMySprite("vip/dy_bt_1.png", [this](engine::Ref*) { onFightBtn(); }, kClickEffectNone);
+    MySprite* ok = bosspage::createCaptionButton("vip/dy_bt_1.png", [this](engine::Ref*) { onFightBtn(); },
+                                                 kClickEffectNone, "OK", kOkCaptionSize, engine::Color4B(0, 0, 0, 255),
+                                                 5, "mBossFirstFightBtnTitle");
     ok->setName("mBossFirstFightBtn");
     ok->setScale(kOkScale);
     ok->setIsSwallowTouch(false);
     ok->setPosition(bg.width / 2, 140);
     background->addChild(ok, kButtonZ);
-    const engine::Size b = ok->getContentSize();
-    bosspage::addText(ok, "OK", bosspage::kTextFont, kOkCaptionSize, engine::Vec2(b.width / 2, b.height / 2), white,
-                      engine::Color4B(0, 0, 0, 255), 5)
-        ->setName("mBossFirstFightBtnTitle");
 
     if (!choose) {
         bosspage::addText(background, "COME BACK LATER...", bosspage::kTextFont, kTitleSize,
                           engine::Vec2(bg.width / 2, 240), white, engine::Color4B(), 0)
             ->setName("mBossFirstTip");
     } else {
-        MySprite* back = xal_CreateMySprite("song/back.png", [this](engine::Ref*) { onBackBtn(); }, kClickEffectNone);
-        back->setName("mBossFirstBackItem");
-        back->setIsSwallowTouch(false);
-        back->setPosition(60, win.height - 60);
-        mask->addChild(back, kButtonZ);
+        bosspage::addBackButton(mask, "mBossFirstBackItem", [this](engine::Ref*) { onBackBtn(); }, kButtonZ);
 
         engine::Sprite* arrow = xal_CreateSprite("boss/choice.png");
         arrow->setName(kArrowName);

@@ -14,7 +14,6 @@
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "stats/InformationManager.h"
-#include "stats/PictureModel.h"
 
 namespace {
 
@@ -47,12 +46,6 @@ const engine::Vec2 kShadowOffset(2, -3);
 const float kPodiumX[BossGetRewardDialog::kPodiumPlaces] = {0.5f, 0.22f, 0.78f};
 const float kPodiumY[BossGetRewardDialog::kPodiumPlaces] = {0.72f, 0.64f, 0.64f};
 const char* const kMedals[BossGetRewardDialog::kPodiumPlaces] = {"boss/1st.png", "boss/2nd.png", "boss/3rd.png"};
-
-std::string playerPicture() {
-    InformationManager* info = InformationManager::getInstance();
-    PictureModel* picture = info->getPictureModelById(info->getCurPictureNum());
-    return picture ? picture->getIcon() : "";
-}
 
 }  // namespace
 
@@ -116,15 +109,13 @@ void BossGetRewardDialog::initView(int bossType) {
                             engine::Vec2(win.width / 2 + 110, rewardY), kLightGrey, kBlack, kShadowOffset)
         ->setName("mBossGetRewardNum");
 
-    MySprite* ok = xal_CreateMySprite("vip/dy_bt_1.png", [this](engine::Ref*) { onClaim(); }, kClickEffectNone);
+    MySprite* ok = bosspage::createCaptionButton("vip/dy_bt_1.png", [this](engine::Ref*) { onClaim(); },
+                                                 kClickEffectNone, "OK", kOkCaptionSize, engine::Color4B(0, 0, 0, 255), 6);
     ok->setName(kOkName);
     ok->setScale(kOkScale);
     ok->setIsSwallowTouch(false);
     ok->setPosition(win.width / 2, win.height / 2 - p.height / 2 + 100);
     mask->addChild(ok, kOkZ);
-    const engine::Size b = ok->getContentSize();
-    bosspage::addText(ok, "OK", bosspage::kTextFont, kOkCaptionSize, engine::Vec2(b.width / 2, b.height / 2), kWhite,
-                      engine::Color4B(0, 0, 0, 255), 6);
 }
 
 void BossGetRewardDialog::buildPodium(engine::Node* panel) {
@@ -136,7 +127,7 @@ void BossGetRewardDialog::buildPodium(engine::Node* panel) {
         const BossChallenge::RankEntry& entry = mRankList[i];
         const bool mine = entry.id == BossChallenge::kPlayerId;
         const int slot = mine ? -1 : textnum::toInt(entry.id);
-        const std::string picturePath = mine ? playerPicture() : data->getChallengeBotPicture(slot);
+        const std::string picturePath = mine ? bosspage::playerPicturePath() : data->getChallengeBotPicture(slot);
         const std::string name = mine ? InformationManager::getInstance()->getGameName() : data->getChallengeBotName(slot);
 
         const engine::Vec2 at(p.width * kPodiumX[i], p.height * kPodiumY[i]);
@@ -158,7 +149,7 @@ void BossGetRewardDialog::buildPodium(engine::Node* panel) {
 void BossGetRewardDialog::buildPlayerCard(engine::Node* mask) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     GameData* data = GameData::getInstance();
-    engine::Sprite* avatar = xal_CreateSprite(data->getRealPath(playerPicture()));
+    engine::Sprite* avatar = xal_CreateSprite(data->getRealPath(bosspage::playerPicturePath()));
     engine::Sprite* card = xal_CreateSprite("SignIn/wsjqd_bg_3_1.png");
     card->setName("mBossGetRewardCard");
     card->setPosition(win.width / 2, win.height / 2 - 120);

@@ -11,6 +11,9 @@
 #include "engine/Sprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "stats/BannerModel.h"
+#include "stats/InformationManager.h"
+#include "stats/PictureModel.h"
 
 namespace bosspage {
 
@@ -58,10 +61,62 @@ engine::Label* addShadowText(engine::Node* parent, const std::string& text, cons
     return addText(parent, text, font, size, position, color, engine::Color4B(), 0);
 }
 
-void stretchToWindowWidth(engine::Node* background) {
+engine::Sprite* addBackground(engine::Node* mask, const std::string& name, const std::string& picture) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Sprite* background = xal_CreateSprite(GameData::getInstance()->getRealPath(picture));
+    background->setName(name);
+    background->setPosition(win.width / 2, win.height / 2);
     const float width = background->getContentSize().width;
     if (width > 0 && width < win.width) background->setScaleX(win.width / width);
+    mask->addChild(background);
+    return background;
+}
+
+MySprite* addBackButton(engine::Node* mask, const std::string& name, const MySpriteCallback& callback, int z) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    MySprite* back = xal_CreateMySprite("song/back.png", callback, kClickEffectNone);
+    back->setName(name);
+    back->setIsSwallowTouch(false);
+    back->setPosition(60, win.height - 60);
+    mask->addChild(back, z);
+    return back;
+}
+
+MySprite* addRulesButton(engine::Node* mask) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    MySprite* rules = xal_CreateMySprite("story/gsms_ic_2.png", [](engine::Ref*) {
+        GameData* data = GameData::getInstance();
+        if (data->onIsSwitchScene()) return;
+        data->playEffect("Sound/click.mp3", false);
+        openRuleDialog();
+    }, kClickEffectNone);
+    rules->setName("mBattlePassRuleBtn");
+    rules->setPosition(win.width - 60, win.height - 120);
+    mask->addChild(rules);
+    return rules;
+}
+
+MySprite* createCaptionButton(const std::string& picture, const MySpriteCallback& callback, EClickEffect effect,
+                              const std::string& caption, float size, const engine::Color4B& outline,
+                              int outlineWidth, const std::string& captionName) {
+    MySprite* button = xal_CreateMySprite(picture, callback, effect);
+    const engine::Size b = button->getContentSize();
+    engine::Label* label = addText(button, caption, kTextFont, size, engine::Vec2(b.width / 2, b.height / 2),
+                                   engine::Color3B(255, 255, 255), outline, outlineWidth);
+    if (!captionName.empty()) label->setName(captionName);
+    return button;
+}
+
+std::string playerPicturePath() {
+    InformationManager* info = InformationManager::getInstance();
+    PictureModel* picture = info->getPictureModelById(info->getCurPictureNum());
+    return picture ? picture->getIcon() : "";
+}
+
+std::string playerBannerPath() {
+    InformationManager* info = InformationManager::getInstance();
+    BannerModel* banner = info->getBannerModelById(info->getCurBannerNum());
+    return banner ? banner->getIcon() : "";
 }
 
 void takePicture(engine::Sprite* target, const std::string& path) {

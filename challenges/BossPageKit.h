@@ -7,6 +7,8 @@
 
 #include "engine/Types.h"
 
+#include "kit/MySprite.h"
+
 namespace engine {
 class Label;
 class Node;
@@ -32,8 +34,19 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const std:
 engine::Label* addShadowText(engine::Node* parent, const std::string& text, const std::string& font,
                              float size, engine::Vec2 position, const engine::Color3B& color,
                              const engine::Color3B& shadow, engine::Vec2 shadowOffset);
-// Widens a centred background to the window width when it is narrower.
-void stretchToWindowWidth(engine::Node* background);
+// A page background (through GameData::getRealPath), named, centred on the window, widened to
+// the window width when it is narrower, added to mask.
+engine::Sprite* addBackground(engine::Node* mask, const std::string& name, const std::string& picture);
+// The top-left back button (not swallowing) and the top-right rules button of a page's mask.
+MySprite* addBackButton(engine::Node* mask, const std::string& name, const MySpriteCallback& callback, int z);
+MySprite* addRulesButton(engine::Node* mask);
+// A button of picture with a white caption, outlined, centred on it; the caller places it.
+MySprite* createCaptionButton(const std::string& picture, const MySpriteCallback& callback, EClickEffect effect,
+                              const std::string& caption, float size, const engine::Color4B& outline,
+                              int outlineWidth, const std::string& captionName = "");
+// The icon paths of the player's current profile picture and banner ("" when missing).
+std::string playerPicturePath();
+std::string playerBannerPath();
 // Gives target the picture of a new sprite of path (its frame, or its texture); a path that
 // names no picture leaves target as it is.
 void takePicture(engine::Sprite* target, const std::string& path);

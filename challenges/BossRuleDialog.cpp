@@ -79,13 +79,11 @@ void BossRuleDialog::initView() {
                                 engine::Vec2(3, -5));
     }
 
-    MySprite* ok = xal_CreateMySprite("vip/dy_bt_1.png", [this](engine::Ref*) { onOkBtn(); }, kClickEffectScale);
+    MySprite* ok = bosspage::createCaptionButton("vip/dy_bt_1.png", [this](engine::Ref*) { onOkBtn(); },
+                                                 kClickEffectScale, "OK", kOkCaptionSize, engine::Color4B(7, 7, 42, 255), 4);
     ok->setName("mBuyMoneyBtn");
-    ok->setPosition(engine::Vec2(win.width / 2, kOkBottomOffset));
+    ok->setPosition(win.width / 2, kOkBottomOffset);
     mask->addChild(ok, kOkZ);
-    const engine::Size button = ok->getContentSize();
-    bosspage::addText(ok, "OK", bosspage::kTextFont, kOkCaptionSize, engine::Vec2(button.width / 2, button.height / 2),
-                      white, engine::Color4B(7, 7, 42, 255), 4);
 
     for (int k = 1; k <= kAppearCount; ++k) {
         engine::Node* piece = mask->getChildByName(kAppearPrefix + std::to_string(k));
