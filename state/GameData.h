@@ -443,7 +443,8 @@ public:
     int getCurSong() const { return mCurSong; }
     void setCurModel(int mode) { mCurModel = mode; }
     int getCurModel() const { return mCurModel; }
-    // Starts the current song in the current mode (GameDataPlayRoad.cpp).
+    // Starts the current song in the current mode (GameDataPlayRoad.cpp): a built-in song at
+    // once, any other through the download screen once its files are all present.
     void onGoToGameScene();
     // The analytics event "click_start_song" of the next song, with the game-mode and page
     // words set before (GameDataPlayRoad.cpp).

@@ -1,12 +1,80 @@
-// The road into play. Until the play scene exists this only records the request, so the
-// pages that start a song (the shop's reward pop-up among them) have their call to make.
+// The road into play: every page that starts a song leaves through onGoToGameScene, which
+// enters the play scene at once for a built-in song and otherwise fetches the song's files
+// through the download screen first.
+#include <algorithm>
+#include <new>
+
 #include "bridge/FirebaseAnalyticsService.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "play/GameScene.h"
+#include "startup/DownLoadLayer.h"
 #include "state/GameData.h"
 
+namespace {
+
+const char* const kTag = "road";
+const int kDownloadScreenZ = 99999;
+const int kSongKind = 3;
+// Shown when the files came but the song still lacks some of them.
+const char* const kIncompleteSongTip = "song_files_incomplete";
+
+void enterPlayScene() {
+    GameScene* scene = new (std::nothrow) GameScene();
+    if (!scene) return;
+    if (!scene->init()) {
+        delete scene;
+        engine::log::error(kTag, "the play scene could not be made");
+        return;
+    }
+    scene->autorelease();
+    engine::Director::getInstance()->replaceScene(scene);
+}
+
+}  // namespace
+
 void GameData::onGoToGameScene() {
-    engine::log::info("state", "go to game scene: song " + std::to_string(getCurSong()) + ", mode " +
-                                   std::to_string(getCurModel()));
+    setShowDownLoadSongId(-1);
+    const int songId = getCurSong();
+    engine::log::info(kTag, "go to game scene: song " + std::to_string(songId) + ", mode " +
+                                std::to_string(getCurModel()));
+    if (std::find(mBuiltInSongList.begin(), mBuiltInSongList.end(), songId) != mBuiltInSongList.end()) {
+        enterPlayScene();
+        return;
+    }
+    if (!getSongByID(songId) && !getSpecialSongByID(songId)) {
+        engine::log::warn(kTag, "song " + std::to_string(songId) + " is in no table; staying on the page");
+        return;
+    }
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return;
+
+    DownLoadLayer* screen = new (std::nothrow) DownLoadLayer();
+    if (!screen) return;
+    if (!screen->init()) {
+        delete screen;
+        return;
+    }
+    screen->autorelease();
+    running->addChild(screen, kDownloadScreenZ);
+    for (const std::string& path : getSongInHotUpateListModel(songId)) screen->downloadList.push_back("resources/" + path);
+    screen->downloadList.push_back("data/" + std::to_string(songId) + ".mp3");
+    screen->setSuccessCallback([songId](engine::Ref*) {
+        GameData* gd = GameData::getInstance();
+        gd->checkNowVersion();
+        if (gd->checkFileisDownloadAll(std::to_string(songId), kSongKind, "")) {
+            engine::log::info(kTag, "Success");
+            enterPlayScene();
+            return;
+        }
+        // The downloads worked but the song is still not whole: say so rather than leave the
+        // player waiting for a song that never starts.
+        engine::log::warn(kTag, "song " + std::to_string(songId) + " is incomplete after its downloads");
+        gd->showTip(kIncompleteSongTip);
+    });
+    screen->setFailureCallback([](engine::Ref*) { engine::log::warn(kTag, "Failure"); });
+    screen->initView(false);
 }
 
 void GameData::onClickPlaySong(std::string songName, std::string enterType) {

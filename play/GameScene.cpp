@@ -1,0 +1,538 @@
+// The play scene: construction, entry and exit, the song set-up, the lane keys, the per-frame
+// update and the song clock, the song audio, the song-time bar, the ready countdown, stopping
+// and restarting play, and the back button.
+#include "play/GameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bridge/FirebaseAnalyticsService.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Touch.h"
+#include "home/HomeScene.h"
+#include "kit/MySprite.h"
+#include "kit/XalUtils.h"
+#include "kit/xalUIProgressBar.h"
+#include "play/BlockSprite.h"
+#include "state/GameData.h"
+#include "state/models/BlockAttribute.h"
+#include "state/models/SongModel.h"
+#include "stats/InformationManager.h"
+
+namespace {
+
+const char* const kTag = "play";
+const char* const kKeyPictures[GameScene::kLaneCount] = {
+    "home/Block/btn/left.png", "home/Block/btn/down.png", "home/Block/btn/up.png", "home/Block/btn/right.png"};
+const char* const kBackPicture = "song/back.png";
+const char* const kBackRightPicture = "song/back_right.png";
+const char* const kBackRightTipPicture = "song/back_right_tip.png";
+const char* const kGuardPicture = "mask9.png";
+const char* const kTimeBarPicture = "game/wfds_pic_3_2.png";
+const char* const kTimeBarBackgroundPicture = "game/wfds_pic_3.png";
+const char* const kReadyPicture = "home/ready.png";
+const char* const kGoPicture = "home/go.png";
+const int kKeyTagBase = 1000;
+const int kKeyZ = 2;
+const int kBackButtonZ = 10;
+const int kGuardZ = 999;
+const int kTimeBarZ = 100;
+const int kBossChallengeMode = 3;
+const float kBackButtonInset = 80.0f;
+const engine::Size kFirstGameBackArea(400, 200);
+const float kGuardScale = 1.05f;
+const float kReadyScale = 0.75f;
+const float kGrowTime = 0.2f;
+const float kReadyShownTime = 1.3f;
+const int kPictureZ = 99;
+const float kTimeBarTopInset = 80.0f;
+
+std::string modeWord() { return GameData::getInstance()->getCurModel() != 0 ? "storymode" : "freeplay"; }
+
+}  // namespace
+
+GameScene::GameScene() {
+    GameData* gd = GameData::getInstance();
+    gd->setShowDownLoadSongId(-1);
+    gd->setIsGamePlay(true);
+    isFirstGame = false;
+    songName.clear();
+    isOver = false;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref* sender) { onStopGame(sender); }, "StopGame", nullptr);
+}
+
+GameScene::~GameScene() {
+    GameData::getInstance()->setIsGamePlay(false);
+    for (const std::string& path : loadList) xal_RemoveTexture(path, true);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+void GameScene::onEnter() {
+    CSceneEx::onEnter();
+    initView();
+}
+
+void GameScene::onExit() {
+    GameData::getInstance()->stopAudioEngine(musicId, false);
+    musicId = -1;
+    unscheduleAllCallbacks();
+    CSceneEx::onExit();
+}
+
+engine::Node* GameScene::laneKey(int lane) const {
+    if (lane < 0 || lane >= laneCount) return nullptr;
+    return getChildByName("mKey_" + std::to_string(lane));
+}
+
+float GameScene::laneX(int lane) const {
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    return laneUnit * width + 2 * laneUnit * static_cast<float>(lane) * width;
+}
+
+void GameScene::initView() {
+    GameData* gd = GameData::getInstance();
+    gd->audioReset();
+    gd->setCurShiTingId(-1);
+    idleEnabled = false;
+    songOffset = gd->getTitleTime() + static_cast<float>(gd->getCheckTime()) / 1000.0f;
+
+    onInitSong();
+
+    isMusicStarted = false;
+    nextRow = 0;
+    songClock = 0.0f;
+    isOver = false;
+    isWaitingForTap = true;
+    shakeMode = false;
+    stageOffset = engine::Vec2();
+    idlePeriod = 0.0f;
+    idleLongest = 0.0f;
+    idleTimeScale = 1.0f;
+    idlePhase = 0.0f;
+    vibrateReady = true;
+    bpm = kDefaultBpm;
+    lastHitOffsetMs = 0.0f;
+    lastHitLane = 0;
+    if (!chartRows.empty() && chartRows.front()->getBlockBpm() > 0) bpm = chartRows.front()->getBlockBpm();
+
+    // The audio starts muted at entry; the countdown's end aligns it and makes it audible.
+    musicId = -1;
+    if (!isMusicStarted) {
+        isMusicStarted = true;
+        onPlaySongMusic();
+    }
+
+    onCameraAnimation(0, 0);
+    onInitKeys();
+    onInitHp();
+    onInitScore(false);
+    for (size_t i = 0; i < characterIdleFlags.size(); ++i) {
+        onHeroAnimation(i < characterOrder.size() ? characterOrder[i] : 0, -1, true, false);
+    }
+    isLeaving = false;
+
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float top = win.height - kBackButtonInset + static_cast<float>(gd->getTopDropHeight());
+    MySprite* back = xal_CreateMySprite(gd->getRealPath(isFirstGame ? kBackRightPicture : kBackPicture),
+                                        [this](engine::Ref* sender) { onBackButton(sender); }, kClickEffectScale);
+    back->setPosition(kBackButtonInset, top);
+    back->setName("mStopMyGameBtn");
+    addChild(back, kBackButtonZ);
+    if (gd->getCurModel() == kBossChallengeMode) back->setVisible(false);
+    if (isFirstGame) {
+        engine::Sprite* tip = xal_CreateSprite(kBackRightTipPicture);
+        tip->setAnchorPoint(engine::Vec2(1, 0.5f));
+        tip->setPosition(-5, back->getContentSize().height / 2);
+        back->addChild(tip);
+        back->setPosition(win.width - kBackButtonInset, top);
+        back->setTouchAreaSize(kFirstGameBackArea);
+    } else {
+        back->setTouchAreaSizeScale(2.0f);
+    }
+
+    movieMode = false;
+    onMovieMode();
+    initAction();
+}
+
+void GameScene::onInitSong() {
+    GameData* gd = GameData::getInstance();
+    for (auto it = noteSprites.rbegin(); it != noteSprites.rend(); ++it) {
+        if (*it) (*it)->removeFromParent();
+    }
+    noteSprites.clear();
+
+    songId = gd->getCurSong();
+    idleStartTime = 0.0f;
+    iconPulseStartTime = 0.0f;
+    barPulseStartTime = 0.0f;
+    startHp = kDefaultStartHp;
+    combo = maxCombo = goodCount = missCount = perfectCount = 0;
+    songName.clear();
+
+    isReplay = gd->getIsReplay();
+    gd->setIsReplay(false);
+    isFirstGame = gd->getFirstGamePlay();
+
+    if (isFirstGame) {
+        // Early taps of the first-launch song are swallowed for a moment.
+        addTapGuard("mFirstGamePlayMc", kGuardZ);
+        if (engine::Node* guard = getChildByName("mFirstGamePlayMc")) {
+            guard->scheduleOnce([this](float) { removeChildByName("mFirstGamePlayMc"); }, kFirstGameGuardTime,
+                                "mFirstGamePlayMc");
+        }
+    }
+    gd->setFirstGamePlay(false);
+
+    SongModel* song = gd->getSongByID(songId);
+    if (gd->getCurModel() == kBossChallengeMode && gd->getIsBossChallenge()) song = gd->getSpecialSongByID(songId);
+    if (song) {
+        songName = song->getSongName();
+        FirebaseAnalyticsService* analytics = FirebaseAnalyticsService::getInstance();
+        if (!isFirstGame && gd->getFirstClickSong()) {
+            gd->setFirstClickSong(false);
+            analytics->trackEvent3("rookie_firstsong", "song_name;mode", (songName + ";" + modeWord()).c_str());
+        }
+        gd->setStartGameNum(gd->getStartGameNum() + 1);
+        InformationManager* info = InformationManager::getInstance();
+        info->setPlaySongNum(info->getPlaySongNum() + 1);
+        analytics->trackEventThinking_User("last_song", songName.c_str(), "string");
+        const int started = gd->getStartGameNum();
+        if (started == 1 || started == 2) {
+            const std::string values = songName + ";" + (isFirstGame ? "true" : "false") + ";" +
+                                       gd->getPlayGameModStr() + ";" + gd->getPlayGamePageStr();
+            analytics->trackEventThinking_String(started == 1 ? "rookie_firstsong" : "rookie_secondsong",
+                                                 "songname;is_guide;enter_type;game_mode", values.c_str());
+        }
+        const std::string enter = songName + ";" + gd->getPlayGameStr() + ";" + gd->getPlayGameModStr() + ";" +
+                                  gd->getPlayGamePageStr();
+        analytics->trackEventThinking_String("enter_ingame", "songname;enter_type;game_mode;placement", enter.c_str());
+        const std::string ingame = songName + ";" + (isReplay ? "true" : "false") + ";" + modeWord();
+        analytics->trackEvent3("enter_ingame", "song_name;is_replay;mode", ingame.c_str());
+
+        sceneIds = song->SongSceneIds;
+        if (!sceneIds.empty()) onReplaceHeroModel(sceneIds.front());
+        // A song without health would divide the health bar by zero: it plays with the default.
+        startHp = song->getSongHp() > 0 ? song->getSongHp() : kDefaultStartHp;
+        if (song->getSongHp() <= 0) {
+            engine::log::warn(kTag, "song " + std::to_string(songId) + " has no health; playing with " +
+                                        std::to_string(kDefaultStartHp));
+        }
+        heroHpPaths = song->SongHeroHpPaths;
+        idleStartTime = song->getSongDjTime();
+        iconPulseStartTime = song->getSongHpIconTime();
+        barPulseStartTime = song->getSongHpTime();
+        ratingThresholds = song->SongRatingThresholds;
+    }
+
+    shakeMode = false;
+    stageOffset = engine::Vec2();
+    hp = startHp;
+    feverOn = 0;
+
+    char name[16];
+    std::snprintf(name, sizeof name, "%d", songId);
+    chartRows = gd->getBlockAttributeMap(name);
+    dropImpossibleRows();
+    maxScoreNotes = 0;
+    maxScore = 0;
+    score = 0;
+    songEndTime = kDefaultSongEndTime;
+
+    int guideNotes = 0;
+    for (BlockAttribute* row : chartRows) {
+        const bool playerRow = static_cast<unsigned>(row->getBlockTrack()) < static_cast<unsigned>(kLaneCount) &&
+                               row->getBlockMusthit() == 0;
+        if (playerRow) {
+            if (songId == kTutorialSongId && guideNotes < kTutorialGuideNotes) {
+                row->setBlockGuideType(1);
+                ++guideNotes;
+            }
+            maxScore += maxScoreNotes < startHp + kRowsBeforeFever ? kPerfectPoints : kFeverPoints;
+            ++maxScoreNotes;
+        }
+    }
+    if (!chartRows.empty()) songEndTime = chartRows.back()->getBlockTime();
+}
+
+void GameScene::dropImpossibleRows() {
+    const size_t before = chartRows.size();
+    chartRows.erase(std::remove_if(chartRows.begin(), chartRows.end(),
+                                   [](const BlockAttribute* row) { return row->getBlockTrack() < 0; }),
+                    chartRows.end());
+    if (chartRows.size() != before) {
+        engine::log::warn(kTag, "song " + std::to_string(songId) + ": " + std::to_string(before - chartRows.size()) +
+                                    " rows on a negative lane skipped");
+    }
+}
+
+void GameScene::onInitKeys() {
+    GameData* gd = GameData::getInstance();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    hitLineY = kHitLineShare * win.height;
+    laneCount = kLaneCount;
+    laneUnit = kLaneUnit;
+    for (int i = 0; i < laneCount; ++i) {
+        engine::Sprite* key = xal_CreateSprite(gd->getRealPath(kKeyPictures[i]));
+        key->setName("mKey_" + std::to_string(i));
+        key->setTag(kKeyTagBase + i);
+        addChild(key, kKeyZ);
+        key->setPosition(laneX(i), hitLineY);
+
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this, key](engine::Touch* touch, engine::Event*) {
+            const engine::Size winSize = engine::Director::getInstance()->getWinSize();
+            const engine::Size size = key->getContentSize();
+            const float column = winSize.width / static_cast<float>(laneCount);
+            // The whole column of the lane, from the bottom of the window to above its top.
+            const engine::Rect zone(size.width / 2 - column / 2, -hitLineY, column, size.height + winSize.height);
+            if (!zone.containsPoint(key->convertToNodeSpace(touch->getLocation()))) return false;
+            const int lane = std::min(std::max(key->getTag() - kKeyTagBase, 0), laneCount - 1);
+            onKeysTouchAction(lane, false);
+            onStartGame(lane);
+            return true;
+        };
+        listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+        listener->onTouchEnded = [this, key](engine::Touch*, engine::Event*) {
+            onKeysTouchAction(key->getTag() - kKeyTagBase, true);
+        };
+        listener->onTouchCancelled = listener->onTouchEnded;
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, key);
+    }
+}
+
+void GameScene::onGameUpdate(float dt) {
+    songClock += dt;
+    if (idleEnabled) onDragonBonesUpdate(dt);
+    onCurSongTimeLabel();
+    onAddGameBlocks();
+    passNotes();
+    // A death in the pass has already stopped play; the end of the song is a second stop.
+    if (!isOver && noteSprites.empty() && nextRow >= static_cast<int>(chartRows.size())) onOverGame();
+}
+
+void GameScene::onPlaySongMusic() {
+    GameData* gd = GameData::getInstance();
+    char name[32];
+    std::snprintf(name, sizeof name, "%d.mp3", songId);
+    char asset[40];
+    std::snprintf(asset, sizeof asset, "data/%d.mp3", songId);
+    const std::string path = gd->isDownLoaDingSongString(songId)
+                                 ? engine::FileUtils::getInstance()->getWritablePath() + "data/" + name
+                                 : std::string(asset);
+    musicId = gd->play2d(path.c_str(), true, 1.0f) ? 1 : 0;
+    gd->setVolume(musicId, 0);
+}
+
+void GameScene::setSongTime() {
+    GameData* gd = GameData::getInstance();
+    gd->setVolume(musicId, 0);
+    scheduleOnce([this](float) { GameData::getInstance()->setCurrentTime(musicId, songClock); }, kSeekDelay,
+                 "setCurrentTime");
+    scheduleOnce([this](float) { GameData::getInstance()->setVolume(musicId, GameData::getInstance()->getBgmVolume()); },
+                 kVolumeDelay, "mSongMp3Num");
+}
+
+void GameScene::onStopGame(engine::Ref*) {
+    // Coming back to the foreground resumes the music; a stopped song stays silent.
+    if (isOver || isLeaving) GameData::getInstance()->pauseAudioEngine(musicId, false);
+    scheduleOnce([this](float) { GameData::getInstance()->setCurrentTime(musicId, songClock); }, kSeekDelay,
+                 "onStopGame");
+}
+
+void GameScene::onCurSongTimeLabel() {
+    const float percent = songEndTime > 0 ? std::min(songClock / songEndTime * 100.0f, 100.0f) : 100.0f;
+    auto* bar = dynamic_cast<xalUIProgressBar*>(getChildByName("mCurSongTimeBar"));
+    if (!bar) {
+        bar = xalUIProgressBar::create(kTimeBarPicture, kTimeBarBackgroundPicture);
+        if (!bar) return;
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const float inset = GameData::getInstance()->getTopDropHeight() != 0 ? kTimeBarTopInset : 0.0f;
+        bar->setPosition(win.width / 2, win.height - inset - 3);
+        bar->setName("mCurSongTimeBar");
+        addChild(bar, kTimeBarZ);
+    }
+    bar->setPercentage(percent);
+}
+
+void GameScene::addTapGuard(const std::string& name, int z) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    MySprite* guard = xal_CreateMySprite(kGuardPicture, [](engine::Ref*) {}, kClickEffectNone);
+    const engine::Size picture = guard->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+        guard->setScale(win.width * kGuardScale / picture.width, win.height * kGuardScale / picture.height);
+    }
+    guard->setTouchAreaSize(engine::Size(win.width / std::max(guard->getScaleX(), 0.001f),
+                                         win.height / std::max(guard->getScaleY(), 0.001f)));
+    guard->setPosition(win.width / 2, win.height / 2);
+    guard->setName(name);
+    guard->setOpacity(0);
+    addChild(guard, z);
+}
+
+void GameScene::onReadyGame(bool start) {
+    if (getChildByName("mReadyMc")) return;
+    if (engine::Node* guide = getChildByName("mNewbieGuideMc")) {
+        guide->setScale(0);
+        guide->setVisible(false);
+        guide->runAction(engine::RemoveSelf::create());
+    }
+    if (engine::Node* bar = getChildByName("mHpDi")) bar->setVisible(false);
+
+    addTapGuard("mReadyMc", kGuardZ);
+    GameData::getInstance()->playEffect("mp3/intro.mp3", false);
+    if (start) {
+        scheduleOnce([this](float) { onReadyStart(); }, kReadyDelay, "mReadyMcStart1");
+    } else {
+        scheduleOnce([this](float) { onReadyResume(); }, kReadyDelay, "mReadyMcStart2");
+    }
+    scheduleOnce([this](float) { onReadyEnd(); }, kReadyDelay, "mReadyMcStart3");
+
+    engine::Node* guard = getChildByName("mReadyMc");
+    const engine::Size size = guard->getContentSize();
+    const engine::Vec2 centre(size.width / 2, size.height / 2);
+    engine::Sprite* ready = xal_CreateSprite(kReadyPicture);
+    ready->setPosition(centre);
+    ready->setScale(0);
+    guard->addChild(ready, kPictureZ);
+    ready->runAction(engine::ScaleTo::create(kGrowTime, kReadyScale));
+    ready->runAction(engine::Sequence::create(engine::DelayTime::create(kReadyShownTime), engine::RemoveSelf::create()));
+    engine::Sprite* go = xal_CreateSprite(kGoPicture);
+    go->setPosition(centre);
+    go->setScale(0);
+    guard->addChild(go, kPictureZ);
+    go->runAction(engine::Sequence::create(engine::DelayTime::create(kReadyShownTime),
+                                           engine::ScaleTo::create(kGrowTime, 1.0f)));
+}
+
+void GameScene::onReadyStart() {
+    isWaitingForTap = false;
+    if (isMusicStarted) {
+        setSongTime();
+    } else {
+        isMusicStarted = true;
+        onPlaySongMusic();
+    }
+    if (idleStartTime > 0) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onDaijiAnimation), idleStartTime);
+    } else if (!isOver) {
+        idleEnabled = true;
+    }
+    if (iconPulseStartTime > 0) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpIconAction), iconPulseStartTime);
+    } else {
+        onHpIconAction();
+    }
+    if (barPulseStartTime > 0) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpAction), barPulseStartTime);
+    } else {
+        onHpAction();
+    }
+    schedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
+}
+
+void GameScene::onReadyResume() {
+    isOver = false;
+    hp = startHp;
+    onInitHp();
+    schedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
+    setSongTime();
+    onGameStartAnimation();
+}
+
+void GameScene::onReadyEnd() {
+    if (engine::Node* bar = getChildByName("mHpDi")) bar->setVisible(true);
+    removeChildByName("mReadyMc");
+}
+
+void GameScene::onGameStopAnimation() {
+    if (iconPulseStartTime > songClock) unschedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpIconAction));
+    if (barPulseStartTime > songClock) unschedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpAction));
+    for (int i = 0; i < laneCount; ++i) onKeysTouchAction(i, true);
+    GameData::getInstance()->pauseAudioEngine(musicId, false);
+    if (engine::Node* bar = getChildByName("mHpDi")) {
+        bar->pause();
+        if (engine::Node* icon = bar->getChildByName("mHpBf")) icon->pause();
+        if (engine::Node* icon = bar->getChildByName("mHpGf")) icon->pause();
+    }
+    for (int i = 0; i < laneCount; ++i) {
+        if (engine::Node* key = laneKey(i)) key->pause();
+    }
+}
+
+void GameScene::onGameStartAnimation() {
+    if (idleStartTime > songClock) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onDaijiAnimation), idleStartTime - songClock);
+    }
+    if (iconPulseStartTime > songClock) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpIconAction), iconPulseStartTime - songClock);
+    }
+    if (barPulseStartTime > songClock) {
+        scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpAction), barPulseStartTime - songClock);
+    }
+    GameData::getInstance()->resumeAudioEngine(musicId, false);
+    if (engine::Node* bar = getChildByName("mHpDi")) {
+        bar->resume();
+        if (engine::Node* icon = bar->getChildByName("mHpBf")) icon->resume();
+        if (engine::Node* icon = bar->getChildByName("mHpGf")) icon->resume();
+    }
+    for (int i = 0; i < laneCount; ++i) {
+        if (engine::Node* key = laneKey(i)) key->resume();
+    }
+}
+
+void GameScene::setHpAndKeyVisible(bool visible) {
+    if (engine::Node* back = getChildByName("mStopMyGameBtn")) {
+        back->setVisible(visible && GameData::getInstance()->getCurModel() != kBossChallengeMode);
+    }
+    for (int i = 0; i < laneCount; ++i) {
+        if (engine::Node* key = laneKey(i)) key->setVisible(visible);
+    }
+    if (engine::Node* bar = getChildByName("mHpDi")) bar->setVisible(visible);
+}
+
+void GameScene::onBackButton(engine::Ref*) {
+    if (isOver || isLeaving) return;
+    unschedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
+    onGameStopAnimation();
+    GameData* gd = GameData::getInstance();
+    gd->setBannerVisible(false, "");
+    isLeaving = true;
+    gd->playEffect("Sound/close.mp3", false);
+    gd->onSwitchScene(false, true, 999, 0.1f);
+    scheduleOnce(
+        [](float) {
+            GameData::getInstance()->showInterstitialAd(
+                [] {
+                    HomeScene* home = HomeScene::create();
+                    if (!home) {
+                        engine::log::error(kTag, "the home scene could not be made; staying on the song");
+                        return;
+                    }
+                    engine::Director::getInstance()->replaceScene(home);
+                },
+                0, "inter_return");
+        },
+        kLeaveDelay, "mHomeBtn");
+}
+
+void GameScene::addLoadNextTextures(std::string pathFormat, int count) {
+    if (count == -1) {
+        loadList.push_back(pathFormat);
+        return;
+    }
+    const size_t slot = pathFormat.find("%d");
+    if (slot == std::string::npos) return;
+    for (int i = 1; i < count; ++i) {
+        std::string path = pathFormat;
+        loadList.push_back(path.replace(slot, 2, std::to_string(i)));
+    }
+}

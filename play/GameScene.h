@@ -1,0 +1,231 @@
+#pragma once
+// The scene of one song. Its own song clock is the time base of play: 0 when the scene is
+// built, still until the ready countdown ends, then growing by the frame time in every
+// per-frame update. Chart rows are placed on that clock at their chart time plus songOffset;
+// the song audio is re-aligned to the clock by seeking, never the other way round.
+//
+// The implementation is split by concern: GameScene.cpp (construction, song set-up, keys,
+// clock, audio, countdown, back button), GameSceneNotes.cpp (spawn, note pass, row effects),
+// GameSceneJudge.cpp (judging, health, fever, score), GameSceneVisuals.cpp (key and judgement
+// visuals), GameSceneFlow.cpp (flow around the play loop and the hand-over of the result),
+// GameSceneStaging.cpp (stage and characters).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "kit/CSceneEx.h"
+
+class BlockAttribute;
+class BlockSprite;
+class HeroModel;
+
+class GameScene : public CSceneEx {
+public:
+    // ---- Rules of play ----------------------------------------------------------------------
+    // Rows spawn this far ahead of the clock.
+    static constexpr float kSpawnAhead = 5.0f;
+    // |d| below these: perfect, good (d = song clock - note time at the tap).
+    static constexpr float kPerfectWindow = 0.1f;
+    static constexpr float kGoodWindow = 0.2f;
+    // A guide note pauses play this long after its time.
+    static constexpr float kGuidePauseDelay = 0.05f;
+    static constexpr int kPerfectPoints = 100;
+    static constexpr int kGoodPoints = 80;
+    static constexpr int kFeverPoints = 200;
+    static constexpr int kMissHealthLoss = 5;
+    static constexpr int kDefaultStartHp = 20;
+    // Player rows beyond startHp + this count at fever points in the maximum score.
+    static constexpr int kRowsBeforeFever = 18;
+    static constexpr int kFeverFeed = 5;
+    static constexpr float kFeverFull = 100.0f;
+    static constexpr int kTutorialSongId = 1001;
+    static constexpr int kTutorialGuideNotes = 8;
+    static constexpr float kHitLineShare = 0.15f;
+    static constexpr int kLaneCount = 4;
+    static constexpr float kLaneUnit = 0.125f;
+    static constexpr float kDefaultBpm = 100.0f;
+    static constexpr float kDefaultSongEndTime = 60.0f;
+    static constexpr float kReadyDelay = 1.8f;
+    static constexpr float kSeekDelay = 0.2f;
+    static constexpr float kVolumeDelay = 0.4f;
+    static constexpr float kLeaveDelay = 0.25f;
+    static constexpr float kEndOfSongDelay = 1.0f;
+    static constexpr float kDeathOfferDelay = 1.0f;
+    static constexpr float kFirstGameGuardTime = 0.5f;
+    static constexpr float kVibrateInterval = 0.1f;
+    static constexpr int kVibrateDuration = 20;
+
+    // Judgement kinds, as the judgement display takes them.
+    enum JudgementKind { kPerfect = 0, kGood = 1, kPassed = 2, kEmptyTap = 3 };
+
+    // What a tool watching the play learns of each judgement.
+    struct Judgement {
+        float clock = 0.0f;
+        int lane = 0;
+        // (song clock - note time) x 1000; 0 for an automatic hit and for an empty tap.
+        float offsetMs = 0.0f;
+        int kind = kPerfect;
+        bool automatic = false;
+    };
+
+    GameScene();
+    ~GameScene() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Scene, song set-up, keys, clock, audio (GameScene.cpp) -----------------------------
+    void initView();
+    void onInitSong();
+    void onInitKeys();
+    void onGameUpdate(float dt);
+    void onPlaySongMusic();
+    void setSongTime();
+    void onStopGame(engine::Ref* sender);
+    void onCurSongTimeLabel();
+    void onReadyGame(bool start);
+    void onGameStopAnimation();
+    void onGameStartAnimation();
+    void setHpAndKeyVisible(bool visible);
+    void addLoadNextTextures(std::string pathFormat, int count);
+    // The back button's tap handler.
+    void onBackButton(engine::Ref* sender);
+
+    // ---- Notes (GameSceneNotes.cpp) ---------------------------------------------------------
+    void onAddGameBlocks();
+    // Consumes a note's head and applies its row effects.
+    void onRemoveSpPng(BlockSprite* note);
+
+    // ---- Judging, health, fever, score (GameSceneJudge.cpp) ---------------------------------
+    void onStartGame(int lane);
+    void onComboAnimation(int kind);
+    void onInitHp();
+    void onHpEffect(int amount);
+    void onCrazyBtn();
+    void onInitScore(bool scoreChanged);
+
+    // ---- Key and judgement visuals (GameSceneVisuals.cpp) -----------------------------------
+    void onKeysTouchAction(int lane, bool released);
+    void onKeysHitAction(int lane, int index);
+    void addComboArmature(int kind);
+    void onShowTip(std::string key);
+    void onHpAction(float unused = 0.0f);
+    void onHpIconAction(float unused = 0.0f);
+
+    // ---- Flow around play and the hand-over (GameSceneFlow.cpp) -----------------------------
+    void initAction();
+    void onAddScenarioDialog();
+    void onNewbieGuide(bool start);
+    void onGuideBlock(BlockSprite* note);
+    bool isFirstGameOrGuideGame() const;
+    void onOverGame();
+    void onDeathArmature();
+    void addGameReliveDialog(float unused = 0.0f);
+    void onReliveConfirmed(engine::Ref* sender);
+    void onReliveCanceled(engine::Ref* sender);
+    void onOverGameLayer();
+
+    // ---- Stage and characters (GameSceneStaging.cpp) ----------------------------------------
+    void onReplaceHeroModel(int sceneId);
+    void onCameraAnimation(int camera, float zoom);
+    void onHeroAnimation(int index, int lane, bool hit, bool rival);
+    void onHeroAnimationVisible(bool visible);
+    void onMovieMode();
+    void onDaijiAnimation(float unused = 0.0f);
+    void onDragonBonesUpdate(float dt);
+    void onShakeAc(int lane);
+    void doShakeTime(int duration);
+    void onReplaceHeroAnimation(int sceneId);
+
+    // Where a tap on a lane lands: the lane's centre on the hit line.
+    engine::Vec2 laneTapPoint(int lane) const { return engine::Vec2(laneX(lane), hitLineY); }
+
+    // For tools (the host program): told of every judgement as it is made.
+    std::function<void(const Judgement&)> judgementListener;
+
+    // ---- Fields, in declaration order -------------------------------------------------------
+    float songOffset = 0.0f;
+    int pendingFlip = 0;
+    int heroSlot = -1;
+    int heroFlip = 0;
+    int partnerSlot = -1;
+    int partnerFlip = 0;
+    std::vector<std::string> loadList;
+    bool isLeaving = false;
+    bool movieMode = false;
+    float hitLineY = 0.0f;
+    float songClock = 0.0f;
+    int laneCount = kLaneCount;
+    float laneUnit = kLaneUnit;
+    bool isOver = false;
+    bool isWaitingForTap = false;
+    bool isMusicStarted = false;
+    float lastHitOffsetMs = 0.0f;
+    int lastHitLane = 0;
+    bool vibrateReady = true;
+    int songId = 0;
+    int musicId = -1;
+    float bpm = kDefaultBpm;
+    float idleStartTime = 0.0f;
+    std::vector<BlockAttribute*> chartRows;
+    int nextRow = 0;
+    std::vector<BlockSprite*> noteSprites;
+    bool idleEnabled = false;
+    std::vector<bool> characterIdleFlags;
+    std::vector<int> sceneIds;
+    std::vector<std::string> stagePictures;
+    std::vector<std::string> characterPaths;
+    std::vector<float> characterScales;
+    std::vector<engine::Vec2> characterPositions;
+    std::vector<engine::Vec2> cameraPoints;
+    std::vector<std::string> heroHpPaths;
+    std::vector<int> characterOrder;
+    int combo = 0;
+    int maxCombo = 0;
+    int goodCount = 0;
+    std::vector<float> ratingThresholds;
+    int maxScoreNotes = 0;
+    int maxScore = 0;
+    int score = 0;
+    int missCount = 0;
+    int perfectCount = 0;
+    float songEndTime = kDefaultSongEndTime;
+    std::string songName;
+    bool isReplay = false;
+    bool isFirstGame = false;
+    std::vector<HeroModel*> heroModels;
+    float iconPulseStartTime = 0.0f;
+    float barPulseStartTime = 0.0f;
+    unsigned char feverOn = 0;
+    int startHp = kDefaultStartHp;
+    int hp = kDefaultStartHp;
+    bool shakeMode = false;
+    engine::Vec2 stageOffset;
+    float idlePeriod = 0.0f;
+    float idleLongest = 0.0f;
+    float idleTimeScale = 1.0f;
+    float idlePhase = 0.0f;
+
+private:
+    // The lane key of a lane, null outside 0 .. laneCount - 1.
+    engine::Node* laneKey(int lane) const;
+    float laneX(int lane) const;
+    // The counters and visuals of a perfect hit (judged or automatic).
+    void applyPerfectHit(bool vibrate);
+    void reportJudgement(int kind, int lane, float offsetMs, bool automatic);
+    // The note pass of the per-frame update, from the last note to the first.
+    void passNotes();
+    // Consumes tail entry i of a note.
+    void consumeTailEntry(BlockSprite* note, size_t i);
+    // Every singer of a sung note or event row animates its lane.
+    void singNote(BlockSprite* note);
+    void resumeFromGuide(int lane);
+    // Skips rows on lanes no key can ever take (negative lanes), with one log line.
+    void dropImpossibleRows();
+    void addTapGuard(const std::string& name, int z);
+    // One of the two forms of the countdown's end.
+    void onReadyStart();
+    void onReadyResume();
+    void onReadyEnd();
+};

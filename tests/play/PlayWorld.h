@@ -1,0 +1,136 @@
+#pragma once
+// A fresh world for the play scene: GameData on the sample assets, charts given row by row,
+// the scene entered through the road into play, and taps on lanes through the engine's touch
+// input. Time moves by frames of a chosen length (1/60 s unless a test says otherwise).
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "engine/testing/World.h"
+#include "kit/AppSettings.h"
+#include "kit/xalUIProgressBar.h"
+#include "play/BlockSprite.h"
+#include "play/GameScene.h"
+#include "results/GameOver.h"
+#include "state/GameData.h"
+#include "state/RecordPool.h"
+#include "state/models/BlockAttribute.h"
+#include "state/models/SongModel.h"
+#include "stats/InformationManager.h"
+
+// One chart row as the tests write it: time in seconds, lane, singer (0 the player), hold
+// length, speed (shares of the window height per second).
+struct Row {
+    float time;
+    int lane = 0;
+    int singer = 0;
+    int length = 0;
+    float speed = 1.0f;
+    float bpm = 0.0f;
+    int movie = -1;
+};
+
+class PlayWorld : public engine::testing::World {
+protected:
+    // A song of the sample catalogue that ships with the game (not the tutorial song).
+    static constexpr int kSong = 1002;
+
+    void SetUp() override {
+        World::SetUp();
+        AppSettings::resetForTests();
+        GameData::resetForTests();
+        InformationManager::resetForTests();
+        setAssetRoot(RHYTHM_ASSETS);
+        gd = GameData::getInstance();
+        // Past the first songs, where misses are forgiven.
+        gd->setStartGameNum(5);
+        gd->setFirstGamePlay(false);
+    }
+
+    void TearDown() override {
+        GameData::resetForTests();
+        InformationManager::resetForTests();
+        AppSettings::resetForTests();
+        World::TearDown();
+    }
+
+    // Replaces the cached chart of songId with rows (kept alive by the world).
+    void setChart(int songId, const std::vector<Row>& rows) {
+        std::vector<BlockAttribute*> chart;
+        int index = 0;
+        for (const Row& r : rows) {
+            auto* row = new BlockAttribute();
+            row->setBlockIndex(index++);
+            row->setBlockTime(r.time);
+            row->setBlockSpeed(r.speed);
+            row->setBlockTrack(r.lane);
+            row->setBlockMusthit(r.singer);
+            row->BlockSingers.push_back(r.singer);
+            row->setBlockLength(r.length);
+            row->setBlockBpm(r.bpm);
+            row->setBlockMovie(r.movie);
+            pool.adopt(row);
+            chart.push_back(row);
+        }
+        gd->setBlockAttributeMap(std::to_string(songId), chart);
+    }
+
+    void setStartHp(int songId, int hp) { gd->getSongByID(songId)->setSongHp(hp); }
+
+    // Enters the song through the road into play and runs to the first frame of play (the
+    // clock has just started: the first update has not run yet).
+    GameScene* enter(int songId = kSong, float frame = kFrame) {
+        judgements.clear();
+        gd->setCurSong(songId);
+        gd->onGoToGameScene();
+        step(frame);
+        scene = dynamic_cast<GameScene*>(runningScene());
+        if (!scene) return nullptr;
+        const auto update = static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate);
+        for (int i = 0; i < 1000 && !scene->isScheduled(update); ++i) step(frame);
+        return scene->isScheduled(update) ? scene : nullptr;
+    }
+
+    void step(float frame) { engine::Director::getInstance()->mainLoop(frame); }
+    void steps(int n, float frame = kFrame) {
+        for (int i = 0; i < n; ++i) step(frame);
+    }
+    // Frames until the song clock reaches t, or play stops (the clock then stands still).
+    void runUntilClock(float t, float frame = kFrame) {
+        for (int i = 0; i < 60 * 120 && runningScene() == scene && !scene->isOver && scene->songClock + frame / 2 < t; ++i) {
+            step(frame);
+        }
+        // The scene is gone: nothing of this test can go on.
+        if (runningScene() != scene) throw std::runtime_error("the song ended before " + std::to_string(t) + " s");
+    }
+    // Frames until the results scene runs; false after two minutes of frames.
+    GameOver* runToResults(float frame = kFrame) {
+        for (int i = 0; i < 120 * 240; ++i) {
+            if (auto* results = dynamic_cast<GameOver*>(runningScene())) return results;
+            step(frame);
+        }
+        return nullptr;
+    }
+
+    engine::Vec2 lanePoint(int lane) const {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return engine::Vec2(win.width * (0.125f + 0.25f * static_cast<float>(lane)), win.height * 0.15f);
+    }
+    void tapLane(int lane) { tap(lanePoint(lane)); }
+    void pressLane(int lane) { press(lanePoint(lane)); }
+
+    // Every judgement the scene reports, in order.
+    void recordJudgements() {
+        scene->judgementListener = [this](const GameScene::Judgement& j) { judgements.push_back(j); };
+    }
+
+    GameData* gd = nullptr;
+    GameScene* scene = nullptr;
+    RecordPool pool;
+    std::vector<GameScene::Judgement> judgements;
+};
