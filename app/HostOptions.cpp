@@ -16,11 +16,10 @@ bool parseSeconds(const std::string& text, double& out) {
     out = value;
     return true;
 }
-// "X,Y@SECONDS", e.g. "360,640@1.5".
+// "X,Y@SECONDS", e.g. "360,640@1.5", or "LANE@SECONDS", e.g. "2@4.25".
 bool parseTap(const std::string& text, HostTap& tap) {
     const size_t comma = text.find(',');
     const size_t at = text.find('@');
-    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
     double x = 0, y = 0, when = 0;
     auto number = [](const std::string& part, double& out) {
         if (part.empty()) return false;
@@ -29,6 +28,15 @@ bool parseTap(const std::string& text, HostTap& tap) {
         out = std::strtod(part.c_str(), &end);
         return errno == 0 && *end == '\0' && std::isfinite(out) && std::fabs(out) < 1e6;
     };
+    if (comma == std::string::npos && at != std::string::npos) {
+        const std::string lane = text.substr(0, at);
+        if (lane.size() != 1 || lane[0] < '0' || lane[0] > '9') return false;
+        if (!number(text.substr(at + 1), when) || when < 0) return false;
+        tap.lane = lane[0] - '0';
+        tap.at = when;
+        return true;
+    }
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
     if (!number(text.substr(0, comma), x) || !number(text.substr(comma + 1, at - comma - 1), y) ||
         !number(text.substr(at + 1), when) || when < 0) {
         return false;
@@ -42,7 +50,7 @@ bool parseTap(const std::string& text, HostTap& tap) {
 
 const char* hostUsage() {
     return "usage: game-host [--assets DIR] [--writable DIR] [--seconds N] [--settings FILE]\n"
-           "                 [--realtime] [--verbose] [--scene NAME] [--tap X,Y@T]...\n"
+           "                 [--realtime] [--verbose] [--scene NAME] [--tap X,Y@T|LANE@T]...\n"
            "  --assets DIR     the asset folder (default: assets)\n"
            "  --writable DIR   the writable folder: store, downloads (default: writable)\n"
            "  --seconds N      seconds of game time to run (default: 5)\n"
@@ -50,7 +58,8 @@ const char* hostUsage() {
            "  --realtime       run at the frame rate instead of as fast as possible\n"
            "  --verbose        log debug lines too\n"
            "  --scene NAME     the scene to open (default: splash; the list follows)\n"
-           "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n";
+           "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n"
+           "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n";
 }
 
 std::string HostOptions::value(const std::string& name, const std::string& fallback) const {
@@ -89,7 +98,7 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             HostTap tap;
             if (!value(text)) return false;
             if (!parseTap(text, tap)) {
-                error = "--tap takes X,Y@SECONDS";
+                error = "--tap takes X,Y@SECONDS or LANE@SECONDS";
                 return false;
             }
             options.taps.push_back(tap);

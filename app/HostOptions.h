@@ -9,6 +9,8 @@ struct HostTap {
     float x = 0;
     float y = 0;
     double at = 0;
+    // "LANE@T": a lane of the running scene (x and y unused); -1 for "X,Y@T".
+    int lane = -1;
 };
 
 struct HostOptions {

@@ -20,6 +20,11 @@ struct HostScene {
     std::function<void(const HostOptions&)> frame;
     // Runs once at the end (optional), before the node tree: prints what the scene shows.
     std::function<void(const HostOptions&)> report;
+    // Optional: while true after --seconds, the host runs on (at most kMaxExtraSeconds).
+    std::function<bool(const HostOptions&)> busy = nullptr;
+    // Optional: the point a "--tap LANE@T" taps; false when the scene has no such lane now.
+    std::function<bool(int lane, float& x, float& y)> laneTapPoint = nullptr;
+    static constexpr double kMaxExtraSeconds = 1800.0;
 };
 
 // The scenes in the order their names sort.

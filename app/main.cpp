@@ -101,14 +101,22 @@ int main(int argc, char** argv) {
     engine::Scene* shown = nullptr;
     size_t nextTap = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames && !director->hasEnded(); ++i) {
+    // A scene that is still busy (a song being played) runs on past --seconds.
+    const int extraFrames = static_cast<int>(HostScene::kMaxExtraSeconds / frame);
+    for (int i = 0; !director->hasEnded(); ++i) {
+        if (i >= frames && !(i >= 1 && scene->busy && scene->busy(options) && i < frames + extraFrames)) break;
         if (i == 1 && scene->open && !scene->open(options)) {
             std::fprintf(stderr, "host: the scene %s could not be opened\n", scene->name.c_str());
             return 1;
         }
         director->mainLoop(frame);
         while (nextTap < options.taps.size() && options.taps[nextTap].at <= director->getTotalTime()) {
-            const HostTap& tap = options.taps[nextTap++];
+            HostTap tap = options.taps[nextTap++];
+            if (tap.lane >= 0 && !(scene->laneTapPoint && scene->laneTapPoint(tap.lane, tap.x, tap.y))) {
+                std::printf("[%8.3f s] tap lane %d: no such lane now\n", director->getTotalTime(), tap.lane);
+                continue;
+            }
+            if (tap.lane >= 0) std::printf("[%8.3f s] tap lane %d\n", director->getTotalTime(), tap.lane);
             std::printf("[%8.3f s] tap (%g, %g)\n", director->getTotalTime(), tap.x, tap.y);
             auto* input = director->getEventDispatcher();
             input->dispatchTouchBegan(0, engine::Vec2(tap.x, tap.y));

@@ -1,0 +1,106 @@
+// Host scenes of gameplay: a song played from the road into play to the results scene.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/HostScenes.h"
+#include "engine/Director.h"
+#include "play/GameScene.h"
+#include "results/GameOver.h"
+#include "state/GameData.h"
+
+namespace {
+
+// Without --song: a built-in song of the sample assets without guide pauses.
+const int kDefaultSong = 1002;
+
+const char* verdict(int kind) {
+    switch (kind) {
+        case GameScene::kPerfect: return "perfect";
+        case GameScene::kGood: return "good";
+        case GameScene::kPassed: return "miss (passed)";
+        default: return "miss (empty tap)";
+    }
+}
+
+struct PlayRun {
+    GameScene* watched = nullptr;
+    bool reported = false;
+};
+PlayRun run;
+
+GameScene* playing() { return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()); }
+
+void printResult() {
+    GameData* gd = GameData::getInstance();
+    std::printf("play: complete %s, percentage %.0f, grade %s, score %d, misses %d, max combo %d, good %d, perfect %d\n",
+                gd->getCurSongComplete() ? "yes" : "no", gd->getCurSongBar(), gd->getCurSongRating().c_str(),
+                gd->getCurSongScore(), gd->getCurSongMisses(), gd->getCurSongCombo(), gd->getCurSongGood(),
+                gd->getCurSongPerfect());
+}
+
+bool openPlay(const HostOptions& options) {
+    GameData* gd = GameData::getInstance();
+    const std::string song = options.value("song", std::to_string(kDefaultSong));
+    char* end = nullptr;
+    const long id = std::strtol(song.c_str(), &end, 10);
+    if (song.empty() || *end != '\0' || id < 0 || id > 1000000) {
+        std::fprintf(stderr, "play: --song takes a song id\n");
+        return false;
+    }
+    gd->devAutoPlay = options.has("autoplay");
+    gd->setCurSong(static_cast<int>(id));
+    gd->setCurModel(0);
+    gd->setPlayGameModStr("freeplay");
+    std::printf("play: song %ld%s\n", id, gd->devAutoPlay ? ", automatic play" : "");
+    gd->onGoToGameScene();
+    return true;
+}
+
+void watchPlay(const HostOptions& options) {
+    if (GameScene* scene = playing()) {
+        if (scene != run.watched) {
+            run.watched = scene;
+            if (options.verbose) {
+                scene->judgementListener = [](const GameScene::Judgement& j) {
+                    std::printf("judge: %8.3f s  lane %d  %+5.0f ms  %s\n", j.clock, j.lane, j.offsetMs, verdict(j.kind));
+                };
+            }
+        }
+        return;
+    }
+    if (!run.reported && dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene())) {
+        run.reported = true;
+        printResult();
+    }
+}
+
+void reportPlay(const HostOptions&) {
+    if (run.reported) return;
+    if (GameScene* scene = playing()) {
+        std::printf("play: still playing at %.3f s of song clock: score %d, misses %d, combo %d\n", scene->songClock,
+                    scene->score, scene->missCount, scene->combo);
+    } else {
+        std::printf("play: no song was played\n");
+    }
+}
+
+// Runs on past --seconds until the result is handed over.
+bool stillPlaying(const HostOptions&) { return !run.reported && playing() != nullptr; }
+
+bool laneTapPoint(int lane, float& x, float& y) {
+    GameScene* scene = playing();
+    if (!scene || lane < 0 || lane >= scene->laneCount) return false;
+    const engine::Vec2 point = scene->laneTapPoint(lane);
+    x = point.x;
+    y = point.y;
+    return true;
+}
+
+}  // namespace
+
+HOST_SCENE(HostScene{"play",
+                     "a song from the road into play to the results (runs on until the hand-over)",
+                     {{"song", true, "--song ID        the song to play (play; default 1002)"},
+                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"}},
+                     openPlay, watchPlay, reportPlay, stillPlaying, laneTapPoint});
