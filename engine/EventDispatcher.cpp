@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -16,13 +17,24 @@ namespace engine {
 namespace {
 
 // Visiting order: children below z 0, the node, then the rest; later means drawn on top.
-void visit(const Node* node, std::unordered_map<const Node*, std::size_t>& order) {
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) visit(children[i], order);
-}
+// Only the listeners' nodes need a place, so the walk records those and stops once it has
+// them all: a scene of a thousand notes is not walked whole for every touch.
+struct ListenerOrder {
+    std::unordered_set<const Node*> wanted;  // the listeners' nodes
+    std::unordered_map<const Node*, std::size_t> order;
+    std::size_t visited = 0;
+
+    bool done() const { return order.size() == wanted.size(); }
+    void visit(const Node* node) {
+        const auto& children = node->getChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && !done() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
+        if (done()) return;
+        if (wanted.count(node)) order.emplace(node, visited);
+        ++visited;
+        for (; i < children.size() && !done(); ++i) visit(children[i]);
+    }
+};
 
 }  // namespace
 
@@ -103,13 +115,19 @@ std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(int type) 
         // A dispatcher that is not the director's has no stage: nothing is live on it.
         return out;
     }
-    std::unordered_map<const Node*, std::size_t> order;
-    visit(scene, order);
-    std::vector<std::pair<std::size_t, EventListener*>> ranked;
+    ListenerOrder walk;
+    std::vector<EventListener*> live;
     for (EventListener* l : _listeners) {
         if (static_cast<int>(l->_type) != type || !isLive(l)) continue;
-        auto it = order.find(l->_node);
-        if (it != order.end()) ranked.emplace_back(it->second, l);
+        live.push_back(l);
+        walk.wanted.insert(l->_node);
+    }
+    if (live.empty()) return out;
+    walk.visit(scene);
+    std::vector<std::pair<std::size_t, EventListener*>> ranked;
+    for (EventListener* l : live) {
+        auto it = walk.order.find(l->_node);
+        if (it != walk.order.end()) ranked.emplace_back(it->second, l);
     }
     // Front-most first; listeners of one node keep the order they were added.
     std::stable_sort(ranked.begin(), ranked.end(),

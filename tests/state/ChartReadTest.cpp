@@ -1,0 +1,117 @@
+// The chart loader reads its bytes in one pass of its own: every row and cell must come out
+// as the table reader and the table loaders' number reading give them, on the awkward inputs
+// the data files may hold.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CoreGameDataWorld.h"
+#include "kit/GCCsvHelper.h"
+#include "state/StringUtils.h"
+#include "state/models/BlockAttribute.h"
+
+namespace {
+
+class ChartReadTest : public GameDataWorld {};
+
+struct Expected {
+    int index = 0;
+    float time = 0, speed = 0;
+    int track = 0, musthit = 0, camera = -1, length = 0;
+    float bpm = 0;
+    int movie = -1, shake = -1, scene = -1;
+    float cameraSc = 0;
+    std::vector<int> singers;
+};
+
+// The rows as the table reader splits them and the number reading converts them.
+std::vector<Expected> referenceRows(const std::string& path) {
+    std::vector<Expected> rows;
+    GCCsvHelper csv;
+    if (!csv.openAndResolveFile(path)) return rows;
+    for (int r = 1; r < csv.getRowLength(); ++r) {
+        Expected row;
+        for (int c = 0; c < csv.getColLength() && c <= 11; ++c) {
+            const std::string cell = csv.getData(static_cast<unsigned>(r), static_cast<unsigned>(c));
+            if (cell.empty()) continue;
+            switch (c) {
+                case 0: row.index = (textnum::toInt(cell)); break;
+                case 1: row.time = (textnum::narrowToFloat(textnum::toDouble(cell) / 1000.0)); break;
+                case 2: row.speed = (textnum::toFloat(cell)); break;
+                case 3: row.track = (textnum::toInt(cell)); break;
+                case 4:
+                    for (const std::string& piece : split(cell, "_")) row.singers.push_back(textnum::toInt(piece));
+                    row.musthit = row.singers.front();
+                    break;
+                case 5: row.camera = (textnum::toInt(cell)); break;
+                case 6: row.length = (textnum::toInt(cell)); break;
+                case 7: row.bpm = (textnum::toFloat(cell)); break;
+                case 8: row.movie = (textnum::toInt(cell)); break;
+                case 9: row.shake = (textnum::toInt(cell)); break;
+                case 10: row.scene = (textnum::toInt(cell)); break;
+                case 11: row.cameraSc = (textnum::toFloat(cell)); break;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Bit for bit, so that a float rounded the other way or a -0 that became 0 is caught.
+bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(ChartReadTest, RowsAreWhatTheTableReaderGives) {
+    const char* const charts[] = {
+        // numbers in every form a cell may hold
+        "index,time,speed,track,singers,camera,length,bpm,movie,shake,scene,cameraSc\n"
+        "0,2000,1.2,1,1,1,0,120,,,,\n"
+        "1, 2250,0.1,-0,1_2,,3,128.75,0,1,2,0.95\n"
+        "2,1e3,1.5E1,+3,_,0x1f,12abc,.5,5.,-0,007,1.\n"
+        "3,12345678901234567890,0.30000000000000004,2147483648,1__2,-2147483649,abc,1.5e,nan,inf,0x,-.25\n"
+        "4,0.000000000000000000000001,123456789012345.6,3,2_,4,5,99999999999999999999999999999999999999999,6,7,8,-0\n",
+        // quotes, carriage returns, blank lines, short and long rows
+        "header\r\n"
+        "\r\n"
+        "\n"
+        "\"5\",\"1000\",1.2,2,0\r\n"
+        "6,\"15,00\",1,1,\"0_1\n"
+        "7\n"
+        "8,3000,1.2,0,0,,0,,,,,,,extra,\"more\"\n"
+        ",,,,,,,,,,,\n"
+        "9,4000,1.2,3,0",
+        // no header only
+        "index,time",
+        "",
+    };
+    int n = 0;
+    for (const char* chart : charts) {
+        SCOPED_TRACE(n);
+        const std::string name = "read" + std::to_string(n++);
+        writeWritable("resources/data/" + name + ".csv", chart);
+        const std::vector<Expected> expected = referenceRows(writableRoot() + "resources/data/" + name + ".csv");
+        const std::vector<BlockAttribute*> rows = GameData::getInstance()->loadSong(name);
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const BlockAttribute& a = *rows[i];
+            const Expected& b = expected[i];
+            EXPECT_EQ(a.getBlockIndex(), b.index);
+            EXPECT_TRUE(sameFloat(a.getBlockTime(), b.time)) << a.getBlockTime() << " " << b.time;
+            EXPECT_TRUE(sameFloat(a.getBlockSpeed(), b.speed)) << a.getBlockSpeed() << " " << b.speed;
+            EXPECT_EQ(a.getBlockTrack(), b.track);
+            EXPECT_EQ(a.BlockSingers, b.singers);
+            EXPECT_EQ(a.getBlockMusthit(), b.musthit);
+            EXPECT_EQ(a.getBlockCamera(), b.camera);
+            EXPECT_EQ(a.getBlockLength(), b.length);
+            EXPECT_TRUE(sameFloat(a.getBlockBpm(), b.bpm)) << a.getBlockBpm() << " " << b.bpm;
+            EXPECT_EQ(a.getBlockMovie(), b.movie);
+            EXPECT_EQ(a.getBlockShake(), b.shake);
+            EXPECT_EQ(a.getBlockScene(), b.scene);
+            EXPECT_TRUE(sameFloat(a.getBlockCameraSc(), b.cameraSc));
+        }
+    }
+}
+
+}  // namespace
