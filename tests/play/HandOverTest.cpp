@@ -15,16 +15,16 @@ TEST_F(HandOverTest, AnAutomaticPlayOfTheSampleChartIsPerfect) {
     ASSERT_GT(notes, 100);
     GameOver* results = runToResults();
     ASSERT_NE(results, nullptr);
-    const GameOver::ShownResult& shown = results->getShownResult();
-    EXPECT_EQ(shown.songId, GameScene::kTutorialSongId);
-    EXPECT_TRUE(shown.complete);
-    EXPECT_EQ(shown.perfect, notes);
-    EXPECT_EQ(shown.good, 0);
-    EXPECT_EQ(shown.misses, 0);
-    EXPECT_EQ(shown.combo, notes);
-    EXPECT_EQ(shown.score, maxScore);
-    EXPECT_FLOAT_EQ(shown.bar, 100.0f);
-    EXPECT_EQ(shown.rating, "S+");
+    // What the results scene is built from.
+    EXPECT_EQ(gd->getCurSong(), GameScene::kTutorialSongId);
+    EXPECT_TRUE(gd->getCurSongComplete());
+    EXPECT_EQ(gd->getCurSongPerfect(), notes);
+    EXPECT_EQ(gd->getCurSongGood(), 0);
+    EXPECT_EQ(gd->getCurSongMisses(), 0);
+    EXPECT_EQ(gd->getCurSongCombo(), notes);
+    EXPECT_EQ(gd->getCurSongScore(), maxScore);
+    EXPECT_FLOAT_EQ(gd->getCurSongBar(), 100.0f);
+    EXPECT_EQ(gd->getCurSongRating(), "S+");
 }
 
 TEST_F(HandOverTest, MissingEveryNoteEndsInDeathAtTheRulesTime) {
@@ -43,8 +43,8 @@ TEST_F(HandOverTest, MissingEveryNoteEndsInDeathAtTheRulesTime) {
     EXPECT_NEAR(judgements.back().clock, 5.2f + 0.2f, kFrame);
     GameOver* results = runToResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_FALSE(results->getShownResult().complete);
-    EXPECT_EQ(results->getShownResult().misses, 5);
+    EXPECT_FALSE(gd->getCurSongComplete());
+    EXPECT_EQ(gd->getCurSongMisses(), 5);
 }
 
 // At 1 health a chord passes unhit: the first note kills; the second must neither revive the
@@ -101,9 +101,9 @@ TEST_F(HandOverTest, AutoPassRecordsFullMarksEvenAfterADeath) {
     scene->hp = 1;
     GameOver* results = runToResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(results->getShownResult().complete);
-    EXPECT_EQ(results->getShownResult().score, 88888888);
-    EXPECT_FLOAT_EQ(results->getShownResult().bar, 100.0f);
+    EXPECT_TRUE(gd->getCurSongComplete());
+    EXPECT_EQ(gd->getCurSongScore(), 88888888);
+    EXPECT_FLOAT_EQ(gd->getCurSongBar(), 100.0f);
 }
 
 TEST_F(HandOverTest, TheResultsSceneSeesTheReplayAndFirstGameFlagsAgain) {
@@ -113,7 +113,7 @@ TEST_F(HandOverTest, TheResultsSceneSeesTheReplayAndFirstGameFlagsAgain) {
     EXPECT_FALSE(gd->getIsReplay()) << "cleared while the song plays";
     GameOver* results = runToResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(results->getShownResult().isReplay);
+    EXPECT_TRUE(gd->getIsReplay());
 }
 
 }  // namespace

@@ -146,6 +146,20 @@ TEST_F(JudgingTest, HealthCapFeedsFeverAndFeverDoublesPoints) {
     EXPECT_EQ(misses->getString(), "Misses: 1");
 }
 
+// A song record without health would divide the health bar by zero: it plays with 20.
+TEST_F(JudgingTest, ASongWithoutHealthPlaysWithTheDefault) {
+    setStartHp(kSong, 0);
+    setChart(kSong, {{2.0f, 0}, {10.0f, 1}});
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(scene->startHp, GameScene::kDefaultStartHp);
+    runUntilClock(2.2f);
+    tapLane(0);
+    EXPECT_EQ(scene->hp, GameScene::kDefaultStartHp + 1);
+    engine::Node* icon = scene->getChildByName("mHpDi")->getChildByName("mHpBf");
+    EXPECT_TRUE(std::isfinite(icon->getPositionX()));
+    EXPECT_FALSE(scene->isOver);
+}
+
 // The same scripted taps at 30, 60 and 120 frames a second give the same verdicts and score,
 // and each judged offset lies within half a frame of the tap's true offset.
 TEST_F(JudgingTest, JudgingDoesNotDependOnTheFrameRate) {
