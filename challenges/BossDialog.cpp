@@ -81,7 +81,6 @@ void BossDialog::onExit() {
 
 void BossDialog::initView(int mode) {
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_nightmare");
-    mMode = mode;
     GameData* data = gd();
     data->setBannerVisible(true, "nightmare");
     const int boss = data->getMyChallengeBossType();
@@ -348,7 +347,6 @@ void BossDialog::refreshBossTime() {
 // ---- Rank-up -----------------------------------------------------------------------------
 
 void BossDialog::doRankUpAnim() {
-    mRankUpAsked = true;
     GameData* data = gd();
     const int latest = data->getMyChallengeScore();
     if (data->getMyLastChallengeScore() >= latest) return;

@@ -31,9 +31,6 @@ public:
     // The back button: posts "close_boss_challenge", on which the home scene removes the page.
     void onExitBtn();
 
-    // The mode of the last initView, and whether the rank-up step was asked for since.
-    int getState() const { return mMode; }
-    bool getRankUpAnimated() const { return mRankUpAsked; }
     const BossChallenge::RankList& getRankList() const { return mBossRankList; }
     bool isAnimating() const { return mIsAnimating; }
     float getRowPitch() const { return mRowPitch; }
@@ -55,8 +52,6 @@ private:
     void onPlayBtn();
     void refreshChanceTexts();
 
-    int mMode = 0;
-    bool mRankUpAsked = false;
     bool mIsAnimating = false;
     BossChallenge::RankList mBossRankList;
     float mRowPitch = 0;

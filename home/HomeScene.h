@@ -37,11 +37,6 @@ public:
 
     // Ticket refill: one ticket once this many seconds passed with none held.
     static constexpr std::int64_t kTicketRefillSeconds = 3540;
-    // Boss cycle: the end time is the start + kBossCycleSeconds; the play window lasts
-    // kBossWindowSeconds; a cool-down end is never more than kBossCooldownCap ahead.
-    static constexpr std::int64_t kBossCycleSeconds = 30000;
-    static constexpr std::int64_t kBossWindowSeconds = 1200;
-    static constexpr std::int64_t kBossCooldownCap = 28800;
     // Daily challenge: a period lasts kDailyPeriodSeconds (inclusive) with kDailyPlays plays.
     static constexpr std::int64_t kDailyPeriodSeconds = 86400;
     static constexpr int kDailyPlays = 2;

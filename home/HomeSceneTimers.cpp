@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "challenges/BossChallenge.h"
 #include "challenges/BossDialog.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -34,9 +35,9 @@ const int kBossStateRanking = 1;
 const int kBossStateResult = 2;
 
 // Boss types kept by GameData::getBossChallengeType.
-const int kBossCoolDown = 1;
-const int kBossAvailable = 2;
-const int kBossRunning = 3;
+const int kBossCoolDown = BossChallenge::kCoolDown;
+const int kBossAvailable = BossChallenge::kAvailable;
+const int kBossRunning = BossChallenge::kRunning;
 
 // Seconds fit an int until 2038, but stored values are outside input: keep the sums wide.
 int clampToInt(std::int64_t value) {
@@ -103,54 +104,33 @@ void HomeScene::refreshBossTime() {
 
     GameData* gd = GameData::getInstance();
     const std::int64_t now = engine::clock::nowSeconds();
-    const std::int64_t end = gd->getBossChallengeLastTime();
     const int nowInt = clampToInt(now);
     label->setOpacity(255);
 
-    auto available = [&]() {
-        gd->setBossChallengeType(kBossAvailable);
-        label->setString(kNightmare);
-        clock->setOpacity(0);
+    // The cycle itself (closing the window, capping the cool-down, the stored state) is the
+    // boss challenge's; the entrance only shows it.
+    const int state = BossChallenge::applyCycle(now);
+    const std::int64_t end = gd->getBossChallengeLastTime();
+    if (state == kBossRunning) {
+        label->setString(gd->setTimeString(2, clampToInt(end - BossChallenge::kCooldownCapSeconds), nowInt));
+        label->setColor(kRunningColour);
+        swapPicture(clock, kClockRunning);
+        clock->setOpacity(255);
         pattern->setVisible(true);
-        red->setVisible(true);
-    };
-    auto coolDown = [&]() {
-        gd->setBossChallengeType(kBossCoolDown);
+        red->setVisible(false);
+    } else if (state == kBossCoolDown) {
         label->setString(gd->setTimeString(1, clampToInt(end), nowInt));
         label->setColor(kCoolingColour);
         swapPicture(clock, kClockCooling);
         clock->setOpacity(255);
         pattern->setVisible(false);
         red->setVisible(false);
-    };
-
-    if (end == 0) {
-        available();
-        return;
+    } else {
+        label->setString(kNightmare);
+        clock->setOpacity(0);
+        pattern->setVisible(true);
+        red->setVisible(true);
     }
-    if (gd->getIsBossChallengeOpen()) {
-        const std::int64_t started = end - kBossCycleSeconds;
-        if (now - started <= kBossWindowSeconds) {
-            gd->setBossChallengeType(kBossRunning);
-            label->setString(gd->setTimeString(2, clampToInt(end - (kBossCycleSeconds - kBossWindowSeconds)), nowInt));
-            label->setColor(kRunningColour);
-            swapPicture(clock, kClockRunning);
-            clock->setOpacity(255);
-            pattern->setVisible(true);
-            red->setVisible(false);
-            return;
-        }
-        gd->setIsBossChallengeOpen(false);
-        coolDown();
-        return;
-    }
-    if (now < end) {
-        // The label shows the end as read; the stored end is pulled in for a clock set back.
-        coolDown();
-        if (end - now > kBossCooldownCap) gd->setBossChallengeLastTime(clampToInt(now + kBossCooldownCap));
-        return;
-    }
-    available();
 }
 
 void HomeScene::refreshDailyPeriod(std::int64_t now) {
