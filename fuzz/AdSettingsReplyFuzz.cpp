@@ -1,11 +1,9 @@
 // The ad-settings reply, handed to its completion as the HTTP client would, then the pacing
 // questions asked on what it set.
 #include <cstdint>
-#include <vector>
 
 #include "bridge/AdData.h"
 #include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -13,11 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setUp();
     AdData::resetForTests();
     AdData* ads = AdData::getInstance();
-    engine::HttpRequest* request = engine::HttpRequest::create();
-    auto* response = new engine::HttpResponse(request);
-    response->setSucceed(true);
-    response->setResponseCode(200);
-    response->setResponseData(std::vector<char>(data, data + size));
+    engine::HttpResponse* response = fuzz::makeReply(data, size);
     ads->onHttpRequestCompletedPrice(engine::HttpClient::getInstance(), response);
     response->release();
     volatile float interval = ads->getServerAdTime();

@@ -1,9 +1,7 @@
 // The configuration server's reply, handed to its completion as the HTTP client would.
 #include <cstdint>
-#include <vector>
 
 #include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "fuzz/FuzzSupport.h"
 #include "state/GameData.h"
@@ -13,11 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::freshStore();
     GameData::resetForTests();
     GameData* game = GameData::getInstance();
-    engine::HttpRequest* request = engine::HttpRequest::create();
-    auto* response = new engine::HttpResponse(request);
-    response->setSucceed(true);
-    response->setResponseCode(200);
-    response->setResponseData(std::vector<char>(data, data + size));
+    engine::HttpResponse* response = fuzz::makeReply(data, size);
     game->onHttpRequestCompleted(engine::HttpClient::getInstance(), response);
     response->release();
     GameData::resetForTests();

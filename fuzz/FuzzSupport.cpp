@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
@@ -75,6 +78,16 @@ std::string writeText(const std::string& text, const std::string& name) {
 }
 
 void removeInput(const std::string& name) { std::remove((folder() + name).c_str()); }
+
+engine::HttpResponse* makeReply(const uint8_t* data, size_t size) {
+    engine::HttpRequest* request = new engine::HttpRequest();
+    auto* response = new engine::HttpResponse(request);
+    request->release();
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    response->setResponseData(std::vector<char>(data, data + size));
+    return response;
+}
 
 void endInput() { engine::AutoreleasePool::getInstance()->clear(); }
 

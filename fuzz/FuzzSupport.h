@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class HttpResponse;
+}
+
 namespace fuzz {
 
 // Once per process: drops every log line (a broken input is expected to log), makes a private
@@ -25,6 +29,10 @@ void endInput();
 
 // An empty store on disk: the next use opens a fresh file.
 void freshStore();
+
+// A successful 200 reply carrying the input, as the HTTP client hands it to a completion
+// (the caller releases it).
+engine::HttpResponse* makeReply(const uint8_t* data, size_t size);
 
 // The input as text.
 inline std::string text(const uint8_t* data, size_t size) {

@@ -2,9 +2,7 @@
 // input as a list reply and as a time reply (rows, places, the week change).
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "fuzz/FuzzSupport.h"
 #include "stats/InformationManager.h"
@@ -20,12 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     InformationManager* info = InformationManager::getInstance();
     info->onSetRankList(body);
-    auto* request = new engine::HttpRequest();
-    auto* response = new engine::HttpResponse(request);
-    response->setSucceed(true);
-    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    engine::HttpResponse* response = fuzz::makeReply(data, size);
     info->onHttpRequestCompleted(nullptr, response);
     response->release();
-    request->release();
     return 0;
 }
