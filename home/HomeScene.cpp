@@ -2,7 +2,6 @@
 #include "home/HomeScene.h"
 
 #include <functional>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -63,17 +62,6 @@ HomeScene::HomeScene() {
 HomeScene::~HomeScene() {
     auto* centre = engine::NotificationCenter::getInstance();
     for (const Observed& entry : observed()) centre->removeObserver(this, entry.name);
-}
-
-HomeScene* HomeScene::create() {
-    HomeScene* scene = new (std::nothrow) HomeScene();
-    if (!scene) return nullptr;
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
 }
 
 void HomeScene::onEnter() {

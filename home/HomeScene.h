@@ -57,7 +57,7 @@ public:
     ~HomeScene() override;
 
     // Allocated, constructed, initialised and autoreleased; null when init fails.
-    static HomeScene* create();
+    ENGINE_CREATE_FUNC(HomeScene)
 
     void onEnter() override;
     void onExit() override;

@@ -10,11 +10,7 @@ class HomeCharactersTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        // A fresh game state on the fixture's skins, hero paths and idle skeletons.
-        GameData::resetForTests();
-        setAssetRoot(std::string(RHYTHM_FIXTURES) + "/home");
-        gd()->setIsGoogleSH(false);
-        gd()->setFirstGame(false);
+        useHomeFixture();
     }
     engine::SkeletonDisplay* character(const std::string& name) const {
         return dynamic_cast<engine::SkeletonDisplay*>(findNode("bg/" + name));

@@ -50,11 +50,7 @@ class HomePassTableTest : public HomeSideButtonsTest {
 protected:
     void SetUp() override {
         HomeSideButtonsTest::SetUp();
-        // A fresh game state that loads the fixture's pass table.
-        GameData::resetForTests();
-        setAssetRoot(std::string(RHYTHM_FIXTURES) + "/home");
-        gd()->setIsGoogleSH(false);
-        gd()->setFirstGame(false);
+        useHomeFixture();
     }
 };
 

@@ -23,6 +23,15 @@ protected:
         return home;
     }
 
+    // A fresh game state on the home fixture's tables (pass levels, skins, hero paths) and
+    // idle skeletons, in place of the services assets.
+    void useHomeFixture() {
+        GameData::resetForTests();
+        setAssetRoot(std::string(RHYTHM_FIXTURES) + "/home");
+        gd()->setIsGoogleSH(false);
+        gd()->setFirstGame(false);
+    }
+
     // Seconds after the fixture's fixed clock.
     static void setNow(double offset) { engine::clock::setFixed(kFixedClock + offset); }
     static int now() { return static_cast<int>(kFixedClock); }
