@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/Actions.h"
@@ -66,6 +67,17 @@ GameScene::GameScene() {
     isOver = false;
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* sender) { onStopGame(sender); }, "StopGame", nullptr);
+}
+
+GameScene* GameScene::create() {
+    GameScene* scene = new (std::nothrow) GameScene();
+    if (!scene) return nullptr;
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
 }
 
 GameScene::~GameScene() {
@@ -458,13 +470,24 @@ void GameScene::onGameStopAnimation() {
     if (barPulseStartTime > songClock) unschedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpAction));
     for (int i = 0; i < laneCount; ++i) onKeysTouchAction(i, true);
     GameData::getInstance()->pauseAudioEngine(musicId, false);
+    pausePlayControls(true);
+}
+
+void GameScene::pausePlayControls(bool paused) {
+    std::vector<engine::Node*> nodes;
     if (engine::Node* bar = getChildByName("mHpDi")) {
-        bar->pause();
-        if (engine::Node* icon = bar->getChildByName("mHpBf")) icon->pause();
-        if (engine::Node* icon = bar->getChildByName("mHpGf")) icon->pause();
+        nodes.push_back(bar);
+        nodes.push_back(bar->getChildByName("mHpBf"));
+        nodes.push_back(bar->getChildByName("mHpGf"));
     }
-    for (int i = 0; i < laneCount; ++i) {
-        if (engine::Node* key = laneKey(i)) key->pause();
+    for (int i = 0; i < laneCount; ++i) nodes.push_back(laneKey(i));
+    for (engine::Node* node : nodes) {
+        if (!node) continue;
+        if (paused) {
+            node->pause();
+        } else {
+            node->resume();
+        }
     }
 }
 
@@ -479,14 +502,7 @@ void GameScene::onGameStartAnimation() {
         scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&GameScene::onHpAction), barPulseStartTime - songClock);
     }
     GameData::getInstance()->resumeAudioEngine(musicId, false);
-    if (engine::Node* bar = getChildByName("mHpDi")) {
-        bar->resume();
-        if (engine::Node* icon = bar->getChildByName("mHpBf")) icon->resume();
-        if (engine::Node* icon = bar->getChildByName("mHpGf")) icon->resume();
-    }
-    for (int i = 0; i < laneCount; ++i) {
-        if (engine::Node* key = laneKey(i)) key->resume();
-    }
+    pausePlayControls(false);
 }
 
 void GameScene::setHpAndKeyVisible(bool visible) {

@@ -71,6 +71,8 @@ public:
 
     GameScene();
     ~GameScene() override;
+    // Constructed and initialised; null when that fails.
+    static GameScene* create();
 
     void onEnter() override;
     void onExit() override;
@@ -211,6 +213,10 @@ private:
     // The lane key of a lane, null outside 0 .. laneCount - 1.
     engine::Node* laneKey(int lane) const;
     float laneX(int lane) const;
+    // The lane beam "mKeysOrbital_%d", made from picture when missing.
+    engine::Node* laneBeam(int lane, const std::string& picture);
+    // Pauses or resumes the health bar, its icons and the lane keys.
+    void pausePlayControls(bool paused);
     // The counters and visuals of a perfect hit (judged or automatic).
     void applyPerfectHit(bool vibrate);
     void reportJudgement(int kind, int lane, float offsetMs, bool automatic);

@@ -189,14 +189,11 @@ void GameScene::onOverGameLayer() {
                     GameData* data = GameData::getInstance();
                     if (isReplay) data->setIsReplay(true);
                     if (isFirstGame) data->setFirstGamePlay(true);
-                    GameOver* results = new (std::nothrow) GameOver();
-                    if (!results) return;
-                    if (!results->init()) {
-                        delete results;
+                    GameOver* results = GameOver::create();
+                    if (!results) {
                         engine::log::error(kTag, "the results scene could not be made");
                         return;
                     }
-                    results->autorelease();
                     engine::Director::getInstance()->replaceScene(results);
                 },
                 0, "inter_finish");

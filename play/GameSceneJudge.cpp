@@ -156,22 +156,19 @@ void GameScene::onInitHp() {
             frame->addChild(bar, -2);
         }
     }
-    engine::Node* playerIcon = frame->getChildByName("mHpBf");
-    if (!playerIcon) {
-        playerIcon = xal_CreateSprite(gd->getRealPath(hpPath(heroHpPaths, 0, "/icon.png")));
-        playerIcon->setName("mHpBf");
-        playerIcon->setAnchorPoint(engine::Vec2(0.05f, 0.5f));
-        playerIcon->setScale(kIconScale);
-        frame->addChild(playerIcon, 1);
-    }
-    engine::Node* opponentIcon = frame->getChildByName("mHpGf");
-    if (!opponentIcon) {
-        opponentIcon = xal_CreateSprite(gd->getRealPath(hpPath(heroHpPaths, 1, "/icon.png")));
-        opponentIcon->setName("mHpGf");
-        opponentIcon->setAnchorPoint(engine::Vec2(0.95f, 0.5f));
-        opponentIcon->setScale(kIconScale);
-        frame->addChild(opponentIcon, 1);
-    }
+    // The player's icon sits just right of the health point, the opponent's just left of it.
+    auto icon = [&](const char* name, size_t folder, float anchorX) {
+        engine::Node* node = frame->getChildByName(name);
+        if (node) return node;
+        node = xal_CreateSprite(gd->getRealPath(hpPath(heroHpPaths, folder, "/icon.png")));
+        node->setName(name);
+        node->setAnchorPoint(engine::Vec2(anchorX, 0.5f));
+        node->setScale(kIconScale);
+        frame->addChild(node, 1);
+        return node;
+    };
+    engine::Node* playerIcon = icon("mHpBf", 0, 0.05f);
+    engine::Node* opponentIcon = icon("mHpGf", 1, 0.95f);
 
     if (hp >= 2 * startHp) {
         hp = 2 * startHp;

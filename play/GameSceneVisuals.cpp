@@ -86,6 +86,8 @@ engine::FiniteTimeAction* playFrames(const std::vector<engine::SpriteFrame*>& fr
 
 engine::Sprite* sprite(const std::string& path) { return xal_CreateSprite(path); }
 
+std::string beamPicture(int lane) { return std::string("home/orbital/") + kLaneWords[lane] + ".png"; }
+
 // A judgement's jump and fade, then gone.
 void jumpAndFade(engine::Node* node, float jumpTime, float fadeDelay, float fadeTime) {
     node->runAction(engine::Sequence::create(engine::JumpBy::create(jumpTime, kJump, kJumpHeight, 1),
@@ -120,19 +122,24 @@ void GameScene::onKeysTouchAction(int lane, bool released) {
     press->runAction(playFrames(laneFrames("home/Block/press/%s_press%d.png", lane, 1, kPressFrames), kPressFrames,
                                 kPressFrameTime));
 
-    engine::Node* beam = getChildByName(beamName);
-    if (!beam) {
-        beam = sprite(gd->getRealPath(std::string("home/orbital/") + kLaneWords[lane] + ".png"));
-        const engine::Size win = engine::Director::getInstance()->getWinSize();
-        beam->setName(beamName);
-        beam->setPosition(key->getPositionX(), win.height / 2);
-        const float height = beam->getContentSize().height;
-        if (height > 0) beam->setScaleY((win.height + kBeamExtraHeight) / height);
-        beam->setOpacity(0);
-        addChild(beam, kLaneZ);
-    }
+    engine::Node* beam = laneBeam(lane, gd->getRealPath(beamPicture(lane)));
     beam->stopAllActions();
     beam->setOpacity(255);
+}
+
+engine::Node* GameScene::laneBeam(int lane, const std::string& picture) {
+    const std::string name = "mKeysOrbital_" + std::to_string(lane);
+    engine::Node* beam = getChildByName(name);
+    if (beam) return beam;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    beam = sprite(picture);
+    beam->setName(name);
+    beam->setPosition(laneX(lane), win.height / 2);
+    const float height = beam->getContentSize().height;
+    if (height > 0) beam->setScaleY((win.height + kBeamExtraHeight) / height);
+    beam->setOpacity(0);
+    addChild(beam, kLaneZ);
+    return beam;
 }
 
 void GameScene::onKeysHitAction(int lane, int index) {
@@ -187,18 +194,8 @@ void GameScene::onKeysHitAction(int lane, int index) {
         playFrames(laneFrames("home/Block/confirm/%s/%d.png", lane, 1, splashFrames), splashFrames, kSplashFrameTime),
         engine::Hide::create(), engine::RemoveSelf::create()));
 
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const std::string beamName = "mKeysOrbital_" + std::to_string(lane);
-    engine::Node* beam = getChildByName(beamName);
-    if (!beam) {
-        beam = sprite(std::string("home/orbital/") + kLaneWords[lane] + ".png");
-        beam->setName(beamName);
-        beam->setPosition(key->getPositionX(), win.height / 2);
-        const float height = beam->getContentSize().height;
-        if (height > 0) beam->setScaleY((win.height + kBeamExtraHeight) / height);
-        beam->setOpacity(0);
-        addChild(beam, kLaneZ);
-    }
+    // The hit takes the beam picture as it stands, not through the downloaded copies.
+    engine::Node* beam = laneBeam(lane, beamPicture(lane));
     beam->stopAllActions();
     beam->setOpacity(255);
     beam->runAction(engine::FadeOut::create(kBeamFade));

@@ -21,14 +21,11 @@ const int kSongKind = 3;
 const char* const kIncompleteSongTip = "song_files_incomplete";
 
 void enterPlayScene() {
-    GameScene* scene = new (std::nothrow) GameScene();
-    if (!scene) return;
-    if (!scene->init()) {
-        delete scene;
+    GameScene* scene = GameScene::create();
+    if (!scene) {
         engine::log::error(kTag, "the play scene could not be made");
         return;
     }
-    scene->autorelease();
     engine::Director::getInstance()->replaceScene(scene);
 }
 
