@@ -13,13 +13,7 @@ protected:
         gd()->setIsFirstOpenNightMare(true);
     }
 
-    BossDialog* open(int mode) {
-        runningScene()->removeChildByName("mBossLayer");
-        BossDialog* page = BossDialog::create();
-        runningScene()->addChild(page, 251, "mBossLayer");
-        page->initView(mode);
-        return page;
-    }
+    BossDialog* open(int mode) { return openBossPage(mode); }
 
     engine::Node* mask() const { return findNode("mBossLayer/mBossLayer"); }
     engine::Node* row(int r) const {

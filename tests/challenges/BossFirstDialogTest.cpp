@@ -9,13 +9,7 @@ namespace {
 
 class BossFirstDialogTest : public BossWorld {
 protected:
-    BossDialog* open(int mode) {
-        runningScene()->removeChildByName("mBossLayer");
-        BossDialog* page = BossDialog::create();
-        runningScene()->addChild(page, 251, "mBossLayer");
-        page->initView(mode);
-        return page;
-    }
+    BossDialog* open(int mode) { return openBossPage(mode); }
     BossFirstDialog* chooser() const { return findNode("mBossLayer/mBossFirstLayer") ? dynamic_cast<BossFirstDialog*>(findNode("mBossLayer/mBossFirstLayer")) : nullptr; }
     engine::Node* background() const { return findNode("mBossLayer/mBossFirstLayer/mBossFirstLayer/mBossFirstDi"); }
     engine::Node* rules() const { return runningScene()->getChildByName("mBossRuleDialog"); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "challenges/BossChallenge.h"
+#include "challenges/BossDialog.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/NativeBridge.h"
@@ -50,6 +51,16 @@ protected:
     // Starts boss b with the window opened `elapsed` seconds ago.
     static void startAgo(int boss, std::int64_t elapsed) {
         ASSERT_TRUE(BossChallenge::startChallenge(boss, now() - elapsed));
+    }
+
+    // The boss page as the home scene adds it ("mBossLayer", z 251), built in a mode; an
+    // earlier page goes first.
+    BossDialog* openBossPage(int mode) {
+        runningScene()->removeChildByName("mBossLayer");
+        BossDialog* page = BossDialog::create();
+        runningScene()->addChild(page, 251, "mBossLayer");
+        page->initView(mode);
+        return page;
     }
 
     static std::string text(engine::Node* node) {
