@@ -22,7 +22,6 @@
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
-#include "stats/InformationManager.h"
 
 namespace {
 
@@ -90,9 +89,8 @@ int main(int argc, char** argv) {
     }
     std::printf("host: application launched\n");
 
-    // The start-up load of the game state and the statistics, as the splash scene runs them.
+    // The start-up load of the game state; the splash scene loads the statistics itself.
     GameData::getInstance();
-    InformationManager::getInstance()->init();
     std::printf("%s", describeGameState().c_str());
 
     auto* director = engine::Director::getInstance();
@@ -134,6 +132,9 @@ int main(int argc, char** argv) {
 
     std::printf("host: ran %.3f s of game time\n", director->getTotalTime());
     if (scene->report) scene->report(options);
+    GameData* data = GameData::getInstance();
+    std::printf("host: balances at the end: coins %d, diamonds %d, tickets %d\n", data->getCurMoney(),
+                data->getCurDiamond(), data->getCurrentTicket());
     std::printf("host: node tree of the running scene\n%s",
                 engine::dumpNodeTree(director->getRunningScene()).c_str());
     return 0;

@@ -4,6 +4,9 @@
 // the writable folder, one after the other. It ends in exactly one of: the success callback
 // (every file present), the failure callback (a download failed; the rest is abandoned), or the
 // close button (shown after 15 s; no callback). After a callback it removes itself, once.
+// Each download reports to the screen that started it and to that task only; the screen also
+// posts "onSuccessCallBack", "onProgressCallBack" and "onFailureCallBack" with itself as the
+// object for whoever shows its progress (the splash scene's bar).
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +17,15 @@
 namespace engine {
 class Downloader;
 class EventListenerTouchOneByOne;
+class HttpClient;
+class HttpResponse;
 }  // namespace engine
 class MySprite;
 
 class DownLoadLayer : public engine::Layer {
 public:
+    static constexpr int kRunnerFrames = 14;
+    static constexpr float kRunnerFrameTime = 0.048f;
     using Callback = std::function<void(engine::Ref*)>;
 
     static constexpr float kCloseButtonDelay = 15.0f;
@@ -34,7 +41,8 @@ public:
     void setFailureCallback(const Callback& callback) { m_failureCallback = callback; }
 
     // Builds the screen and starts the list. false: a song's files before play; true: the
-    // content update at start-up. An empty list does nothing more.
+    // content update at start-up. With nothing to fetch it reports success at once and removes
+    // itself, so no empty screen is left swallowing touches.
     void initView(bool hotUpdateMode);
     // Handles the front of the list.
     void onDownLoadStr();
@@ -47,6 +55,19 @@ public:
     void onClose(engine::Ref* sender);
     void updateLoadTime(float dt);
     void setBar(float percent);
+    void updateDownLoad(float percent);
+    void removeListener();
+
+    // The web time retry of the front file (nothing in the game starts it): "onHttpRequest"
+    // asks the web time service and fetches the front again after a proper answer;
+    // "onFixedTimeRequest" fetches it again next frame.
+    void onHttpRequest(engine::Ref* sender);
+    void onFixedTimeRequest(engine::Ref* sender);
+    void onHttpComplete(engine::HttpClient* client, engine::HttpResponse* response);
+    bool readJson(const std::string& body);
+
+    float getShownPercent() const { return m_shownPercent; }
+    bool isHotUpdateMode() const { return m_hotUpdateMode; }
 
     // The files still to handle, front first; the creator fills it before initView.
     std::vector<std::string> downloadList;
@@ -57,9 +78,17 @@ private:
     // Runs after the screen has finished; guards against a second removal.
     void finish(const Callback& callback);
     void initListener();
+    void buildView();
+    // The end of the download numbered `task`; reports of any other task are stale.
+    void onTaskEnded(unsigned task, bool succeeded);
+    void onTaskProgress(unsigned task, int64_t received, int64_t expected);
+    void post(const char* name);
 
     int m_fileCount = 0;
     bool m_hotUpdateMode = false;
+    // Started for the content update (the mode above is cleared once the list is sent): its
+    // files are also the splash scene's pending list.
+    bool m_updateScreen = false;
     float m_shownPercent = 0.0f;
     bool m_closed = false;
     float m_elapsed = 0.0f;
@@ -68,6 +97,9 @@ private:
     Callback m_successCallback;
     Callback m_failureCallback;
     std::unique_ptr<engine::Downloader> m_downloader;
+    // The number of the download in flight (0: none); a file's reports carry its number.
+    unsigned m_task = 0;
+    unsigned m_nextTask = 0;
     // Cleared at destruction, so reports of a download still running reach nobody.
     std::shared_ptr<DownLoadLayer*> m_self;
 };

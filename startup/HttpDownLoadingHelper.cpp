@@ -1,7 +1,5 @@
 #include "startup/HttpDownLoadingHelper.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -9,19 +7,17 @@
 #include "engine/Downloader.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
-#include "engine/JsonRead.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
+#include "startup/WebTimeReply.h"
 
 namespace {
 
 const char* const kTag = "download";
-const char* const kWebTimeTag = "WebTime";
 const float kStateDownloading = 22;
 
 HttpDownLoadingHelper* sInstance = nullptr;
@@ -138,26 +134,18 @@ void HttpDownLoadingHelper::handleError(const std::string& fileName, const std::
 }
 
 void HttpDownLoadingHelper::onHttpRequest() {
-    const std::string& address = AppSettings::getInstance()->webTimeService;
-    if (address.empty()) {
-        engine::log::info(kTag, "no web time service is set: the download is not tried again");
-        return;
-    }
-    auto* request = new engine::HttpRequest();
-    request->setUrl(address);
-    request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setTag(kWebTimeTag);
-    request->setTarget(this);
-    request->setResponseCallback(
-        [this](engine::HttpClient* client, engine::HttpResponse* response) { onHttpComplete(client, response); });
-    engine::HttpClient::getInstance()->send(request);
-    request->release();
+    requestWebTime(this, [this](bool answered) {
+        if (answered) retryFailed();
+    });
 }
 
 void HttpDownLoadingHelper::onHttpComplete(engine::HttpClient*, engine::HttpResponse* response) {
     if (!response || !response->isSucceed()) return;
     const std::vector<char>& data = *response->getResponseData();
-    if (!readJson(std::string(data.begin(), data.end()))) return;
+    if (readJson(std::string(data.begin(), data.end()))) retryFailed();
+}
+
+void HttpDownLoadingHelper::retryFailed() {
     if (mRetryName.empty()) return;
     // Fetch the file that failed, not whatever was asked for since, and show it as running
     // again so its arrival marks it downloaded.
@@ -169,15 +157,7 @@ void HttpDownLoadingHelper::onHttpComplete(engine::HttpClient*, engine::HttpResp
     onDownloadSend();
 }
 
-bool HttpDownLoadingHelper::readJson(const std::string& body) {
-    rapidjson::Document doc;
-    std::string why;
-    if (!engine::jsonread::parseObject(body, doc, why)) return false;
-    const auto data = doc.FindMember("data");
-    if (data == doc.MemberEnd() || !data->value.IsObject()) return false;
-    const auto time = data->value.FindMember("t");
-    return time != data->value.MemberEnd() && time->value.IsString();
-}
+bool HttpDownLoadingHelper::readJson(const std::string& body) { return isWebTimeReply(body); }
 
 void HttpDownLoadingHelper::setDownLoadProgressCallback(const std::function<void(float)>& callback) {
     mProgressCallback = callback;

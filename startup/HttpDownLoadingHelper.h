@@ -50,6 +50,7 @@ private:
 
     void handleSuccess(const std::string& localPath);
     void handleError(const std::string& fileName, const std::string& localPath, const std::string& text);
+    void retryFailed();
 
     std::string mFileName;
     std::string mUrl;

@@ -1,22 +1,92 @@
 #pragma once
-// The first scene. It builds its screen when it enters the stage, and on the way to the
-// background and back it drops or restarts a content download that is under way.
+// The first scene of every launch: logo, partner and a loading tip while the ad settings and
+// the list configuration are asked for; the content update when one is due (two passes
+// through a hidden download screen, the progress on the splash's own bar); the start-up data
+// loading; then a tap anywhere leads to the home scene, or on the very first launch straight
+// into the tutorial song.
+#include <string>
+#include <vector>
+
 #include "kit/CSceneEx.h"
+
+class DownLoadLayer;
 
 class SplashScene : public CSceneEx {
 public:
+    static constexpr float kConfigurationTimeout = 2.0f;
+    static constexpr float kSkipDelay = 5.0f;
+    static constexpr float kTapDelay = 0.5f;
+    static constexpr float kTapDelayLong = 1.0f;
+    static constexpr float kCurtainDelay = 1.0f;
+    static constexpr float kStartDelay = 1.25f;
+    static constexpr int kDownloadLayerZ = 9999;
+    static constexpr int kTutorialSong = 1001;
+
     static SplashScene* create();
-
-    void onEnter() override;
-    void initUI() override;
-
-    void onHotUpdateClean(engine::Ref* object);
-    void onHotUpdateRetry(engine::Ref* object);
-
-protected:
     SplashScene();
     ~SplashScene() override;
 
-    bool m_updateDownloading = false;
-    bool m_builtUI = false;
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+    void initUI() override;
+    virtual void onKeyBack();
+
+    void ininAction();
+    void doUIVis(bool tapScreen);
+    // The start-up data loading; runs once a launch.
+    void doSth();
+    void startGame(float dt);
+    void setBar(float percent);
+    void updateDownLoad(float percent);
+
+    // The content update.
+    void downloadUpdate();
+    void downloadNext();
+    void onJsonComplete(engine::Ref* object);
+    void onHotUpdateClose(engine::Ref* object);
+    void onHotUpdateSkip(engine::Ref* object);
+    void onHotUpdateRetry(engine::Ref* object);
+    void onHotUpdateClean(engine::Ref* object);
+    void onProgressCallBack(engine::Ref* object);
+
+    SplashScene* initView() { return this; }
+    void addLoadNextTextures(std::string pattern, int count);
+
+    // What tests and the host read.
+    int getTapState() const { return m_tapState; }
+    bool isConfigurationPending() const { return m_configurationPending; }
+    bool isConfigurationAnswered() const { return m_configurationAnswered; }
+    bool isStarted() const { return m_started; }
+    int getFileCount() const { return m_fileCount; }
+    float getShownPercent() const { return m_shownPercent; }
+    int getStartupLoads() const { return m_startupLoads; }
+    const std::vector<std::string>& getPreloadList() const { return m_preloadList; }
+
+private:
+    enum class Pass { None, First, Second };
+
+    void onTap();
+    void onSkip();
+    // A download screen for the pending list, hidden; the splash shows the progress itself.
+    DownLoadLayer* addDownloadLayer(bool transparent);
+    // The ends of the update phase that run the start-up loading and show the tap screen.
+    void endUpdate(bool keepHotUpdate, const char* event);
+    void playScaled(engine::Node* armature, const std::string& animation, int playTimes);
+
+    bool m_configurationPending = false;
+    bool m_configurationAnswered = false;
+    bool m_started = false;
+    bool m_entered = false;
+    int m_tapState = 0;
+    int m_fileCount = 0;
+    float m_shownPercent = 0.0f;
+    float m_percentCap = 100.0f;
+    std::vector<std::string> m_preloadList;
+    // The running pass; a pass dropped on the way to the background is the one a return to
+    // the foreground starts again.
+    Pass m_pass = Pass::None;
+    bool m_passDropped = false;
+    bool m_sthDone = false;
+    int m_startupLoads = 0;
 };

@@ -147,4 +147,55 @@ TEST_F(DownLoadLayerTest, APathLeavingTheWritableFolderIsRefused) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(DownLoadLayerTest, NothingToFetchReportsSuccessAtOnceAndLeavesNoScreen) {
+    start({});
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(onScene()) << "an empty screen would swallow every touch";
+}
+
+TEST_F(DownLoadLayerTest, AClosedScreensDownloadNeverTouchesTheNextScreen) {
+    server.setRoute("/resources/data/a.csv", servers::HttpRoute{200, "a", 0.3});
+    server.setRoute("/resources/data/b.csv", servers::HttpRoute{200, "b", 30.0});
+    DownLoadLayer* first = start({"resources/data/a.csv"}, true);
+    first->onClose(nullptr);
+    start({"resources/data/b.csv"}, true);
+    ASSERT_TRUE(framesUntil([] { return present("resources/data/a.csv"); }));
+    advanceFrames(5);
+    EXPECT_EQ(successes + failures, 0);
+    EXPECT_FALSE(GameData::getInstance()->checkHasHotUpdate("resources/data/b.csv"))
+        << "b.csv has not arrived";
+    EXPECT_TRUE(onScene()) << "the second screen still waits for its file";
+}
+
+TEST_F(DownLoadLayerTest, TheUpdateListIsFetchedAnewOnlyInUpdateMode) {
+    writeWritable("resources/data/hotUpateList.csv");
+    start({"resources/data/hotUpateList.csv"});
+    EXPECT_EQ(successes, 1) << "passed over in song mode";
+    EXPECT_TRUE(server.requests().empty());
+
+    server.setRoute("/resources/data/hotUpateList.csv", servers::HttpRoute{200, "index,version\n"});
+    GameData::getInstance()->pendingDownloadList = {"resources/data/hotUpateList.csv"};
+    start({"resources/data/hotUpateList.csv"}, true);
+    ASSERT_TRUE(framesUntil([this] { return successes == 2; }));
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(GameData::getInstance()->pendingDownloadList.empty());
+}
+
+TEST_F(DownLoadLayerTest, TheShownPercentRisesToFortyNineAndNeverFalls) {
+    server.setRoute("/data/83.mp3", servers::HttpRoute{200, std::string(512 * 1024, 'a')});
+    server.setRoute("/data/84.mp3", servers::HttpRoute{200, std::string(512 * 1024, 'b')});
+    DownLoadLayer* layer = start({"data/83.mp3", "data/84.mp3"});
+    layer->retain();
+    float last = 0;
+    bool fell = false;
+    ASSERT_TRUE(framesUntil([&] {
+        fell = fell || layer->getShownPercent() < last;
+        last = layer->getShownPercent();
+        return successes > 0;
+    }));
+    EXPECT_FALSE(fell);
+    EXPECT_LE(last, DownLoadLayer::kPercentCap);
+    layer->release();
+}
+
 }  // namespace
