@@ -91,38 +91,52 @@ void UpdateCheckManager::onServerConfiguration(std::string file, std::string lan
     post(kRequested);
 }
 
-void UpdateCheckManager::onHttpRequestCheckList(engine::HttpClient*, engine::HttpResponse* response) {
+bool readCheckList(const std::string& body, CheckList& out, std::string& why) {
+    out = CheckList();
     rapidjson::Document doc;
+    if (body.empty()) {
+        why = "empty reply";
+        return false;
+    }
+    if (!engine::jsonread::parseObject(body, doc, why)) return false;
+    out.versionCode = intMember(doc, "versionCode");
+    const auto list = doc.FindMember("checkList");
+    if (list == doc.MemberEnd()) return true;
+    out.hasList = true;
+    if (!list->value.IsArray()) {
+        engine::log::warn(kTag, "check list: \"checkList\" is not an array");
+        return true;
+    }
+    for (const auto& item : list->value.GetArray()) {
+        if (!item.IsObject()) continue;
+        CheckList::Entry entry;
+        engine::jsonread::getString(item, "name", entry.name);
+        entry.code = intMember(item, "code");
+        out.entries.push_back(entry);
+    }
+    return true;
+}
+
+void UpdateCheckManager::onHttpRequestCheckList(engine::HttpClient*, engine::HttpResponse* response) {
+    CheckList list;
     std::string why;
     const std::vector<char>* body = response && response->isSucceed() ? response->getResponseData() : nullptr;
-    if (body && !body->empty() && engine::jsonread::parseObject(std::string(body->begin(), body->end()), doc, why)) {
-        mServerVersion = intMember(doc, "versionCode");
+    if (body && readCheckList(std::string(body->begin(), body->end()), list, why)) {
+        mServerVersion = list.versionCode;
         const int stored = getVersionCode(mLanguage);
-        const auto list = doc.FindMember("checkList");
-        if (stored < mServerVersion && list != doc.MemberEnd()) {
+        if (stored < mServerVersion && list.hasList) {
             mFileList.clear();
             engine::FileUtils* files = engine::FileUtils::getInstance();
             const std::string folder = songFolder();
-            if (list->value.IsArray()) {
-                for (const auto& entry : list->value.GetArray()) {
-                    if (!entry.IsObject()) continue;
-                    std::string name;
-                    engine::jsonread::getString(entry, "name", name);
-                    if (!acceptTableFileName("check list", name)) continue;
-                    // A file on the device is fetched again only when it changed after the
-                    // version the device has.
-                    if (files->isReadable(folder + name)) {
-                        if (intMember(entry, "code") > stored) mFileList.push_back(name);
-                    } else {
-                        mFileList.push_back(name);
-                    }
-                }
-            } else {
-                engine::log::warn(kTag, "check list: \"checkList\" is not an array");
+            for (const CheckList::Entry& entry : list.entries) {
+                if (!acceptTableFileName("check list", entry.name)) continue;
+                // A file on the device is fetched again only when it changed after the
+                // version the device has.
+                if (!files->isReadable(folder + entry.name) || entry.code > stored) mFileList.push_back(entry.name);
             }
         }
     } else if (body) {
-        engine::log::warn(kTag, "check list unreadable: " + (why.empty() ? std::string("empty reply") : why));
+        engine::log::warn(kTag, "check list unreadable: " + why);
     } else {
         engine::log::warn(kTag, "check list request failed");
     }

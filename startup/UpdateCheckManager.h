@@ -16,6 +16,18 @@ class HttpClient;
 class HttpResponse;
 }  // namespace engine
 
+// A check list as the server sent it: false when the body is not a JSON object.
+struct CheckList {
+    struct Entry {
+        std::string name;
+        int code = 0;
+    };
+    int versionCode = 0;
+    bool hasList = false;
+    std::vector<Entry> entries;
+};
+bool readCheckList(const std::string& body, CheckList& out, std::string& why);
+
 class UpdateCheckManager : public engine::Ref {
 public:
     static constexpr int kRequested = 1;
