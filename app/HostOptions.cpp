@@ -109,17 +109,17 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
-            const HostOptionSpec* spec = nullptr;
+            const HostOptionSpec* declared = nullptr;
             for (const auto& candidate : extra) {
-                if (arg == "--" + candidate.name) spec = &candidate;
+                if (arg == "--" + candidate.name) declared = &candidate;
             }
-            if (!spec) {
+            if (!declared) {
                 error = "unknown option " + arg;
                 return false;
             }
             text.clear();
-            if (spec->takesValue && !value(text)) return false;
-            options.extra[spec->name].push_back(text);
+            if (declared->takesValue && !value(text)) return false;
+            options.extra[declared->name].push_back(text);
         }
     }
     return true;

@@ -1,0 +1,35 @@
+# Two launches of the host against the loopback content server on one writable folder: the
+# first goes into the tutorial song (a tap on the splash), the second performs the content
+# update with its progress lines and goes on to the tap screen.
+file(REMOVE_RECURSE ${WRITABLE})
+file(MAKE_DIRECTORY ${WRITABLE})
+set(settings ${WRITABLE}/../content-update-settings.json)
+foreach(run first second)
+  execute_process(COMMAND ${SERVER} --root ${ROOT} --settings-out ${settings} --
+                          ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --settings ${settings}
+                          --seconds 6 --tap 360,640@3
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${run} run: exited with ${rc}\n${out}\n${err}")
+  endif()
+  set(${run}_out "${out}")
+endforeach()
+string(FIND "${first_out}" "splash: tapped" tapped)
+string(FIND "${first_out}" "content update:" updated)
+if(tapped EQUAL -1 OR NOT updated EQUAL -1)
+  message(FATAL_ERROR "the first launch is tapped and has no content update\n${first_out}")
+endif()
+set(rest "${second_out}")
+foreach(text "content update: a pass of 1 file(s)" "content update: 100%" "content update: a pass of 2 file(s)"
+             "splash: tap accepted")
+  string(FIND "${rest}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "second run: missing, or out of order: '${text}'\n--- output ---\n${second_out}\n${err}")
+  endif()
+  string(LENGTH "${text}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endforeach()
+if(NOT EXISTS ${WRITABLE}/resources/song/icon/song_1003.png)
+  message(FATAL_ERROR "the package did not arrive")
+endif()
