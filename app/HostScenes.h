@@ -25,6 +25,8 @@ struct HostScene {
     // Optional: the point a "--tap LANE@T" taps; false when the scene has no such lane now.
     std::function<bool(int lane, float& x, float& y)> laneTapPoint = nullptr;
     static constexpr double kMaxExtraSeconds = 1800.0;
+    // Open before the first frame instead (the application's own first scene is already set).
+    bool openBeforeFirstFrame = false;
 };
 
 // The scenes in the order their names sort.

@@ -13,6 +13,9 @@
 #include "app/HostScenes.h"
 #include "app/StateSummary.h"
 #include "engine/Director.h"
+#include "engine/Downloader.h"
+#include "engine/HttpClient.h"
+#include "engine/Scheduler.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -27,6 +30,28 @@ namespace {
 
 void printSceneChange(engine::Scene* scene, double time) {
     std::printf("[%8.3f s] scene: %s\n", time, scene ? scene->getTypeName().c_str() : "(none)");
+}
+
+// Real time a virtual frame waits at most for the network.
+constexpr std::chrono::milliseconds kNetworkWait(20);
+
+size_t networkWork() {
+    return engine::HttpClient::getInstance()->pendingRequestCount() + engine::Downloader::unfinishedTaskCount();
+}
+
+// Virtual time must not outrun the network: while requests or downloads are under way, the
+// host waits between frames (at most kNetworkWait a frame, so a server that stalls slows the
+// run to about real time) and hands over what has arrived before the next frame.
+void waitForNetwork() {
+    if (networkWork() == 0) return;
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto until = std::chrono::steady_clock::now() + kNetworkWait;
+    const size_t before = networkWork();
+    while (std::chrono::steady_clock::now() < until) {
+        scheduler->runFunctionsQueuedForMainThread();
+        if (networkWork() < before) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 }
 
 void printUsage(FILE* out) {
@@ -101,9 +126,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     // A scene that is still busy (a song being played) runs on past --seconds.
     const int extraFrames = static_cast<int>(HostScene::kMaxExtraSeconds / frame);
+    const int openAt = scene->openBeforeFirstFrame ? 0 : 1;
     for (int i = 0; !director->hasEnded(); ++i) {
         if (i >= frames && !(i >= 1 && scene->busy && scene->busy(options) && i < frames + extraFrames)) break;
-        if (i == 1 && scene->open && !scene->open(options)) {
+        if (i == openAt && scene->open && !scene->open(options)) {
             std::fprintf(stderr, "host: the scene %s could not be opened\n", scene->name.c_str());
             return 1;
         }
@@ -124,9 +150,11 @@ int main(int argc, char** argv) {
             shown = director->getRunningScene();
             printSceneChange(shown, director->getTotalTime());
         }
-        if (i >= 1 && scene->frame) scene->frame(options);
+        if (i >= openAt && scene->frame) scene->frame(options);
         if (options.realTime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * frame));
+        } else {
+            waitForNetwork();
         }
     }
 

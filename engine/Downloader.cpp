@@ -107,6 +107,7 @@ public:
         return it == _entries.end() ? nullptr : &it->second;
     }
     void finish(uint64_t id) { _entries.erase(id); }
+    size_t unfinished() const { return _entries.size(); }
 
     // Main thread.
     void reset() {
@@ -345,6 +346,8 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     service.start(state, _handlers);
     return task;
 }
+
+size_t Downloader::unfinishedTaskCount() { return Service::get().unfinished(); }
 
 void Downloader::resetForTests() { Service::get().reset(); }
 

@@ -77,6 +77,9 @@ public:
     void setTimeLimitSeconds(double seconds) { _timeLimitSeconds = seconds; }
     double getTimeLimitSeconds() const { return _timeLimitSeconds; }
 
+    // Tasks started whose last report has not run yet (main thread).
+    static size_t unfinishedTaskCount();
+
     // Aborts every running task, joins the workers and drops reports not yet delivered.
     static void resetForTests();
 };

@@ -30,6 +30,9 @@ public:
     void setTimeoutForRead(float seconds);
     float getTimeoutForRead() const { return _readTimeout; }
 
+    // Requests sent whose callback has not run yet (main thread).
+    size_t pendingRequestCount() const { return _inFlight.size(); }
+
     // Aborts what is in flight, joins the worker, releases undelivered requests without
     // calling them, and restores the default time-outs. Completions already queued to the
     // main thread are dropped when they run.

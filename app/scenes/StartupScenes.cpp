@@ -1,47 +1,83 @@
-// Host scenes of the start-up: the application's own road from the splash scene, with the
-// content update's progress as it happens.
+// Host scenes of the start-up: the application's own road from the splash scene, printing the
+// content update's progress as it is reported and the splash's tap states.
 #include <cstdio>
 
 #include "app/HostScenes.h"
 #include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
+#include "play/GameScene.h"
 #include "startup/SplashScene.h"
+#include "state/GameData.h"
 
 namespace {
 
-// What the splash scene showed last, so only changes are printed.
-struct SplashWatch {
-    SplashScene* seen = nullptr;
+struct SplashWatch : engine::Ref {
+    SplashScene* scene = nullptr;
     int fileCount = -1;
-    int percent = -1;
     int tapState = -1;
 };
 SplashWatch watch;
 
-void watchSplash(const HostOptions&) {
-    auto* director = engine::Director::getInstance();
-    auto* splash = dynamic_cast<SplashScene*>(director->getRunningScene());
-    if (!splash) return;
-    if (splash != watch.seen) watch = SplashWatch{splash};
-    const double now = director->getTotalTime();
-    if (splash->getFileCount() != watch.fileCount && splash->getFileCount() > 0) {
+double now() { return engine::Director::getInstance()->getTotalTime(); }
+
+SplashScene* runningSplash() {
+    return dynamic_cast<SplashScene*>(engine::Director::getInstance()->getRunningScene());
+}
+
+// After the splash's own observers (they were registered when it was made), so the values
+// read here are those the splash has just shown.
+void onProgress(engine::Ref*) {
+    SplashScene* splash = runningSplash();
+    if (!splash || splash->getFileCount() <= 0) return;
+    if (splash->getFileCount() != watch.fileCount) {
         watch.fileCount = splash->getFileCount();
-        std::printf("[%8.3f s] content update: a pass of %d file(s)\n", now, watch.fileCount);
+        std::printf("[%8.3f s] content update: a pass of %d file(s)\n", now(), watch.fileCount);
     }
-    const int percent = static_cast<int>(splash->getShownPercent());
-    if (percent != watch.percent && splash->getFileCount() > 0) {
-        watch.percent = percent;
-        std::printf("[%8.3f s] content update: %d%%\n", now, percent);
-    }
-    if (splash->getTapState() != watch.tapState) {
-        watch.tapState = splash->getTapState();
-        static const char* const states[] = {"waiting", "tap accepted", "tapped"};
-        if (watch.tapState >= 0 && watch.tapState <= 2) {
-            std::printf("[%8.3f s] splash: %s\n", now, states[watch.tapState]);
-        }
-    }
+    std::printf("[%8.3f s] content update: %.0f%% (%d file(s) to go)\n", now(), splash->getShownPercent(),
+                static_cast<int>(GameData::getInstance()->pendingDownloadList.size()));
+}
+
+void onUpdateClosed(engine::Ref*) {
+    std::printf("[%8.3f s] content update: phase ended, updates %s, content version %d\n", now(),
+                GameData::getInstance()->getIsHotUpdate() ? "on" : "off",
+                GameData::getInstance()->getCurrentVersion());
+}
+
+bool openSplash(const HostOptions& options) {
+    // Nobody taps the lanes of the tutorial song the first launch goes into.
+    if (options.has("autoplay")) GameData::getInstance()->devAutoPlay = true;
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(&watch, onProgress, "onProgressCallBack", nullptr);
+    center->addObserver(&watch, onUpdateClosed, "onHotUpdateClose", nullptr);
+    return true;
+}
+
+void watchTaps(const HostOptions&) {
+    SplashScene* splash = runningSplash();
+    if (!splash || splash->getTapState() == watch.tapState) return;
+    watch.tapState = splash->getTapState();
+    static const char* const states[] = {"waiting", "tap accepted", "tapped"};
+    if (watch.tapState >= 0 && watch.tapState <= 2) std::printf("[%8.3f s] splash: %s\n", now(), states[watch.tapState]);
+}
+
+// A song entered from the splash (the first launch's tutorial) is played to its end.
+bool songPlaying(const HostOptions&) {
+    return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
+}
+
+HostScene splashScene() {
+    HostScene scene{"splash",
+                    "the application's own road from the splash scene (default)",
+                    {{"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"}},
+                    openSplash,
+                    watchTaps,
+                    nullptr,
+                    songPlaying};
+    scene.openBeforeFirstFrame = true;
+    return scene;
 }
 
 }  // namespace
 
-HOST_SCENE(HostScene{"splash", "the application's own road from the splash scene (default)", {},
-                     [](const HostOptions&) { return true; }, watchSplash, nullptr});
+HOST_SCENE(splashScene());
