@@ -239,4 +239,32 @@ TEST_F(SplashSceneTest, ThePassDroppedInTheBackgroundStartsAgainAndSkipEndsIt) {
     EXPECT_EQ(splash->getChildByName("downloadLayer"), nullptr) << "a skipped update stays ended";
 }
 
+TEST_F(SplashSceneTest, BadContentNeverLeavesAPartialFileAndTheLaunchGoesOn) {
+    notFirstLaunch();
+    serveUpdate();
+    // A package cut off half-way, and a table row naming a file outside the content folder.
+    server.cutFile("resources/song/icon/song_9.png", std::string(4096, 'p'), 1000);
+    server.setFile("resources/data/hotUpateList.csv",
+                   std::string(kTable) + "3,2,../../UserDefault.sqlite,1.0.5,,\n");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return counts["onHotUpdateClose"] > 0; }));
+    EXPECT_EQ(thinkingEvents("hotupdate_fail"), 1);
+    EXPECT_FALSE(writableHas("resources/song/icon/song_9.png"));
+    EXPECT_FALSE(writableHas("resources/song/icon/song_9.png.tmp"));
+    EXPECT_EQ(gd()->getCurrentVersion(), 0);
+    for (const auto& request : server.requests()) EXPECT_EQ(request.target.find(".."), std::string::npos);
+    advanceSeconds(0.6f);
+    EXPECT_TRUE(tapScreenShown()) << "the launch reaches its tap screen with what is present";
+
+    // A list that is not a table at all: nothing to fetch, the launch goes on.
+    const char garbage[] = "\x00\x01 not a table";
+    server.setFile("resources/data/hotUpateList.csv", std::string(garbage, sizeof garbage - 1));
+    splash->release();
+    splash = nullptr;
+    counts["onHotUpdateClose"] = 0;
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return counts["onHotUpdateClose"] > 0; }));
+    EXPECT_EQ(splash->getStartupLoads(), 1);
+}
+
 }  // namespace
