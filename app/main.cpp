@@ -25,6 +25,7 @@
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
+#include "stats/InformationManager.h"
 
 namespace {
 
@@ -114,8 +115,10 @@ int main(int argc, char** argv) {
     }
     std::printf("host: application launched\n");
 
-    // The start-up load of the game state; the splash scene loads the statistics itself.
+    // The start-up load of the game state. The splash scene loads the statistics itself; a
+    // scene opened directly never runs it, so the host does that part for it.
     GameData::getInstance();
+    if (scene->name != "splash") InformationManager::getInstance()->init();
     std::printf("%s", describeGameState().c_str());
 
     auto* director = engine::Director::getInstance();
