@@ -116,6 +116,11 @@ void RankTestServer::setListLimit(size_t limit) {
     _limit = limit;
 }
 
+void RankTestServer::setListDelay(double seconds, int type) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    (type == 2 ? _weeklyDelay : _allTimeDelay) = seconds;
+}
+
 void RankTestServer::setListFault(Fault fault, int type) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (type != 2) _allTimeFault = fault;
@@ -174,7 +179,9 @@ HttpRoute RankTestServer::answerList(const RecordedRequest& request, bool submit
     const std::string good = listReply(code, type);
     const Fault fault = type == 2 ? _weeklyFault : _allTimeFault;
     if (fault != Fault::None) return faultReply(fault, type, good);
-    return jsonRoute(good);
+    HttpRoute route = jsonRoute(good);
+    route.delaySeconds = type == 2 ? _weeklyDelay : _allTimeDelay;
+    return route;
 }
 
 std::string RankTestServer::listReply(int code, int type) const {

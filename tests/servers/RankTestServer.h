@@ -72,6 +72,9 @@ public:
     void setListLimit(size_t limit);
     // For the list of that type (1 or 2), or for both (0).
     void setListFault(Fault fault, int type = 0);
+    // Holds the good replies of one list type (1 all-time, 2 weekly) back this long, so a test
+    // can be sure which reply comes first.
+    void setListDelay(double seconds, int type);
     void setTimeFault(Fault fault);
     void setTimeOutSeconds(double seconds);
     double timeOutSeconds() const;
@@ -96,6 +99,8 @@ private:
     size_t _limit = 100;
     Fault _allTimeFault = Fault::None;
     Fault _weeklyFault = Fault::None;
+    double _allTimeDelay = 0.0;
+    double _weeklyDelay = 0.0;
     Fault _timeFault = Fault::None;
     double _timeOut = 2.0;
 };

@@ -194,6 +194,8 @@ TEST_F(RankDialogs, RepliesAreRoutedToTheTabTheyAreFor) {
         const int before = rankNotified;
         server.setListFault(c.allTimeFault, 1);
         server.setListFault(c.weeklyFault, 2);
+        // The weekly reply comes well after the all-time one, never in the same frame.
+        server.setListDelay(c.switchAtOnce ? 0.3 : 0.0, 2);
         RankDialog* dialog = open();
         if (c.switchAtOnce) {
             dialog->onRankBtn(2);
