@@ -1,27 +1,44 @@
 #pragma once
-// The seven-day sign-in calendar. For now an empty pop-up that runs its finish callback when
-// it closes; its days and claims come with the sign-in calendar.
+// The seven-day sign-in calendar: seven day cells from the first rows of the sign-in table,
+// one claim a game day, in order. A claim pays by reward code: coins and diamonds are left
+// for the home scene to fly in, items are granted, put on or selected at once and announced
+// with the item reward pop-up. The daily reset of GameData re-arms the claim.
 #include <functional>
 #include <utility>
 
 #include "engine/Layer.h"
 
+class MySprite;
+
 class SevenSignInDialog : public engine::Layer {
 public:
+    static constexpr float kCloseTime = 0.1f;
+
     // Made inline by its opener: construct, init, autorelease. It builds its view on entry.
     SevenSignInDialog() = default;
-    ~SevenSignInDialog() override = default;
+    ~SevenSignInDialog() override;
 
     void onEnter() override;
+    void onExit() override;
     void setFinishCallback(const std::function<void()>& callback) { m_finishCallback = callback; }
-    // Removes the calendar, then runs the finish callback.
-    void onExitBtn();
+    // Runs the finish callback and removes the calendar 0.1 s later; only the first call.
+    void onExitBtn(engine::Ref* sender = nullptr);
+    // The claim of cell i (0..6); it pays only for today's cell while today's claim waits.
+    void onClaim(int cell);
 
     bool getIsBuilt() const { return m_built; }
+    bool isClosing() const { return m_closing; }
+    // Cells built: the table's rows, at most seven.
+    int getCellCount() const { return m_cells; }
 
 private:
     void initView();
+    void buildPanel();
+    void giveReward(int code, int number);
 
     bool m_built = false;
+    bool m_closing = false;
+    int m_cells = 0;
+    engine::Vec2 m_panelRest;
     std::function<void()> m_finishCallback;
 };

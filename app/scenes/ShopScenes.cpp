@@ -111,6 +111,8 @@ HomeScene* openHome(const HostOptions& options) {
         gd()->addSongList();
     }
     applyBalances(options);
+    // The sign-in calendar would open by itself over the shop.
+    gd()->setIsShowSignDialog(false);
     HomeScene* home = HomeScene::create();
     if (home) engine::Director::getInstance()->replaceScene(home);
     return home;

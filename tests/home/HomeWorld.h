@@ -13,6 +13,9 @@ protected:
         ServicesWorld::SetUp();
         gd()->setIsGoogleSH(false);
         gd()->setFirstGame(false);
+        // The sign-in calendar would open by itself and cover the home scene; the tests of
+        // the automatic pop-ups ask for it.
+        gd()->setIsShowSignDialog(false);
     }
 
     // Builds a home scene and runs it past its view build and the entry curtain.

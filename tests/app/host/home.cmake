@@ -10,9 +10,10 @@ add_host_test(NAME host_home_after_a_mod_song
               ARGS --seconds 1 --scene home --mode 1 --songs 7
               EXPECT "home: tab mod (index 2); pages: mModLayer" "home: pop-ups: mDCJoinDialog, mSignInDialog"
                      "mRankBtn hidden")
+# The first tap closes the sign-in calendar that opens by itself, from its backdrop.
 add_host_test(NAME host_home_tabs_by_tap
-              ARGS --seconds 2 --scene home --tap 216,50@0.6 --tap 72,50@1.2
-              EXPECT "tap (216, 50)" "home: tab shop (index 1); pages: mSongLayer mShopLayer"
+              ARGS --seconds 2.2 --scene home --tap 20,20@0.6 --tap 216,50@1.0 --tap 72,50@1.6
+              EXPECT "tap (20, 20)" "home: pop-ups: none" "tap (216, 50)" "home: tab shop (index 1); pages: mSongLayer mShopLayer"
                      "tap (72, 50)" "home: tab mod (index 2); pages: mSongLayer (hidden) mModLayer")
 add_host_test(NAME host_home_ticket_refill
               ARGS --seconds 3545 --scene home --tickets 0
