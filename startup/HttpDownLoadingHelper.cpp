@@ -93,21 +93,19 @@ void HttpDownLoadingHelper::onDownloadSend() {
     const std::string local = folder + mFileName;
     const std::string name = mFileName;
 
-    // Each file has its own downloader; it lives until its task has reported its end.
-    auto downloader = std::make_shared<engine::Downloader>();
-    auto keep = std::make_shared<std::shared_ptr<engine::Downloader>>(downloader);
-    downloader->onTaskProgress = [](const engine::DownloadTask& task, int64_t, int64_t received, int64_t expected) {
+    // Each file has its own downloader. Its task and handlers outlive it, so nothing needs
+    // to hold it until the end (and nothing is left behind when a report never comes).
+    engine::Downloader downloader;
+    downloader.onTaskProgress = [](const engine::DownloadTask& task, int64_t, int64_t received, int64_t expected) {
         GameData::getInstance()->updateDownLoadSongForProgress(task.storagePath, percentOf(received, expected));
     };
-    downloader->onFileTaskSuccess = [keep](const engine::DownloadTask& task) {
+    downloader.onFileTaskSuccess = [](const engine::DownloadTask& task) {
         if (sInstance) sInstance->handleSuccess(task.storagePath);
-        keep->reset();
     };
-    downloader->onTaskError = [keep, name](const engine::DownloadTask& task, int, int, const std::string& text) {
+    downloader.onTaskError = [name](const engine::DownloadTask& task, int, int, const std::string& text) {
         if (sInstance) sInstance->handleError(name, task.storagePath, text);
-        keep->reset();
     };
-    downloader->createDownloadFileTask(mUrl, local, "");
+    downloader.createDownloadFileTask(mUrl, local, "");
 }
 
 void HttpDownLoadingHelper::handleSuccess(const std::string& localPath) {

@@ -159,12 +159,11 @@ void UpdateCheckManager::onHotUpdateValue(std::string name) {
     const size_t slash = name.find_last_of('/');
     const std::string local = folder + (slash == std::string::npos ? name : name.substr(slash + 1));
 
-    auto downloader = std::make_shared<engine::Downloader>();
-    auto keep = std::make_shared<std::shared_ptr<engine::Downloader>>(downloader);
+    // The task and its handlers outlive the downloader that starts it.
+    engine::Downloader downloader;
     const unsigned run = mRun;
     retain();  // until the file's report arrives
-    downloader->onFileTaskSuccess = [this, keep, run](const engine::DownloadTask&) {
-        keep->reset();
+    downloader.onFileTaskSuccess = [this, run](const engine::DownloadTask&) {
         if (run == mRun && _instance == this) {
             engine::log::info(kTag, "downloadData success!");
             ++mPosition;
@@ -180,8 +179,7 @@ void UpdateCheckManager::onHotUpdateValue(std::string name) {
         }
         release();
     };
-    downloader->onTaskError = [this, keep, run](const engine::DownloadTask&, int, int, const std::string& text) {
-        keep->reset();
+    downloader.onTaskError = [this, run](const engine::DownloadTask&, int, int, const std::string& text) {
         if (run == mRun && _instance == this) {
             engine::log::warn(kTag, "downloadData errorStr " + text);
             ++mErrorCount;
@@ -193,5 +191,5 @@ void UpdateCheckManager::onHotUpdateValue(std::string name) {
         }
         release();
     };
-    downloader->createDownloadFileTask(mBase + remote, local, "");
+    downloader.createDownloadFileTask(mBase + remote, local, "");
 }
