@@ -8,6 +8,9 @@
 #include "app/HostScenes.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Label.h"
+#include "events/PumpkinLayer.h"
+#include "events/PumpkinNode.h"
 #include "events/SevenSignInDialog.h"
 #include "events/SignInCalendarKit.h"
 #include "events/SignInDialog.h"
@@ -165,5 +168,146 @@ void dailyGiftReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"dailygift", "the daily gift calendar on an empty scene (--tap its claim button)",
                      {kDayOption, kTakenOption}, openDailyGift, dailyGiftFrame, dailyGiftReport});
+
+// ---- pumpkin event page and its results counter -----------------------------------------
+
+const HostOptionSpec kPumpkinsOption{"pumpkins", true, "--pumpkins N  pumpkins collected"};
+const HostOptionSpec kClaimedOption{"claimed", true, "--claimed N  pumpkin rewards claimed"};
+const HostOptionSpec kNoFreeOption{"no-free", false, "--no-free  today's free pumpkin is taken"};
+const HostOptionSpec kCounterOption{"counter", false, "--counter  the results page's counter instead of the page"};
+
+std::string s_lastPumpkin;
+
+std::string labelOf(engine::Node* node) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label ? label->getString() : "";
+}
+
+engine::Node* child(engine::Node* node, const char* name) { return node ? node->getChildByName(name) : nullptr; }
+
+void printPumpkinPage(PumpkinLayer* page) {
+    engine::Node* body = child(page, "mActivityBoxes");
+    std::printf("pumpkin page: %s; %d pumpkins, %d claimed, %d free waiting\n", labelOf(child(body, "mDaysLeft")).c_str(),
+                gd()->getPumpkinNum(), gd()->getPumpkinRewardNum(), gd()->getGetPumpkinNum());
+    engine::Node* bar = child(child(child(body, "clipNode"), "mPumpkinsTypeNode"), "mBarNode");
+    for (int i = 0; i < page->getRowCount(); ++i) {
+        engine::Node* segment = child(bar, ("mSegment" + std::to_string(i)).c_str());
+        if (!segment) continue;
+        engine::Node* marker = child(segment, "mRewardPoints");
+        std::printf("  track row %d: needs %s, width %.0f, fill %.0f%s\n", i, labelOf(child(marker, "title")).c_str(),
+                    segment->getContentSize().width, child(segment, "mFill")->getContentSize().width,
+                    i < page->getReachedCount() ? ", reached" : "");
+    }
+    if (engine::Node* dot = child(bar, "mBarNodeDian")) std::printf("  track dot at %.0f\n", dot->getPosition().x);
+    if (bar) std::printf("  track scrolled to %.0f\n", bar->getPosition().x);
+    engine::Node* panel = child(body, "mRewardPanel");
+    engine::Node* button = child(panel, "mRewardBtn");
+    std::printf("  panel: %s %s", labelOf(child(panel, "mPanelWord")).c_str(), labelOf(child(panel, "mPanelName")).c_str());
+    if (button && button->isVisible()) {
+        const engine::Vec2 at = worldCentre(button);
+        const std::string progress = labelOf(child(button, "mProgressLabel"));
+        std::printf(", button %s at (%.0f, %.0f)", progress.empty() ? "get" : progress.c_str(), at.x, at.y);
+    }
+    std::printf("\n");
+    engine::Node* corner = child(body, "mFreeCorner");
+    if (engine::Node* free = child(corner, "mPumpkinNumSp")) {
+        const engine::Vec2 at = worldCentre(free);
+        std::printf("  free pumpkin at (%.0f, %.0f)\n", at.x, at.y);
+    } else if (engine::Node* ok = child(corner, "mOkBtn")) {
+        const engine::Vec2 at = worldCentre(ok);
+        std::printf("  %s; OK at (%.0f, %.0f)\n", labelOf(child(child(corner, "mBubble"), "mBubbleText")).c_str(), at.x,
+                    at.y);
+    }
+    if (engine::Node* popUp = child(page, "mRewardLayer")) {
+        engine::Node* get = child(child(popUp, "mRewardPanel"), "mGetBtn");
+        const engine::Vec2 at = worldCentre(get);
+        std::printf("  reward pop-up: %s [%s] at (%.0f, %.0f)\n",
+                    labelOf(child(child(popUp, "mRewardPanel"), "mRewardTitle")).c_str(),
+                    labelOf(child(get, "mRewardButtonText")).c_str(), at.x, at.y);
+    }
+}
+
+void printCounter(engine::Node* counter) {
+    engine::Node* root = child(counter, "mPumpkinNode");
+    engine::Node* start = child(root, "mStartDot");
+    engine::Node* fill = child(child(start, "mBar"), "mFill");
+    std::printf("pumpkin counter: %s, fill %.0f of %.0f%s\n", labelOf(child(child(root, "mNextNum"), "mNextNumLabel")).c_str(),
+                fill ? fill->getContentSize().width : 0.0f, PumpkinNode::kBarWidth,
+                child(child(child(start, "mBar"), "mEndDot"), "mRewardBox") ? ", reward box shown" : "");
+    const engine::Vec2 at = gd()->getPumpkinRewardPos();
+    std::printf("pumpkin counter landing point (%.0f, %.0f)\n", at.x, at.y);
+}
+
+std::string pumpkinState() {
+    engine::Scene* scene = director()->getRunningScene();
+    auto* page = scene ? scene->getChildByName<PumpkinLayer*>("mPumpkinLayer") : nullptr;
+    return std::to_string(gd()->getPumpkinNum()) + "/" + std::to_string(gd()->getPumpkinRewardNum()) + "/" +
+           std::to_string(gd()->getGetPumpkinNum()) + "/" + std::to_string(gd()->getCurMoney()) +
+           (page ? "o" : "c") + (page && page->getChildByName("mRewardLayer") ? "p" : "") +
+           (page && page->getChildByName("mMcSp") ? "b" : "");
+}
+
+bool openPumpkin(const HostOptions& options) {
+    if (options.has("pumpkins")) gd()->setPumpkinNum(std::atoi(options.value("pumpkins").c_str()));
+    if (options.has("claimed")) gd()->setPumpkinRewardNum(std::atoi(options.value("claimed").c_str()));
+    if (options.has("no-free")) gd()->setGetPumpkinNum(0);
+    s_lastPumpkin.clear();
+    if (options.has("counter")) {
+        engine::Scene* scene = engine::Scene::create();
+        director()->replaceScene(scene);
+        director()->applyPendingSceneChange();
+        PumpkinNode* counter = PumpkinNode::create();
+        counter->setName("mPumpkinNode");
+        const engine::Size win = director()->getWinSize();
+        counter->setPosition(win.width / 2, win.height * 0.63f);
+        scene->addChild(counter, 1);
+        counter->initView();
+        printCounter(counter);
+        return true;
+    }
+    // As the event character of the home scene opens it; the sign-in calendar stays shut.
+    gd()->setIsShowSignDialog(false);
+    HomeScene* home = HomeScene::create();
+    director()->replaceScene(home);
+    director()->applyPendingSceneChange();
+    PumpkinLayer* page = PumpkinLayer::create();
+    page->setName(PumpkinLayer::kNodeName);
+    home->addChild(page, PumpkinLayer::kZOrder);
+    page->initView();
+    return true;
+}
+
+void pumpkinFrame(const HostOptions& options) {
+    engine::Scene* scene = director()->getRunningScene();
+    if (!scene) return;
+    if (options.has("counter")) {
+        const std::string state = pumpkinState();
+        if (state == s_lastPumpkin) return;
+        s_lastPumpkin = state;
+        if (engine::Node* counter = scene->getChildByName("mPumpkinNode")) printCounter(counter);
+        return;
+    }
+    auto* page = scene->getChildByName<PumpkinLayer*>("mPumpkinLayer");
+    engine::Node* body = page ? page->getChildByName("mActivityBoxes") : nullptr;
+    if (body && body->getScale() < 1.0f) return;
+    const std::string state = pumpkinState();
+    if (state == s_lastPumpkin) return;
+    s_lastPumpkin = state;
+    if (page) {
+        printPumpkinPage(page);
+    } else {
+        std::printf("pumpkin page closed\n");
+    }
+    std::printf("balance: %d coins\n", gd()->getCurMoney());
+}
+
+void pumpkinReport(const HostOptions&) {
+    std::printf("stored: mPumpkinNum=%d mPumpkinRewardNum=%d mGetPumpkinNum=%d\n", gd()->getPumpkinNum(),
+                gd()->getPumpkinRewardNum(), gd()->getGetPumpkinNum());
+}
+
+HOST_SCENE(HostScene{"pumpkin", "the pumpkin event page on the home scene, or with --counter the results counter",
+                     {kPumpkinsOption, kClaimedOption, kNoFreeOption, kCounterOption}, openPumpkin, pumpkinFrame,
+                     pumpkinReport});
 
 }  // namespace

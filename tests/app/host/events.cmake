@@ -22,3 +22,18 @@ add_host_test(NAME host_dailygift_skin_day_pop_up
               EXPECT "day 3: open, claim at (584, 393)" "tap (584, 393)" "daily gift calendar: 3 claimed"
                      "reward pop-up: USE at (360, 480)" "tap (360, 480)" "daily gift calendar closing"
                      "stored: mCurSignInDay=3 mSignInState=0")
+# The pumpkin page as the home scene's event character opens it: the track of the sample
+# table (5, 15, 30 pumpkins), the coin row claimed once (the second tap finds the progress
+# button), then the free pumpkin of the day; and the results page's counter.
+add_host_test(NAME host_pumpkin_claims_in_order_and_takes_the_free_pumpkin
+              ARGS --seconds 2 --scene pumpkin --pumpkins 7 --tap 550,600@0.5 --tap 550,600@0.8 --tap 240,330@1.0
+              EXPECT "7 pumpkins, 0 claimed, 1 free waiting" "track row 0: needs 5, width 200, fill 200, reached"
+                     "track row 1: needs 15, width 400, fill 80" "track dot at 320" "track scrolled to -180"
+                     "panel: Reward Money, button get at (550, 600)" "free pumpkin at (240, 330)"
+                     "tap (550, 600)" "7 pumpkins, 1 claimed" "button 2 / 10" "balance: 150 coins"
+                     "tap (550, 600)" "tap (240, 330)" "8 pumpkins, 1 claimed, 0 free waiting"
+                     "Get more Pumpkins by finishing any song!" "balance: 150 coins"
+                     "stored: mPumpkinNum=8 mPumpkinRewardNum=1 mGetPumpkinNum=0")
+add_host_test(NAME host_pumpkin_counter
+              ARGS --seconds 1 --scene pumpkin --counter --pumpkins 9 --claimed 1
+              EXPECT "pumpkin counter: 4/10, fill 212 of 530, reward box shown")
