@@ -229,6 +229,8 @@ public:
     void refreshPassPortLevel(int total);
     int dealExp(int exp, int level);
     int dealLevel(int exp, int level);
+    // Mics level `level` costs: its row's score; 15 without a row or for a row costing nothing.
+    int getBattlePassNeed(int level) { return passLevelNeed(level); }
 
     int getBossChallengeLastTime() const;
     void setBossChallengeLastTime(int t);
@@ -603,6 +605,8 @@ public:
     // Battle-pass experience won and not yet flown into the pass bar (the home scene's
     // "refreshBattlePassProperty").
     int pendingPassExp = 0;
+    // A new daily challenge draw was stored and the daily page has not shown it yet.
+    bool dailySongsFresh = false;
 
     // ---- Shared labels, tips, avatar button and the currency fly-in (GameDataTips.cpp) -----
     // base + "_tw.png", "_jp.png" or "_us.png" by the current language.

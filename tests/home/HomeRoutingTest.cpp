@@ -184,11 +184,13 @@ TEST_F(HomeRoutingTest, DailySongReturnOpensTheDailyPageAndLeavesItsMics) {
     gd()->setIsDailyChallenge(true);
     gd()->pendingPassExp = 40;
     const int exp = gd()->getBattlePassExp();
+    const int level = gd()->getBattlePassLevel();
     openHome();
     auto* daily = dynamic_cast<DailyChallengeDialog*>(findNode("mDailyChallengeLayer"));
     ASSERT_NE(daily, nullptr);
-    EXPECT_EQ(gd()->pendingPassExp, 40) << "left for the daily challenge page";
-    EXPECT_EQ(gd()->getBattlePassExp(), exp);
+    // The home scene leaves them to the daily page, which credits them and flies them to its bar.
+    EXPECT_EQ(gd()->pendingPassExp, 0);
+    EXPECT_TRUE(gd()->getBattlePassLevel() > level || gd()->getBattlePassExp() >= exp + 40);
     EXPECT_FALSE(gd()->getIsDailyChallenge());
     EXPECT_EQ(findNode("mDCJoinDialog"), nullptr);
     daily->onExitBtn();

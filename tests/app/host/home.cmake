@@ -4,7 +4,7 @@ add_host_test(NAME host_home_scene
               ARGS --seconds 1 --scene home
               EXPECT "scene: HomeScene" "home: pop-ups: mSignInDialog" "home: tab song (index 0); pages: mSongLayer"
                      "home: side buttons: mSignInBtn shown" "mRankBtn shown" "home: tab red dots: shop on"
-                     "home: battle pass: level 2, mics 0/15" "home: boss entrance: Nightmare"
+                     "home: battle pass: claim" "home: boss entrance: Nightmare"
                      "home: currency bar: coins 100, diamonds 0, tickets 5")
 add_host_test(NAME host_home_after_a_mod_song
               ARGS --seconds 1 --scene home --mode 1 --songs 7
