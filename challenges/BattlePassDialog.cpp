@@ -7,6 +7,7 @@
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "challenges/BossPageKit.h"
+#include "challenges/DailyChallengeDialog.h"
 #include "challenges/PassBattleRuleDialog.h"
 #include "challenges/PassPageKit.h"
 #include "engine/Clock.h"
@@ -72,31 +73,10 @@ const engine::Color4B kNoOutline;
 
 engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 
-engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return engine::Vec2(size.width / 2, size.height / 2);
-}
-
-engine::Sprite* addPicture(engine::Node* parent, const std::string& path, const std::string& name,
-                           engine::Vec2 position, int z = 0) {
-    engine::Sprite* sprite = xal_CreateSprite(path);
-    sprite->setName(name);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& name, float size,
                         engine::Vec2 position, const engine::Color3B& colour, const engine::Color4B& outline = kNoOutline,
                         int outlineWidth = 0) {
-    engine::Label* label = bosspage::addText(parent, text, bosspage::kTextFont, size, position, colour, outline,
-                                             outlineWidth);
-    label->setName(name);
-    return label;
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+    return passpage::addLabel(parent, text, name, bosspage::kTextFont, size, position, colour, outline, outlineWidth);
 }
 
 void showChild(engine::Node* parent, const char* name, bool visible) {
@@ -114,6 +94,10 @@ int firstNumber(const std::vector<std::string>& list, size_t i) {
 }
 
 }  // namespace
+
+using passpage::addPicture;
+using passpage::centreOf;
+using passpage::setText;
 
 BattlePassDialog* BattlePassDialog::show() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -190,13 +174,7 @@ void BattlePassDialog::initView() {
 
     // The pass page starts the first daily period, without its draw: the daily page draws
     // when it opens to empty slots.
-    if (gd->getDailyChallengeStartTime() == 0) {
-        gd->setDailyChallengeStartTime(static_cast<int>(engine::clock::nowSeconds()));
-        gd->setDailyChallengeCnt(2);
-        gd->setIsFirstOverDailyChallenge(false);
-        for (int round = 0; round < 2; ++round) gd->setDailyChallengeSongEarn(round, 0);
-        for (int slot = 0; slot < 3; ++slot) gd->setDailyChallengeSongList(slot, 0);
-    }
+    if (gd->getDailyChallengeStartTime() == 0) DailyChallengeDialog::startPeriod(engine::clock::nowSeconds());
 
     schedule([this](float dt) { refreshCountDown(dt); }, kCountDownKey);
     if (!gd->getIsFirstOpenPassPort()) onRuleBtn();

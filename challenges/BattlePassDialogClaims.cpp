@@ -6,6 +6,7 @@
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "challenges/BattlePassDialog.h"
+#include "challenges/PassPageKit.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
@@ -72,15 +73,7 @@ bool BattlePassDialog::canClaimBonus() {
     return skip > gd->getBattlePassModelCount() && canClaim(skip, kPremiumTrack);
 }
 
-void BattlePassDialog::refreshLevel() {
-    GameData* gd = GameData::getInstance();
-    const int level = gd->getBattlePassLevel();
-    const int mics = gd->getBattlePassExp();
-    const int need = gd->getBattlePassNeed(level);
-    if (mics < need) return;
-    gd->setBattlePassExp(mics - need);
-    gd->setBattlePassLevel(level + 1);
-}
+void BattlePassDialog::refreshLevel() { passpage::levelUpOnce(); }
 
 int BattlePassDialog::levelPrice(int level) {
     BattlePassModel* row = GameData::getInstance()->getBattlePassModel(level);

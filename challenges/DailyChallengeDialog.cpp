@@ -56,36 +56,9 @@ const float kFadeSeconds = 0.4f;
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kPale(211, 222, 244);
 const engine::Color3B kDark(7, 7, 42);
-const engine::Color4B kNoOutline;
 
 engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 std::int64_t now() { return engine::clock::nowSeconds(); }
-
-engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return engine::Vec2(size.width / 2, size.height / 2);
-}
-
-engine::Sprite* addPicture(engine::Node* parent, const std::string& path, const std::string& name,
-                           engine::Vec2 position, int z = 0) {
-    engine::Sprite* sprite = xal_CreateSprite(path);
-    sprite->setName(name);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& name, const char* font,
-                        float size, engine::Vec2 position, const engine::Color3B& colour,
-                        const engine::Color4B& outline = kNoOutline, int outlineWidth = 0) {
-    engine::Label* label = bosspage::addText(parent, text, font, size, position, colour, outline, outlineWidth);
-    label->setName(name);
-    return label;
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
-}
 
 struct DifficultyLook {
     const char* card;
@@ -104,6 +77,11 @@ DifficultyLook lookOf(int difficulty) {
 float chooseX(int slot) { return winSize().width / 2 + kCardSpacing * slot - kCardSpacing; }
 
 }  // namespace
+
+using passpage::addLabel;
+using passpage::addPicture;
+using passpage::centreOf;
+using passpage::setText;
 
 DailyChallengeDialog::DailyChallengeDialog() {
     engine::NotificationCenter::getInstance()->addObserver(
@@ -413,15 +391,7 @@ void DailyChallengeDialog::refreshBar(engine::Ref*) {
     setText(bar->getChildByName(kLevelLabel), std::to_string(level + 1));
 }
 
-void DailyChallengeDialog::refreshLevel() {
-    GameData* gd = GameData::getInstance();
-    const int level = gd->getBattlePassLevel();
-    const int mics = gd->getBattlePassExp();
-    const int need = gd->getBattlePassNeed(level);
-    if (mics < need) return;
-    gd->setBattlePassExp(mics - need);
-    gd->setBattlePassLevel(level + 1);
-}
+void DailyChallengeDialog::refreshLevel() { passpage::levelUpOnce(); }
 
 void DailyChallengeDialog::refreshGuide() {
     engine::Node* guide = getChildByName(kGuideBtn);

@@ -1,8 +1,13 @@
 #include "challenges/PassPageKit.h"
 
+#include "challenges/BossPageKit.h"
 #include "engine/Actions.h"
 #include "engine/Easing.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "kit/XalUtils.h"
+#include "state/GameData.h"
 
 namespace passpage {
 
@@ -20,6 +25,42 @@ void pulse(engine::Node* node, float peak, float rest) {
 float barScale(int mics, int need) {
     if (need <= 0) return 1.0f;
     return static_cast<float>(mics) / static_cast<float>(need);
+}
+
+void levelUpOnce() {
+    GameData* gd = GameData::getInstance();
+    const int level = gd->getBattlePassLevel();
+    const int mics = gd->getBattlePassExp();
+    const int need = gd->getBattlePassNeed(level);
+    if (mics < need) return;
+    gd->setBattlePassExp(mics - need);
+    gd->setBattlePassLevel(level + 1);
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return engine::Vec2(size.width / 2, size.height / 2);
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& path, const std::string& name,
+                           engine::Vec2 position, int z) {
+    engine::Sprite* sprite = xal_CreateSprite(path);
+    sprite->setName(name);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& name, const char* font,
+                        float size, engine::Vec2 position, const engine::Color3B& colour,
+                        const engine::Color4B& outline, int outlineWidth) {
+    engine::Label* label = bosspage::addText(parent, text, font, size, position, colour, outline, outlineWidth);
+    label->setName(name);
+    return label;
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
 }
 
 }  // namespace passpage

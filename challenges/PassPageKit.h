@@ -1,8 +1,14 @@
 #pragma once
-// What the battle pass and daily challenge pages share: the pulse of their claim glows and play
-// buttons, and the fill of their mics bars.
+// What the battle pass and daily challenge pages share: pictures and labels placed by name, the
+// pulse of their claim glows and play buttons, and the mics bar with its level-up step.
+#include <string>
+
+#include "engine/Types.h"
+
 namespace engine {
+class Label;
 class Node;
+class Sprite;
 }  // namespace engine
 
 namespace passpage {
@@ -13,5 +19,20 @@ void pulse(engine::Node* node, float peak, float rest);
 // The horizontal scale of a bar filled with mics of need: mics / need, not capped; a need of
 // nothing or less shows the bar full.
 float barScale(int mics, int need);
+// One level-up step of the battle pass: when the stored mics reach the need of the stored
+// level, the need is taken from them and the level rises by one.
+void levelUpOnce();
+
+// The centre of a node in its own coordinates.
+engine::Vec2 centreOf(const engine::Node* node);
+// A picture of path (a frame or a file; an empty sprite when there is neither), named, placed.
+engine::Sprite* addPicture(engine::Node* parent, const std::string& path, const std::string& name,
+                           engine::Vec2 position, int z = 0);
+// A named label of plain text; an outline width of 0 gives none.
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& name, const char* font,
+                        float size, engine::Vec2 position, const engine::Color3B& colour,
+                        const engine::Color4B& outline = engine::Color4B(), int outlineWidth = 0);
+// Sets the text of node when it is a label.
+void setText(engine::Node* node, const std::string& text);
 
 }  // namespace passpage
