@@ -186,7 +186,7 @@ void BattlePassDialog::buildTop(engine::Node* panel) {
     engine::Sprite* back = addPicture(panel, "vip/zxz_bg_1.jpg", "mBattlePassDi", engine::Vec2(win.width / 2, win.height / 2));
     back->setContentSize(win);
     engine::Sprite* top = addPicture(panel, "vip/txz_bg_2.png", "mBattlePassTop", engine::Vec2(win.width / 2, win.height - 100));
-    bosspage::stretchToWindowWidth(top);
+    passpage::stretchToWindowWidth(top);
     const float titleY = win.height - 130 - 2 * gd->getTopDropHeight();
     addPicture(panel, "vip/txz_pic_3.png", "mBattlePassTitle", engine::Vec2(win.width / 2, titleY), 1);
     MySprite* rules = xal_CreateMySprite("story/gsms_ic_2.png", [this](engine::Ref*) { onRuleBtn(); }, kClickEffectScale);

@@ -2,6 +2,7 @@
 
 #include "challenges/BossPageKit.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -57,6 +58,12 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
     engine::Label* label = bosspage::addText(parent, text, font, size, position, colour, outline, outlineWidth);
     label->setName(name);
     return label;
+}
+
+void stretchToWindowWidth(engine::Node* picture) {
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    const float width = picture->getContentSize().width;
+    if (width > 0 && width < window) picture->setScaleX(window / width);
 }
 
 void setText(engine::Node* node, const std::string& text) {

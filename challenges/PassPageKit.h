@@ -32,6 +32,8 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& path, const 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& name, const char* font,
                         float size, engine::Vec2 position, const engine::Color3B& colour,
                         const engine::Color4B& outline = engine::Color4B(), int outlineWidth = 0);
+// Widens a centred picture to the window width when it is narrower.
+void stretchToWindowWidth(engine::Node* picture);
 // Sets the text of node when it is a label.
 void setText(engine::Node* node, const std::string& text);
 
