@@ -17,6 +17,7 @@
 #include "engine/Types.h"
 #include "state/CatalogueTable.h"
 #include "state/RecordPool.h"
+#include "state/StoredInt.h"
 
 namespace engine {
 class HttpClient;
@@ -602,9 +603,10 @@ public:
     // id -1: none); cleared by the page's "doShopListRefresh" handler.
     int shopRefreshKind = 0;
     int shopRefreshId = -1;
-    // Battle-pass experience won and not yet flown into the pass bar (the home scene's
-    // "refreshBattlePassProperty").
-    int pendingPassExp = 0;
+    // Battle-pass experience earned and not yet credited (stored "mPendingPassExp", so it
+    // survives a restart): a new result adds to it; the home scene's
+    // "refreshBattlePassProperty" flies it into the pass bar and sets it back to 0.
+    StoredInt pendingPassExp{"mPendingPassExp"};
     // A new daily challenge draw was stored and the daily page has not shown it yet.
     bool dailySongsFresh = false;
 
@@ -627,6 +629,9 @@ public:
     // cut short by a scene change has still credited or charged exactly once. A ticket cut
     // short by a new fly-in lands at once ("refreshChallenge"), so the level it paid for goes on.
     void doAnim(int kind, int amount, engine::Node* node);
+    // The coin (0) or diamond (1) fly-in of doAnim for an amount already added to the
+    // balance: the counters count up to the balance and nothing is credited again.
+    void doAnimCredited(int kind, int amount, engine::Node* node);
 
     // ---- Scene-switch curtain and flash (GameDataScene.cpp) --------------------------------
     // The curtain "mSwitchMc" on the running scene: it swallows every tap until it removes
@@ -863,6 +868,7 @@ private:
 
     // Currency fly-in (GameDataTips.cpp)
     void creditFlyIn(int kind, int amount, int& old, int& oldLevel);
+    void flyIn(int kind, int amount, int old, int oldLevel, engine::Node* node);
     void arriveFlyIn(int kind, int icon, int count, int share, int old, int oldLevel);
 
     // Music and song previews (GameDataAudio.cpp, GameDataPreview.cpp)

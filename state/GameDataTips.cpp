@@ -334,7 +334,18 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
     int old = 0;
     int oldLevel = 0;
     creditFlyIn(kind, amount, old, oldLevel);
+    flyIn(kind, amount, old, oldLevel, node);
+}
 
+void GameData::doAnimCredited(int kind, int amount, engine::Node* node) {
+    int old = 0;
+    if (kind == kFlyCoins) old = getCurMoney() - amount;
+    if (kind == kFlyDiamonds) old = getCurDiamond() - amount;
+    if (kind != kFlyCoins && kind != kFlyDiamonds) return;
+    flyIn(kind, amount, old, 0, node);
+}
+
+void GameData::flyIn(int kind, int amount, int old, int oldLevel, engine::Node* node) {
     engine::Scene* scene = runningScene();
     if (!scene) return;
     // The ticket was spent when its fly-in started: one cut short here still lands at once, so

@@ -111,6 +111,20 @@ TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
     }
 }
 
+TEST_F(ProgressGameDataTest, PendingPassExperienceAddsUpAndSurvivesARestart) {
+    GameData* gd = GameData::getInstance();
+    gd->pendingPassExp += 3;
+    gd->pendingPassExp += 9;
+    EXPECT_EQ(static_cast<int>(relaunch()->pendingPassExp), 12);
+    EXPECT_EQ(store()->getIntegerForKey("mPendingPassExp", 0), 12);
+
+    gd = GameData::getInstance();
+    gd->pendingPassExp += INT_MAX;
+    EXPECT_EQ(static_cast<int>(gd->pendingPassExp), INT_MAX);
+    gd->pendingPassExp = 0;
+    EXPECT_EQ(static_cast<int>(relaunch()->pendingPassExp), 0);
+}
+
 TEST_F(ProgressGameDataTest, PreviewsOfTheLevelUpStoreNothing) {
     GameData* gd = launchWithPassTable();
     gd->setBattlePassLevel(1);
