@@ -33,6 +33,8 @@
 #include "engine/NativeBridge.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
+#include "engine/ParticleData.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"

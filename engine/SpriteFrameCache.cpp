@@ -8,10 +8,17 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/PropertyList.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
 namespace {
+
+using plist::boolValue;
+using plist::dictValue;
+using plist::folderOf;
+using plist::isDict;
+using plist::stringValue;
 
 const char* kTag = "sprite";
 
@@ -19,28 +26,6 @@ std::unique_ptr<SpriteFrameCache>& instanceSlot() {
     static std::unique_ptr<SpriteFrameCache> instance;
     return instance;
 }
-
-// The value element that follows <key>name</key> in a plist <dict>, or null.
-const tinyxml2::XMLElement* dictValue(const tinyxml2::XMLElement* dict, const char* name) {
-    if (!dict) return nullptr;
-    for (const tinyxml2::XMLElement* e = dict->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (std::string(e->Name()) == "key") {
-            const char* text = e->GetText();
-            if (text && std::string(text) == name) return e->NextSiblingElement();
-        }
-    }
-    return nullptr;
-}
-
-bool isDict(const tinyxml2::XMLElement* e) { return e && std::string(e->Name()) == "dict"; }
-
-std::string stringValue(const tinyxml2::XMLElement* e) {
-    if (!e) return "";
-    const char* text = e->GetText();
-    return text ? text : "";
-}
-
-bool boolValue(const tinyxml2::XMLElement* e) { return e && std::string(e->Name()) == "true"; }
 
 // Parses the numbers of "{a,b}" or "{{a,b},{c,d}}"; false unless exactly `count` are found.
 bool parseNumbers(const std::string& text, float* out, int count) {
@@ -88,11 +73,6 @@ bool parseSize(const tinyxml2::XMLElement* e, Size& out) {
     if (!parseVec2(e, v)) return false;
     out = Size(v.x, v.y);
     return true;
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 struct ParsedFrame {
