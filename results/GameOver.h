@@ -1,14 +1,51 @@
 #pragma once
-// The results scene. It is built from what GameData holds when it enters the stage: the
-// current song and the result the play scene wrote just before creating it. For now it only
-// takes the result in; its page, rewards and exits come with the results screens.
+// The results scene, shown after every song. The play scene hands it the result through
+// GameData and replaces itself with a new GameOver. On entering, the scene grades the result,
+// writes the song's progress for the mode played, records the play in the statistics, and
+// credits everything the result earns at once (stamps or pumpkins, the challenge grant,
+// pending battle-pass experience), so leaving early or closing the app loses nothing. Then
+// the percentage counts up to the grade, the page settles and shows what was paid, and the
+// rewarded video can double the coins once.
+//
+// Split by concern: GameOver.cpp (construction, the build and its write-back),
+// GameOverLayout.cpp (the nodes, the reveal arrangement, flashes, banners, tickets),
+// GameOverRating.cpp (count-up and grade reveal), GameOverRewards.cpp (pumpkins, gold stamps,
+// the video doubling), GameOverSettle.cpp (settling and the challenge grant display),
+// GameOverExits.cpp (the hand-over to the exits).
 #include <string>
+#include <vector>
 
+#include "engine/Types.h"
 #include "kit/CSceneEx.h"
+#include "results/ResultRewards.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+class AchievementModel;
+class SongModel;
 
 class GameOver : public CSceneEx {
 public:
-    // The result the page shows, as read from GameData at stage entry.
+    // The scheduler keys and delays of the phases.
+    static constexpr float kCountStartDelay = 0.2f;   // "mCurRating"
+    static constexpr float kCountInterval = 0.0375f;  // one count-up tick
+    static constexpr float kSettleDelay = 0.5f;       // "unUpdateRating", "unUpdateRatingSp"
+    static constexpr float kGrantDelay = 0.9f;        // "unUpdateRatingSpSp"
+    static constexpr float kVideoStepDelay = 0.2f;    // "addVideoBtn"
+    static constexpr float kPumpkinStepDelay = 0.4f;  // "addPumpkinNode"
+    static constexpr float kPumpkinInterval = 0.2f;   // one pumpkin
+    static constexpr float kExitDelay = 0.2f;         // "addSongList", "addHomeBtn"
+    static constexpr float kVideoPollInterval = 0.5f;
+    static constexpr float kMusicWatchInterval = 2.0f;  // "initmp3"
+    // Ticket regeneration: one ticket every 3540 s, up to a balance of 1.
+    static constexpr int kTicketPeriod = 3540;
+    // A bar far above 100 (a broken result) would count for minutes; the count stops here.
+    static constexpr float kCountUpCeiling = 200.0f;
+
+    // The result as read from GameData when the page was built.
     struct ShownResult {
         int songId = 0;
         bool complete = false;
@@ -25,15 +62,150 @@ public:
 
     GameOver();
     ~GameOver() override;
+
     // Constructed and initialised; null when init fails.
     static GameOver* create();
-    bool init() override;
-    // The base's stage entry, then initView.
-    void onEnter() override;
-    virtual void initView();
 
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // The back key does nothing on this scene.
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+    virtual void onKeyBack();
+
+    // Observers of "addPumpkinNode" and "refreshTicketFly".
+    void addPumpkinNodeBanner(engine::Ref* object);
+    void refreshTicketFly(engine::Ref* object);
+
+    // The build, run once by onEnter.
+    virtual void initView();
     const ShownResult& getShownResult() const { return m_result; }
 
+    // Layout.
+    void doNewGameOverReady();
+    void setHightlight(const std::string& image, engine::Node* sprite);
+    void onNodeAc(engine::Node* node, float scale);
+    void showAchievementTip(const std::string& icon, const std::string& name, const std::string& description,
+                            int index);
+    void refreshTick(float dt);
+
+    // Count-up and grade reveal.
+    void onUpdateRating(float dt);
+    void onUpdateRatingSp(float dt);
+    void onSpRatingAnimation(engine::Node* badge, const std::string& grade);
+
+    // Settling.
+    void unUpdateRating();
+    void unUpdateRatingSp();
+
+    // Pumpkins, gold stamps and the video doubling.
+    void addPumpkinNode();
+    void addVideoBtn();
+    void onVideoBtnCallback(engine::Ref* sender);
+    void updateVideoCallback(float dt);
+
+    // The exits: the song list of free play, the exit row of modes 0 to 2, the challenge
+    // buttons. Reached after the rewards; what they offer comes with the song list.
+    void addSongList();
+    void addHomeBtn();
+    void onGiveUpBtnCallback(engine::Ref* sender);
+    void onNextBtnCallback(engine::Ref* sender);
+
+    // ---- What the page holds (read by the exits and by tests) ------------------------------
+    std::vector<float> ratingThresholds;
+    std::string shownGrade;
+    int coinReward = 0;
+    int pumpkinCount = 0;
+    int goldStampCount = 0;
+    int diamondReward = 0;
+    float countPercent = 0.0f;
+    int tickSoundId = -1;
+    std::string songName;
+    int gradeNum = 0;
+    int nextSongId = 0;
+    std::vector<AchievementModel*> newAchievements;
+    bool isLeaving = false;
+    bool isFirstGamePlay = false;
+    int musicId = -1;
+    bool leftByButton = false;
+    bool isFirstClear = false;
+    std::string heroIcon;
+    int heroSongsDone = 0;
+    int heroSongsTotal = 0;
+    engine::Vec2 scoreBoxPos;
+    engine::Vec2 percentPos;
+    engine::Vec2 coinIconPos;
+    engine::Vec2 diamondIconPos;
+    engine::Vec2 experienceIconPos;
+    float titleShiftA = 0.0f;
+    float titleShiftB = 0.0f;
+    float scoreShift = 0.0f;
+    float boxShift = 0.0f;
+    float failTextShift = 0.0f;
+    float heroShift = 0.0f;
+    int expReward = 0;
+
+    // What the build credited (shown later by the count-up, the stamps and the grant).
+    bool passed = false;
+    ResultRewards::Grant challengeGrant;
+    int stampCoinsPaid = 0;
+    int pumpkinsPaid = 0;
+    // The coin balance before the gold stamps, so the counter can count them in one by one.
+    int moneyBeforeStamps = 0;
+    bool videoRewardPaid = false;
+    // 1 once the song list was asked for, 2 once the exit row was.
+    int exitsReached = 0;
+
 private:
+    // Build steps (GameOver.cpp).
+    SongModel* resultSong();
+    bool readThresholds(SongModel* song);
+    void unlockNextModSong();
+    void writeBar(SongModel* song);
+    void unlockGallery(SongModel* song);
+    void recordStatistics();
+    void checkAchievements();
+    void writeModeProgress(SongModel* song, int score);
+    void checkHeroSkin(SongModel* song);
+    void setGradeRewards();
+    void recordBossChallenge(int score);
+    void experienceGate();
+    void creditResult();
+    void sendAnalytics(bool replayed);
+    void musicWatchdog(float dt);
+    std::string musicFile() const;
+
+    // Layout (GameOverLayout.cpp).
+    // Gives target the picture's frame; a picture that cannot be made leaves it as it is.
+    static void swapFrame(engine::Node* target, const std::string& picture);
+    // "%.0f%%" of a percentage, as every percentage label of the page shows it.
+    static std::string percentText(float percent);
+    void addBackground();
+    void addSongTitle();
+    void addChallengePanel(int score);
+    engine::Label* addPanelLabel(const std::string& name, const std::string& text, const std::string& font,
+                                 float size, const engine::Color3B& colour, const engine::Vec2& position,
+                                 engine::Node* parent, int z);
+
+    // Count-up (GameOverRating.cpp).
+    // One tick of either variant; false when the count-up has ended.
+    bool countTick(bool challenge);
+    float countTarget() const;
+    void buildStandardBadge();
+    void gradeChange(const std::string& grade, bool challenge);
+
+    // Rewards (GameOverRewards.cpp).
+    void flyToCounter(engine::Node* icon, const engine::Vec2& target, float delay, int coins, int shownBalance);
+    void addStatusText();
+    int nextModSongId(bool& known);
+    void findNextStorySong();
+
+    // Settling (GameOverSettle.cpp).
+    void showGrant();
+
     ShownResult m_result;
+    bool m_viewBuilt = false;
+    bool m_hasSong = false;
+    bool m_videoStepDone = false;
+    bool m_countEnded = false;
 };

@@ -1,0 +1,86 @@
+// Host scene of the results: enters the results scene with a result given on the command line,
+// prints the balances and the song's stored progress before and after, each grade as the
+// count-up reveals it, and what the page paid.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/HostScenes.h"
+#include "app/ResultsReport.h"
+#include "engine/Director.h"
+#include "results/GameOver.h"
+#include "state/GameData.h"
+
+namespace {
+
+int intOption(const HostOptions& options, const char* name, int fallback) {
+    const std::string text = options.value(name);
+    return text.empty() ? fallback : std::atoi(text.c_str());
+}
+
+GameOver* runningResults() {
+    return dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene());
+}
+
+std::string lastGrade;
+bool countEnded = false;
+
+}  // namespace
+
+HOST_SCENE(HostScene{
+    "results",
+    "the results scene entered with a result (defaults: free play, song 1002, bar 85, score 1000, completed)",
+    {{"mode", true, "--mode M     game mode 0-5 (results)"},
+     {"bar", true, "--bar B      bar percentage (results)"},
+     {"score", true, "--score S    score (results)"},
+     {"song", true, "--song ID    the song"},
+     {"failed", false, "--failed     the song was not completed (results)"},
+     {"misses", true, "--misses N   misses (results)"},
+     {"good", true, "--good N     good hits (results)"},
+     {"perfect", true, "--perfect N  perfect hits (results)"},
+     {"boss", true, "--boss B     with mode 3: the boss challenge (results)"},
+     {"level", true, "--level N    weekly story level index (results)"}},
+    [](const HostOptions& options) {
+        GameData* gd = GameData::getInstance();
+        const int song = intOption(options, "song", gd->getCurSong());
+        gd->setCurSong(song);
+        gd->setCurModel(intOption(options, "mode", 0));
+        gd->setIsBossChallenge(options.has("boss"));
+        if (options.has("level")) gd->setLastStoryChallengeIndex(intOption(options, "level", 0));
+        const std::string bar = options.value("bar", "85");
+        gd->setCurSongBar(std::strtof(bar.c_str(), nullptr));
+        gd->setCurSongScore(intOption(options, "score", 1000));
+        gd->setCurSongComplete(!options.has("failed"));
+        gd->setCurSongMisses(intOption(options, "misses", 0));
+        gd->setCurSongGood(intOption(options, "good", 0));
+        gd->setCurSongPerfect(intOption(options, "perfect", 0));
+        std::printf("results: before: %s\n", describeResultProgress(song).c_str());
+        GameOver* scene = GameOver::create();
+        if (!scene) return false;
+        engine::Director::getInstance()->replaceScene(scene);
+        return true;
+    },
+    [](const HostOptions&) {
+        GameOver* scene = runningResults();
+        if (!scene) return;
+        const double now = engine::Director::getInstance()->getTotalTime();
+        if (scene->shownGrade != lastGrade && !scene->shownGrade.empty()) {
+            lastGrade = scene->shownGrade;
+            std::printf("[%8.3f s] results: grade shown %s at %.2f%%\n", now, lastGrade.c_str(),
+                        static_cast<double>(scene->countPercent));
+        }
+        if (!countEnded && scene->isScheduled("unUpdateRating") + scene->isScheduled("unUpdateRatingSp") > 0) {
+            countEnded = true;
+            std::printf("[%8.3f s] results: count-up ended at %.2f%%\n", now, static_cast<double>(scene->countPercent));
+        }
+    },
+    [](const HostOptions&) {
+        GameData* gd = GameData::getInstance();
+        if (GameOver* scene = runningResults()) {
+            std::printf("results: grade %s, stamps %d coins, challenge grant %d coins %d diamonds %d exp, video %s\n",
+                        ResultRewards::gradeLetter(scene->gradeNum).c_str(), scene->stampCoinsPaid,
+                        scene->challengeGrant.coins, scene->challengeGrant.diamonds, scene->challengeGrant.exp,
+                        scene->videoRewardPaid ? "paid" : "not paid");
+        }
+        std::printf("results: after: %s\n", describeResultProgress(gd->getCurSong()).c_str());
+    }});

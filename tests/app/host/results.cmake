@@ -1,0 +1,17 @@
+# The results scene entered straight with a result: the count-up on the virtual clock, what
+# the build pays, and the stored progress before and after.
+add_host_test(NAME host_results_free_play
+              ARGS --seconds 10 --scene results --mode 0 --song 1002 --bar 95 --score 900
+              EXPECT "results: before: coins 100, diamonds 0" "song 1002: rating -1, best 0, bar 0, complete false"
+                     "scene: GameOver" "grade shown C" "grade shown B" "grade shown A" "grade shown S"
+                     "count-up ended at 95.00%" "results: grade S, stamps 50 coins"
+                     "results: after: coins 150, diamonds 0" "song 1002: rating 3, best 900, bar 95, complete true")
+# The last tick shows the bar itself: a bar on the S threshold reveals S.
+add_host_test(NAME host_results_daily_challenge
+              ARGS --seconds 10 --scene results --mode 5 --song 1002 --bar 90 --score 700
+              EXPECT "results: before: coins 100" "scene: GameOver" "grade shown S at 90.00%"
+                     "challenge grant 100 coins 0 diamonds 6 exp"
+                     "results: after: coins 200, diamonds 0" "pending pass exp 6; song 1002: rating -1")
+add_host_test(NAME host_results_unknown_song
+              ARGS --seconds 8 --scene results --song 4242 --bar 100
+              EXPECT "results: before: coins 100" "results: grade C, stamps 10 coins" "results: after: coins 110")
