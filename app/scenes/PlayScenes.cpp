@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HostScenes.h"
+#include "app/ResultsReport.h"
 #include "engine/Director.h"
 #include "play/GameScene.h"
 #include "results/GameOver.h"
@@ -26,7 +27,12 @@ const char* verdict(int kind) {
 struct PlayRun {
     GameScene* watched = nullptr;
     bool reported = false;
+    // The results page that follows: what it stored is printed once its rewards are shown.
+    bool resultsReported = false;
+    int resultsFrames = 0;
 };
+// The results page is followed this long at the most (its count-up and rewards take ~9 s).
+const int kResultsFrameLimit = 60 * 20;
 PlayRun run;
 
 GameScene* playing() { return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()); }
@@ -53,6 +59,7 @@ bool openPlay(const HostOptions& options) {
     gd->setCurModel(0);
     gd->setPlayGameModStr("freeplay");
     std::printf("play: song %ld%s\n", id, gd->devAutoPlay ? ", automatic play" : "");
+    std::printf("results: before: %s\n", describeResultProgress(static_cast<int>(id)).c_str());
     gd->onGoToGameScene();
     return true;
 }
@@ -69,9 +76,18 @@ void watchPlay(const HostOptions& options) {
         }
         return;
     }
-    if (!run.reported && dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene())) {
+    GameOver* results = dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene());
+    if (!results) return;
+    if (!run.reported) {
         run.reported = true;
         printResult();
+    }
+    ++run.resultsFrames;
+    if (!run.resultsReported && (results->exitsReached > 0 || run.resultsFrames >= kResultsFrameLimit)) {
+        run.resultsReported = true;
+        std::printf("results: grade %s shown after the count-up, stamps %d coins\n", results->shownGrade.c_str(),
+                    results->stampCoinsPaid);
+        std::printf("results: after: %s\n", describeResultProgress(GameData::getInstance()->getCurSong()).c_str());
     }
 }
 
@@ -85,8 +101,11 @@ void reportPlay(const HostOptions&) {
     }
 }
 
-// Runs on past --seconds until the result is handed over.
-bool stillPlaying(const HostOptions&) { return !run.reported && playing() != nullptr; }
+// Runs on past --seconds until the result is handed over and the results page has shown it.
+bool stillPlaying(const HostOptions&) {
+    if (!run.reported) return playing() != nullptr;
+    return !run.resultsReported && run.resultsFrames < kResultsFrameLimit;
+}
 
 bool laneTapPoint(int lane, float& x, float& y) {
     GameScene* scene = playing();

@@ -15,3 +15,11 @@ add_host_test(NAME host_results_daily_challenge
 add_host_test(NAME host_results_unknown_song
               ARGS --seconds 8 --scene results --song 4242 --bar 100
               EXPECT "results: before: coins 100" "results: grade C, stamps 10 coins" "results: after: coins 110")
+# The whole road: an automatic play of the sample chart hands its result to the results scene,
+# which counts up, pays its stamps and stores the song's progress.
+add_host_test(NAME host_results_after_an_automatic_play
+              ARGS --scene play --song 1001 --autoplay
+              EXPECT "results: before: coins 100" "song 1001: rating -1, best 0, bar 0, complete false"
+                     "scene: GameOver" "play: complete yes, percentage 100, grade S+"
+                     "results: grade S+ shown after the count-up, stamps 100 coins"
+                     "results: after: coins 200" "song 1001: rating 4, best 29200, bar 100, complete true")
