@@ -113,7 +113,8 @@ TEST_F(HandOverTest, TheResultsSceneSeesTheReplayAndFirstGameFlagsAgain) {
     EXPECT_FALSE(gd->getIsReplay()) << "cleared while the song plays";
     GameOver* results = runToResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(gd->getIsReplay());
+    EXPECT_TRUE(results->getShownResult().isReplay);
+    EXPECT_FALSE(gd->getIsReplay()) << "the results page reports a replay once and clears the flag";
 }
 
 }  // namespace
