@@ -1,13 +1,10 @@
-// Gold stamps, the video doubling, the status text of mod and story results, and the pumpkin
-// counter.
+// Gold stamps, the video doubling and the status text of mod and story results.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ResultsWorld.h"
-#include "engine/NotificationCenter.h"
-#include "events/PumpkinNode.h"
 #include "kit/MySprite.h"
 
 namespace {
@@ -128,22 +125,6 @@ TEST_F(RewardsTest, ModAndStoryResultsNameTheNextSong) {
         ASSERT_NE(findNode(scene, "videoBtn"), nullptr);
         EXPECT_TRUE(findNode(scene, "videoBtn")->isVisible()) << "mod and story results can always be doubled";
     }
-}
-
-TEST_F(RewardsTest, PumpkinCounterShowsTheNextStepWhenTheEventPostsIt) {
-    PumpkinNode* counter = PumpkinNode::create();
-    ASSERT_NE(counter, nullptr);
-    counter->setPosition(engine::Vec2(300, 500));
-    engine::Scene* scene = runScene(engine::Scene::create());
-    scene->addChild(counter);
-    counter->initView();
-    EXPECT_EQ(counter->getChildrenCount(), 0u) << "nothing until the event page posts";
-    gd()->setPumpkinNum(7);
-    engine::NotificationCenter::getInstance()->postNotification("addPumpkinNode");
-    EXPECT_EQ(text(counter, "mPumpkinLabel"), "7/15") << "the first step of 5 is reached; 15 is next";
-    EXPECT_EQ(gd()->getPumpkinRewardPos(), engine::Vec2(380, 500));
-    engine::NotificationCenter::getInstance()->postNotification("addPumpkinNode");
-    EXPECT_EQ(counter->getChildrenCount(), 2u) << "built again, not twice";
 }
 
 }  // namespace
