@@ -6,9 +6,11 @@
 #include <string>
 
 #include "app/HostScenes.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Label.h"
+#include "events/ChristmasLayer.h"
 #include "events/PumpkinLayer.h"
 #include "events/PumpkinNode.h"
 #include "events/SevenSignInDialog.h"
@@ -309,5 +311,125 @@ void pumpkinReport(const HostOptions&) {
 HOST_SCENE(HostScene{"pumpkin", "the pumpkin event page on the home scene, or with --counter the results counter",
                      {kPumpkinsOption, kClaimedOption, kNoFreeOption, kCounterOption}, openPumpkin, pumpkinFrame,
                      pumpkinReport});
+
+// ---- Christmas event page -------------------------------------------------------------
+
+const HostOptionSpec kStockingsOption{"stockings", true, "--stockings N  Christmas stockings earned"};
+const HostOptionSpec kLastStepOption{"last-step", true, "--last-step N  stockings of the last reward step claimed"};
+const HostOptionSpec kTaskAdsOption{"task-ads", true, "--task-ads N  rewarded videos watched today"};
+const HostOptionSpec kPromotionOption{"promotion", false, "--promotion  the promotion pop-up the home scene opens once"};
+
+std::string s_lastChristmas;
+
+ChristmasLayer* christmasPage() {
+    engine::Scene* scene = director()->getRunningScene();
+    return scene ? scene->getChildByName<ChristmasLayer*>("mChristmasLayer") : nullptr;
+}
+
+std::string christmasState() {
+    ChristmasLayer* page = christmasPage();
+    return std::to_string(gd()->getChristmasStockings()) + "/" + std::to_string(gd()->getUserChristmasStockings()) +
+           "/" + std::to_string(gd()->getCurMoney()) + (page ? "o" : "c") +
+           (page && page->getChildByName("mRewardLayer") ? "p" : "") +
+           (page && page->getChildByName("mChristmasDialogBg") ? "d" : "");
+}
+
+void printChristmas(ChristmasLayer* page) {
+    engine::Node* backdrop = child(page, "mActivityBoxes");
+    if (engine::Node* promotion = child(page, "mChristmasDialogBg")) {
+        engine::Node* go = child(promotion, "mGoBtn");
+        const engine::Vec2 at = worldCentre(go);
+        std::printf("christmas promotion: go at (%.0f, %.0f)\n", at.x, at.y);
+    }
+    if (!backdrop) return;
+    std::printf("christmas page: %s, tasks end in %s\n", labelOf(child(backdrop, "mDaysLeft")).c_str(),
+                labelOf(child(backdrop, "titleTime")).c_str());
+    if (engine::Node* all = child(backdrop, "mAllTaskNode")) {
+        int k = 0;
+        for (engine::Node* row : all->getChildren()) {
+            engine::Node* button = child(row, "mTaskBtn");
+            const std::string word = labelOf(child(button, "mTaskBtnLabel"));
+            std::printf("  task %d: %s, %s, pays %s, %s", k++, labelOf(child(row, "mTaskStr")).c_str(),
+                        labelOf(child(child(row, "mTaskProgress"), "mTaskProgressLabel")).c_str(),
+                        labelOf(child(child(row, "mTaskStocking"), "mTaskRewardLabel")).c_str(),
+                        button ? (word.empty() ? "claimed" : word.c_str()) : "empty");
+            if (button && !word.empty()) {
+                const engine::Vec2 at = worldCentre(button);
+                std::printf(" at (%.0f, %.0f)", at.x, at.y);
+            }
+            std::printf("\n");
+        }
+    }
+    std::printf("  stockings: %s\n",
+                labelOf(child(child(backdrop, "mChristmasStockingsTip"), "mChristmasStockingsLabel")).c_str());
+    engine::Node* bar = child(backdrop, "mRewardBar");
+    std::printf("  track fill %.2f %%\n", page->getFillPercent());
+    if (bar) {
+        for (engine::Node* marker : bar->getChildren()) {
+            if (marker->getName() != "mRewardPoints") continue;
+            std::printf("  step %s at %.1f\n", labelOf(child(marker, "title")).c_str(), marker->getPosition().x);
+        }
+    }
+    if (engine::Node* button = child(bar, "mRewardBtn")) {
+        const engine::Vec2 at = worldCentre(button);
+        std::printf("  track button: %s at (%.0f, %.0f)\n", child(button, "mRewardAdTip") ? "video +10" : "claim", at.x,
+                    at.y);
+    }
+    if (engine::Node* popUp = child(page, "mRewardLayer")) {
+        engine::Node* get = child(child(popUp, "mRewardPanel"), "mGetBtn");
+        const engine::Vec2 at = worldCentre(get);
+        std::printf("  reward pop-up: %s [%s] at (%.0f, %.0f)\n",
+                    labelOf(child(child(popUp, "mRewardPanel"), "mRewardTitle")).c_str(),
+                    labelOf(child(get, "mRewardButtonText")).c_str(), at.x, at.y);
+    }
+}
+
+bool openChristmas(const HostOptions& options) {
+    if (options.has("stockings")) gd()->setChristmasStockings(std::atoi(options.value("stockings").c_str()));
+    if (options.has("last-step")) gd()->setUserChristmasStockings(std::atoi(options.value("last-step").c_str()));
+    if (options.has("task-ads")) gd()->setTaskAdNum(std::atoi(options.value("task-ads").c_str()));
+    // A fixed local time, so the countdown and the days left read the same on every run:
+    // 2022-12-20 18:30:00.
+    if (!options.realTime) engine::clock::setFixed(1671561000.0);
+    gd()->setIsShowSignDialog(false);
+    HomeScene* home = HomeScene::create();
+    director()->replaceScene(home);
+    director()->applyPendingSceneChange();
+    ChristmasLayer* page = ChristmasLayer::create();
+    page->setName("mChristmasLayer");
+    home->addChild(page, ChristmasLayer::kZOrder);
+    if (options.has("promotion")) {
+        page->onChristmasDialog(false);
+    } else {
+        page->initView();
+    }
+    s_lastChristmas.clear();
+    return true;
+}
+
+void christmasFrame(const HostOptions&) {
+    const std::string state = christmasState();
+    if (state == s_lastChristmas) return;
+    s_lastChristmas = state;
+    if (ChristmasLayer* page = christmasPage()) {
+        printChristmas(page);
+    } else {
+        std::printf("christmas page closed\n");
+    }
+    std::printf("balance: %d coins\n", gd()->getCurMoney());
+}
+
+void christmasReport(const HostOptions&) {
+    if (ChristmasLayer* page = christmasPage()) {
+        engine::Node* backdrop = child(page, "mActivityBoxes");
+        std::printf("christmas countdown at the end: %s\n", labelOf(child(backdrop, "titleTime")).c_str());
+    }
+    std::printf("stored: mChristmasStockings=%d mUserChristmasStockings=%d\n", gd()->getChristmasStockings(),
+                gd()->getUserChristmasStockings());
+}
+
+HOST_SCENE(HostScene{"christmas", "the Christmas event page on the home scene (or its promotion pop-up)",
+                     {kStockingsOption, kLastStepOption, kTaskAdsOption, kPromotionOption}, openChristmas,
+                     christmasFrame, christmasReport});
 
 }  // namespace

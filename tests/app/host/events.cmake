@@ -37,3 +37,17 @@ add_host_test(NAME host_pumpkin_claims_in_order_and_takes_the_free_pumpkin
 add_host_test(NAME host_pumpkin_counter
               ARGS --seconds 1 --scene pumpkin --counter --pumpkins 9 --claimed 1
               EXPECT "pumpkin counter: 4/10, fill 212 of 530, reward box shown")
+# The Christmas page as the home scene's event button opens it, on a fixed local time
+# (18:30:00): the tasks of the sample table, the video task claimed once (its stockings reach
+# the balance when they land), then the first reward step; and the promotion pop-up.
+add_host_test(NAME host_christmas_task_then_step
+              ARGS --seconds 4 --scene christmas --stockings 30 --task-ads 1 --tap 590,1085@0.5 --tap 590,1085@1 --tap 360,245@3.5
+              EXPECT "tasks end in (05:29:59)" "task 0: watch_videos, 1 / 1, pays 5, claim at (590, 1085)"
+                     "task 1: complete_songs, 0 / 3, pays 10, go" "stockings: 30" "track fill 19.57 %"
+                     "step 10 at 70.0" "track button: claim at (360, 245)" "tap (590, 1085)"
+                     "task 0: watch_videos, 1 / 1, pays 5, claimed" "tap (590, 1085)" "tap (360, 245)"
+                     "stockings: 35" "balance: 200 coins" "christmas countdown at the end: (05:29:56)"
+                     "stored: mChristmasStockings=35 mUserChristmasStockings=10")
+add_host_test(NAME host_christmas_promotion
+              ARGS --seconds 1 --scene christmas --promotion
+              EXPECT "christmas promotion: go at")
