@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "events/ChristmasProgress.h"
+#include "events/EventPageKit.h"
 #include "kit/CollectRewardDialog.h"
 #include "kit/MultiLanguageManagerLabel.h"
 #include "kit/MySprite.h"
@@ -33,7 +34,6 @@ const char* const kBackdrop = "mActivityBoxes";
 const char* const kHeaderFont = "over/fonts/CarterOne-Regular.ttf";
 const char* const kStampPicture = "christmas/sdj_ic_5_4.png";
 const char* const kTickKey = "updateTime";
-const float kMaskScale = 1.05f;
 const uint8_t kMaskOpacity = 150;
 const float kPanelRise = 60;
 const float kPageOffsetY = 115;
@@ -52,17 +52,6 @@ const engine::Color4B kRedOutline(200, 30, 30, 255);
 
 GameData* gd() { return GameData::getInstance(); }
 
-MySprite* swallowingMask(const char* name) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    MySprite* mask = xal_CreateMySprite("mask9.png", [](engine::Ref*) {}, kClickEffectNone);
-    mask->setName(name);
-    const engine::Size s = mask->getContentSize();
-    if (s.width > 0 && s.height > 0) mask->setScale(win.width * kMaskScale / s.width, win.height * kMaskScale / s.height);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(kMaskOpacity);
-    return mask;
-}
-
 engine::Label* text(engine::Node* parent, const std::string& shown, float size, const engine::Color3B& colour,
                     engine::Vec2 at, const engine::Color4B* outline = nullptr, const std::string& font = "") {
     engine::Label* label = gd()->onLabelDi(shown, size, colour, at, font);
@@ -72,11 +61,6 @@ engine::Label* text(engine::Node* parent, const std::string& shown, float size, 
 }
 
 std::string translated(const std::string& key) { return MultiLanguageManagerLabel::getInstance()->getNewString(key); }
-
-engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
-}
 
 }  // namespace
 
@@ -92,7 +76,7 @@ void ChristmasLayer::onChristmasDialog(bool fromPage) {
     gd()->setBannerVisible(true, "banner_christmas");
     onRemoveChristmasDialog();
     gd()->setBannerVisible(true, "banner_christmas");
-    addChild(swallowingMask(kDialogMask));
+    addChild(eventpage::windowMask(kDialogMask, kMaskOpacity, nullptr));
     engine::Sprite* panel = xal_CreateSprite("christmas/sdjtc_bg_1.png");
     panel->setName(kDialogPanel);
     panel->setPosition(win.width / 2, win.height / 2 + kPanelRise);
@@ -146,7 +130,7 @@ void ChristmasLayer::initView() {
     gd()->setBannerVisible(false, "");
     gd()->playEffect("Sound/click.mp3", false);
     removeChildByName(kPageMask);
-    addChild(swallowingMask(kPageMask));
+    addChild(eventpage::windowMask(kPageMask, kMaskOpacity, nullptr));
     addActivityBoxes();
 }
 
@@ -363,7 +347,7 @@ void ChristmasLayer::onTaskClaim(TaskModel* task, engine::Node* button) {
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_claimtask", "reward_num",
                                                                        std::to_string(index).c_str());
     if (button) {
-        onRewardAc(worldCentre(button));
+        onRewardAc(eventpage::worldCentre(button));
         auto* sprite = dynamic_cast<MySprite*>(button);
         if (sprite) sprite->setEnabled(false);
         if (auto* label = dynamic_cast<engine::Label*>(button->getChildByName("mTaskBtnLabel"))) label->setString("");
@@ -409,7 +393,7 @@ void ChristmasLayer::onRewardAc(engine::Vec2 from) {
     fly->setInitPos(from);
     engine::Node* backdrop = getChildByName(kBackdrop);
     if (engine::Node* tip = backdrop ? backdrop->getChildByName("mChristmasStockingsTip") : nullptr) {
-        fly->setEndPos(worldCentre(tip) + engine::Vec2(-40, 0));
+        fly->setEndPos(eventpage::worldCentre(tip) + engine::Vec2(-40, 0));
     }
     fly->setDelayTimes(kFlyDelay);
     fly->setFinishCallback([this](engine::Node*) { addRewardBar(); });

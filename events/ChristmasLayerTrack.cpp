@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "events/ChristmasLayer.h"
@@ -32,6 +33,7 @@ const char* const kPollKey = "updateVideoBtnCallback";
 const char* const kDefaultBox = "christmas/sdj_ic_5_2.png";
 const char* const kClaimableBox = "christmas/sdj_ic_5_1.png";
 const char* const kClaimedBox = "christmas/sdj_ic_5_3.png";
+const char* const kSparkle = "Pumpkin/wsjsy_tx_1.plist";
 const float kLastMarkerX = 682;
 const int kVideoCodeReward = 3;
 const int kVideoCodeFailed = 4;
@@ -128,6 +130,15 @@ void ChristmasLayer::addRewardBar() {
         box->setAnchorPoint(engine::Vec2(last ? 0.8f : 0.5f, 0));
         box->setPosition(m.width / 2, m.height / 2 + 25);
         marker->addChild(box);
+        // The first claimable step sparkles, unless it keeps its own box.
+        if (static_cast<int>(k) == first && !keepsOwnBox(step)) {
+            if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create(gd()->getRealPath(kSparkle))) {
+                const engine::Size bs = box->getContentSize();
+                sparkle->setName("mSparkle");
+                sparkle->setPosition(bs.width / 2, bs.height / 2);
+                box->addChild(sparkle, 1);
+            }
+        }
         engine::Label* title = outlined(marker, std::to_string(h), 26, engine::Vec2(m.width / 2, m.height / 2 - 30));
         title->setName("title");
         title->setLocalZOrder(10);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "events/EventPageKit.h"
 #include "events/EventRewardPopUp.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
@@ -31,7 +32,6 @@ const char* const kClaimPicture = "Pumpkin/wsj_hd_bt_1.png";
 const char* const kProgressPicture = "Pumpkin/wsj_hd_bt_2.png";
 const char* const kSmallPumpkin = "Pumpkin/wsj_sy_pic_4.png";
 const char* const kFreePumpkin = "Pumpkin/wsj_sy_pic_5.png";
-const char* const kMaskPicture = "mask9.png";
 const char* const kCoinFont = "over/fonts/BadComic-Italic.ttf";
 const char* const kRebuildKey = "addActivityBoxes";
 const char* const kNotEnough = "Don't have enough pumpkin";
@@ -40,7 +40,6 @@ const char* const kNoFree = "Get more Pumpkins by finishing any song!";
 const int kLastEventDay = 310;
 const int kMaxDaysLeft = 99;
 const float kOpenTime = 0.15f;
-const float kMaskScale = 1.05f;
 const uint8_t kMaskOpacity = 150;
 const int kBlockerZ = 999;
 const int kFlyZ = 10;
@@ -64,22 +63,6 @@ const float kDaysBelowTop = 260;
 const float kPanelX = -140, kPanelBelowTop = 840;
 const float kButtonX = 190;
 const float kCornerBelowTop = 1110;
-
-engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
-}
-
-MySprite* swallowingMask(const std::string& name, uint8_t opacity) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    MySprite* mask = xal_CreateMySprite(kMaskPicture, [](engine::Ref*) {}, kClickEffectNone);
-    mask->setName(name);
-    const engine::Size s = mask->getContentSize();
-    if (s.width > 0 && s.height > 0) mask->setScale(win.width * kMaskScale / s.width, win.height * kMaskScale / s.height);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(opacity);
-    return mask;
-}
 
 engine::Label* outlined(engine::Node* parent, const std::string& text, float size, const engine::Color3B& colour,
                         engine::Vec2 at, int outline) {
@@ -107,7 +90,7 @@ void PumpkinLayer::initView() {
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_halloweenpage");
     data->setBannerVisible(false, "");
     data->playEffect("Sound/click.mp3", false);
-    addChild(swallowingMask(kNodeName, kMaskOpacity));
+    addChild(eventpage::windowMask(kNodeName, kMaskOpacity, nullptr));
     data->addMoneyBtn(this, "homepage", true);
     schedule([this](float dt) { updateEndTime(dt); }, "updateEndTime");
     addActivityBoxes();
@@ -310,7 +293,7 @@ void PumpkinLayer::addFreePumpkin(engine::Node* body) {
         pumpkin->setName("mPumpkinNumSp");
         pumpkin->setPosition(c.width / 2 - 120, c.height / 2);
         corner->addChild(pumpkin, kCornerZ);
-        freePumpkinPos = worldCentre(pumpkin);
+        freePumpkinPos = eventpage::worldCentre(pumpkin);
         pumpkin->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::RotateBy::create(0.1f, -10), engine::RotateBy::create(0.1f, 10), engine::RotateBy::create(0.1f, 10),
             engine::RotateBy::create(0.1f, -10))));
@@ -351,7 +334,7 @@ void PumpkinLayer::onFreePumpkin(engine::Node* pumpkin) {
     if (m_background) {
         if (engine::Node* bar = m_background->getChildByName("mBarNode")) dot = bar->getChildByName("mBarNodeDian");
     }
-    if (dot) flyTarget = worldCentre(dot);
+    if (dot) flyTarget = eventpage::worldCentre(dot);
     engine::Sprite* fly = xal_CreateSprite(kFreePumpkin);
     fly->setPosition(convertToNodeSpace(freePumpkinPos));
     addChild(fly, kFlyZ);
@@ -359,7 +342,7 @@ void PumpkinLayer::onFreePumpkin(engine::Node* pumpkin) {
         engine::Spawn::create(engine::MoveTo::create(kFlyTime, convertToNodeSpace(flyTarget)),
                               engine::ScaleTo::create(kFlyTime, kFlyScale)),
         engine::RemoveSelf::create()));
-    addChild(swallowingMask(kBlockerName, 0), kBlockerZ);
+    addChild(eventpage::windowMask(kBlockerName, 0, nullptr), kBlockerZ);
     scheduleOnce([this](float) { addActivityBoxes(); }, kFlyTime, kRebuildKey);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "events/EventPageKit.h"
 #include "events/PumpkinLayer.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
@@ -41,13 +42,6 @@ const uint8_t kTrackOpacity = 50;
 const engine::Color3B kClaimedTint(180, 180, 180);
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kCoinColour(81, 189, 56);
-
-engine::Scale9Sprite* nineSlice(const char* picture, const engine::Size& preferred, const engine::Size& size) {
-    engine::Scale9Sprite* sprite = xal_CreateScale9Sprite(picture, preferred);
-    if (!sprite) sprite = engine::Scale9Sprite::create();
-    sprite->setContentSize(size);
-    return sprite;
-}
 
 int steps(float distance, float unit) {
     const int k = static_cast<int>(distance / unit);
@@ -106,12 +100,12 @@ void PumpkinLayer::addTrack(engine::Node* body) {
         const pumpkin::Segment& seg = track.segments[i];
         PumpkinModel* row = rows[i];
         engine::Scale9Sprite* segment =
-            nineSlice(kSegmentPicture, engine::Size(23, kSegmentHeight), engine::Size(seg.width, kSegmentHeight));
+            eventpage::nineSlice(kSegmentPicture, engine::Size(23, kSegmentHeight), engine::Size(seg.width, kSegmentHeight));
         segment->setName("mSegment" + std::to_string(i));
         segment->setAnchorPoint(engine::Vec2(0, 0));
         segment->setPosition(seg.x, kSegmentBottom);
         bar->addChild(segment, rowCount - i);
-        engine::Scale9Sprite* fill = nineSlice(kFillPicture, engine::Size(23, kFillHeight), engine::Size(seg.fill, kFillHeight));
+        engine::Scale9Sprite* fill = eventpage::nineSlice(kFillPicture, engine::Size(23, kFillHeight), engine::Size(seg.fill, kFillHeight));
         fill->setName("mFill");
         fill->setAnchorPoint(engine::Vec2(0, 0.5f));
         fill->setPosition(0, kSegmentHeight / 2 + 1);

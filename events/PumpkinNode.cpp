@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "events/EventPageKit.h"
 #include "events/PumpkinLayer.h"
 #include "events/PumpkinProgress.h"
 #include "kit/MySprite.h"
@@ -24,13 +25,6 @@ const char* const kCoinFont = "over/fonts/BadComic-Italic.ttf";
 const engine::Color3B kFullColour(255, 234, 90);
 const engine::Color3B kPaleColour(211, 222, 244);
 const engine::Color3B kCoinColour(81, 189, 56);
-
-engine::Scale9Sprite* nineSlice(const char* picture, const engine::Size& preferred, const engine::Size& size) {
-    engine::Scale9Sprite* sprite = xal_CreateScale9Sprite(picture, preferred);
-    if (!sprite) sprite = engine::Scale9Sprite::create();
-    sprite->setContentSize(size);
-    return sprite;
-}
 
 }  // namespace
 
@@ -95,14 +89,14 @@ void PumpkinNode::addPumpkinNode(engine::Ref*) {
     const engine::Size s = start->getContentSize();
     const engine::Vec2 centre(s.width / 2, s.height / 2);
     engine::Scale9Sprite* bar =
-        nineSlice("Pumpkin/wsj_sy_pic_1_2.png", engine::Size(23, kBarHeight), engine::Size(kBarWidth, kBarHeight));
+        eventpage::nineSlice("Pumpkin/wsj_sy_pic_1_2.png", engine::Size(23, kBarHeight), engine::Size(kBarWidth, kBarHeight));
     bar->setName("mBar");
     bar->setAnchorPoint(engine::Vec2(0, 0.5f));
     bar->setPosition(centre);
     start->addChild(bar, -1);
     const float fillWidth = target.share() * kBarWidth;
     engine::Scale9Sprite* fill =
-        nineSlice("Pumpkin/wsj_sy_pic_1_5.png", engine::Size(23, kFillHeight), engine::Size(fillWidth, kFillHeight));
+        eventpage::nineSlice("Pumpkin/wsj_sy_pic_1_5.png", engine::Size(23, kFillHeight), engine::Size(fillWidth, kFillHeight));
     fill->setName("mFill");
     fill->setAnchorPoint(engine::Vec2(0, 0.5f));
     fill->setPosition(0, kBarHeight / 2);

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "events/EventPageKit.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
 
@@ -19,7 +20,6 @@ const char* const kTag = "signin";
 const char* const kClaimButtonPicture = "SignIn/wsjqd_bt_1.png";
 const char* const kClaimTipPicture = "SignIn/signintip.png";
 const char* const kStampPicture = "SignIn/wsjqd_ic_3.png";
-const char* const kBackdropPicture = "mask9.png";
 const float kColumnStep = 204;
 const float kRowStep = 195;
 const float kFirstRowBelowTop = 365;
@@ -43,7 +43,6 @@ const float kPulseTime = 0.4f;
 const float kPulseLow = 0.9f;
 const float kStampScale = 10;
 const float kStampTime = 0.1f;
-const float kBackdropScale = 1.05f;
 const uint8_t kBackdropOpacity = 150;
 const engine::Color3B kBlack(0, 0, 0);
 const engine::Color3B kWhite(255, 255, 255);
@@ -195,15 +194,7 @@ void stampClaimed(engine::Node* cell) {
 }
 
 MySprite* addBackdrop(engine::Node* page, const MySpriteCallback& onTap) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    MySprite* backdrop = xal_CreateMySprite(kBackdropPicture, onTap, kClickEffectNone);
-    backdrop->setName(kBackdropName);
-    const engine::Size s = backdrop->getContentSize();
-    if (s.width > 0 && s.height > 0) {
-        backdrop->setScale(win.width * kBackdropScale / s.width, win.height * kBackdropScale / s.height);
-    }
-    backdrop->setPosition(win.width / 2, win.height / 2);
-    backdrop->setOpacity(kBackdropOpacity);
+    MySprite* backdrop = eventpage::windowMask(kBackdropName, kBackdropOpacity, onTap);
     page->addChild(backdrop);
     return backdrop;
 }

@@ -133,6 +133,11 @@ TEST_F(ChristmasLayerTest, StepsAreClaimedInOrder) {
     ChristmasLayer* layer = openPage();
     EXPECT_NEAR(layer->getFillPercent(), (125 + 0.2f * 55) / 695 * 100, 1e-3);
     EXPECT_NE(findNode(bar(), "mRewardBtn/mBoySpRedTip"), nullptr);
+    // Only the first claimable step sparkles.
+    int sparkles = 0;
+    for (engine::Node* marker : bar()->getChildren()) sparkles += findNode(marker, "mRewardBox/mSparkle") != nullptr;
+    EXPECT_EQ(sparkles, 1);
+    EXPECT_NE(findNode(bar()->getChildren().at(2), "mRewardBox/mSparkle"), nullptr) << "after the frame's fill and cap";
     // A locked step from code pays nothing.
     layer->onRewardCallback(2);
     EXPECT_EQ(gd()->getUserChristmasStockings(), 0);
