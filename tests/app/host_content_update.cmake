@@ -20,9 +20,11 @@ if(tapped EQUAL -1 OR NOT updated EQUAL -1)
   message(FATAL_ERROR "the first launch is tapped and has no content update\n${first_out}")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
+# The tap screen's own timer runs on virtual time while the files arrive in real time, so its
+# line may come before, between or after the update's lines.
 expect_in_order("second run: " "${second_out}" "content update: a pass of 1 file(s)" "content update: 100%"
-                "content update: a pass of 2 file(s)" "content update: phase ended, updates on, content version 2"
-                "splash: tap accepted")
+                "content update: a pass of 2 file(s)" "content update: phase ended, updates on, content version 2")
+expect_in_order("second run: " "${second_out}" "splash: tap accepted")
 if(NOT EXISTS ${WRITABLE}/resources/song/icon/song_1003.png)
   message(FATAL_ERROR "the package did not arrive")
 endif()
