@@ -145,9 +145,7 @@ void GameScene::initView() {
     onInitKeys();
     onInitHp();
     onInitScore(false);
-    for (size_t i = 0; i < characterIdleFlags.size(); ++i) {
-        onHeroAnimation(i < characterOrder.size() ? characterOrder[i] : 0, -1, true, false);
-    }
+    createCharacters();
     isLeaving = false;
 
     const engine::Size win = engine::Director::getInstance()->getWinSize();

@@ -19,6 +19,10 @@
 class BlockAttribute;
 class BlockSprite;
 class HeroModel;
+namespace engine {
+class SkeletonAnimation;
+class SkeletonDisplay;
+}  // namespace engine
 
 class GameScene : public CSceneEx {
 public:
@@ -55,6 +59,20 @@ public:
     static constexpr float kFirstGameGuardTime = 0.5f;
     static constexpr float kVibrateInterval = 0.1f;
     static constexpr int kVibrateDuration = 20;
+    // Staging.
+    static constexpr float kIdleBeats = 120.0f;  // idle period = this / bpm (two beats)
+    static constexpr float kCameraTime = 3.0f;
+    static constexpr float kCameraZoom = 1.15f;
+    static constexpr float kMovieTime = 2.0f;
+    static constexpr float kMovieBarShare = 0.25f;
+    static constexpr float kMovieDarkenInterval = 0.039215688f;
+    static constexpr int kMovieDarkenStep = 5;
+    static constexpr float kNudge = 10.0f;
+    static constexpr float kNudgeTime = 1.0f;
+    static constexpr int kStageFadeTag = 255;
+    static constexpr float kFlashFadeIn = 0.02f;
+    static constexpr float kFlashFadeOut = 0.5f;
+    static constexpr int kPartnerKeepSongId = 1018;
 
     // Judgement kinds, as the judgement display takes them.
     enum JudgementKind { kPerfect = 0, kGood = 1, kPassed = 2, kEmptyTap = 3 };
@@ -139,6 +157,25 @@ public:
     void onShakeAc(int lane);
     void doShakeTime(int duration);
     void onReplaceHeroAnimation(int sceneId);
+    void onReplaceHeroCallback();
+    void onDragonBonesHeroAnimation(int index, int lane, bool hit);
+    void onDragonBonesAnimation(engine::SkeletonDisplay* display, const std::string& name, float time, int playTimes,
+                                bool thenReturn, const std::string& next);
+    void onPlayAnimation(engine::SkeletonAnimation* animation, const std::string& name, float time, int playTimes);
+    void addDragonBones(engine::Node* parent, std::string skeleton, std::string atlas, int armatureIndex,
+                        std::string childName, engine::Vec2 position, int flip, float scale);
+    float getDragonBonesAnimationDuration(std::string childName, std::string animName);
+    void onDragonBonesMovieMode();
+    // The character lists, with a default outside them.
+    std::string getHeroPath(int i) const;
+    float getHeroSc(int i) const;
+    engine::Vec2 getHeroPos(int i) const;
+    engine::Vec2 getHeroCamera(int i) const;
+    std::string getHeroHpPathIndex(int i) const;
+    std::string getHeroPathIndex(int i) const;
+    int getHeroHierarchy(int i) const;
+    bool getHeroDaijiAnimation(int i) const;
+    void setHeroDaijiAnimation(int i, bool on);
 
     // Where a tap on a lane lands: the lane's centre on the hit line.
     engine::Vec2 laneTapPoint(int lane) const { return engine::Vec2(laneX(lane), hitLineY); }
@@ -209,7 +246,17 @@ public:
     float idleTimeScale = 1.0f;
     float idlePhase = 0.0f;
 
+    // Skeletons that failed to load in this scene: not read again.
+    std::vector<std::string> brokenSkeletons;
+
 private:
+    // The backdrop "wutai" in "mScenarioNode", null before the stage is built.
+    engine::Node* stageNode() const;
+    engine::SkeletonDisplay* characterDisplay(int index) const;
+    // N: the characters that the character table lists.
+    int characterCount() const;
+    // Creates the characters in their creation order (the first N entries).
+    void createCharacters();
     // The lane key of a lane, null outside 0 .. laneCount - 1.
     engine::Node* laneKey(int lane) const;
     float laneX(int lane) const;

@@ -33,6 +33,10 @@ struct Row {
     float speed = 1.0f;
     float bpm = 0.0f;
     int movie = -1;
+    int shake = -1;
+    int scene = -1;
+    int camera = -1;
+    float cameraSc = 0.0f;
 };
 
 class PlayWorld : public engine::testing::World {
@@ -74,6 +78,10 @@ protected:
             row->setBlockLength(r.length);
             row->setBlockBpm(r.bpm);
             row->setBlockMovie(r.movie);
+            row->setBlockShake(r.shake);
+            row->setBlockScene(r.scene);
+            row->setBlockCamera(r.camera);
+            row->setBlockCameraSc(r.cameraSc);
             pool.adopt(row);
             chart.push_back(row);
         }

@@ -26,7 +26,7 @@ add_host_test(NAME host_shop_full_list
 add_host_test(NAME host_wardrobe_grids_and_panel
               ARGS --seconds 1 --scene wardrobe
               EXPECT "wardrobe grid hero skins:" "0 BF: price 0, sale 0, owned, in use" "1 Mira: price 120, sale 96 -20%, on sale"
-                     "Get More Skins" "skin panel: mInUsePlate" "equipped: hero 0")
+                     "Get More Skins" "skin panel: mSkinPreview mInUsePlate" "equipped: hero 0")
 add_host_test(NAME host_reward_pop_up
               ARGS --seconds 1 --scene reward --reward-id 25 --reward-code 1 --popup-mode 3
               EXPECT "shows: reward pop-up \"CONGRATULATION\" [OK]")
@@ -37,4 +37,4 @@ add_host_test(NAME host_wardrobe_buys_and_equips_a_skin
               ARGS --seconds 2 --scene wardrobe --diamonds 100 --tap 360,1290@0.5 --tap 210,259@1
               EXPECT "tap (360, 1290)" "tap (210, 259)" "balance: 4 diamonds, 100 coins"
                      "1 Mira: price 120, sale 96 -20%, owned, in use" "2 Juno: price 0, sale 0, locked (state 5)"
-                     "skin panel: mInUsePlate" "equipped: hero 1, partner 0, note 0")
+                     "skin panel: mSkinPreview mInUsePlate" "equipped: hero 1, partner 0, note 0")
