@@ -38,6 +38,17 @@ engine::Sprite* xal_CreateSprite(const std::string& name, bool countUse) {
     return sprite;
 }
 
+void xal_SetSpritePicture(engine::Node* node, const std::string& name) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || name.empty()) return;
+    engine::Sprite* made = xal_CreateSprite(name);
+    if (made->getSpriteFrame() && made->isFromSpriteFrame()) {
+        sprite->setSpriteFrame(made->getSpriteFrame());
+    } else if (made->getTexture()) {
+        sprite->setTexture(name);
+    }
+}
+
 engine::Scale9Sprite* xal_CreateScale9Sprite(const std::string& name, const engine::Size& size) {
     engine::Scale9Sprite* sprite = nullptr;
     if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {

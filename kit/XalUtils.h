@@ -27,6 +27,9 @@ extern int32_t mCurPhoneMomoryMax;
 // Never null: a missing picture gives an empty 0 x 0 sprite without node name. The frame
 // cache is asked before the files. `countUse` counts the name in the texture-use list.
 engine::Sprite* xal_CreateSprite(const std::string& name, bool countUse = false);
+// Gives `node` (a sprite) the picture `name`, a frame or a file; a missing picture or a node
+// that is no sprite leaves it as it was.
+void xal_SetSpritePicture(engine::Node* node, const std::string& name);
 // Null when neither a frame nor a file of that name exists. A size with both sides above 0
 // becomes the preferred size.
 engine::Scale9Sprite* xal_CreateScale9Sprite(const std::string& name, const engine::Size& size);

@@ -113,16 +113,7 @@ void difficultyPictures(int difficulty, std::string& disc, std::string& label) {
 
 }  // namespace
 
-void setPicture(engine::Node* node, const std::string& name) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite || name.empty()) return;
-    engine::Sprite* made = xal_CreateSprite(name);
-    if (made->getSpriteFrame() && made->isFromSpriteFrame()) {
-        sprite->setSpriteFrame(made->getSpriteFrame());
-    } else if (made->getTexture()) {
-        sprite->setTexture(name);
-    }
-}
+void setPicture(engine::Node* node, const std::string& name) { xal_SetSpritePicture(node, name); }
 
 engine::Node* buildSongCell(engine::Node* parent, const std::string& name, const engine::Vec2& at, const Tap& buy,
                             const Tap& preview) {
