@@ -1,0 +1,45 @@
+# The song list on the home scene of the sample assets. The home page opens on tab 1 ("My");
+# the first tap shows "All" (the tab button at 126,993), whose cells then lie at fixed places:
+# 1001 Start at 630,812, 1003 Dia at 480,472 and Video at 630,472, 1004 Buy at 480,302.
+add_host_test(NAME host_songs_list
+              ARGS --seconds 1 --scene songs
+              EXPECT "scene: HomeScene" "songs: tab 1 My, 2 songs"
+                     "songs: 1001 \"Neon Stride\" grade -, owned, buttons: Start@630,812"
+                     "songs: 1002 \"Paper Lanterns\" grade -, owned, buttons: Start@630,642")
+add_host_test(NAME host_songs_all_tab_and_a_start
+              ARGS --seconds 2 --scene songs --tap 126,993@0.5 --tap 630,812@1
+              EXPECT "tap (126, 993)" "songs: tab 0 All, 4 songs"
+                     "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472"
+                     "songs: 1004 \"Tidal Drum\" grade -, locked, coins 500, buttons: Buy@480,302 Video@630,302"
+                     "songs: last row \"Get More Songs\"" "tap (630, 812)" "songs: curtain down, song 1001 starts in mode 0"
+                     "scene: GameScene")
+# Two taps on "Buy" within the tap guard: one charge, then the song's download screen.
+add_host_test(NAME host_songs_buy_once
+              ARGS --seconds 2 --scene songs --coins 600 --tap 126,993@0.5 --tap 480,302@1 --tap 480,302@1.05
+              EXPECT "balance 600 coins" "tap (480, 302)" "balance 100 coins" "song 1004 starts in mode 0"
+                     "songs: download screen for song 1004" "songs: 1004 is owned (stored key 0)")
+# Too little money: the right dialog opens and nothing is charged.
+add_host_test(NAME host_songs_too_few_coins
+              ARGS --seconds 2 --scene songs --coins 499 --tap 126,993@0.5 --tap 480,302@1
+              EXPECT "tap (480, 302)" "balance 499 coins, 0 diamonds; pop-ups: mMoneyDialog"
+                     "songs: 1004 is locked, coins (stored key unset)")
+add_host_test(NAME host_songs_too_few_diamonds
+              ARGS --seconds 2 --scene songs --diamonds 23 --tap 126,993@0.5 --tap 480,472@1
+              EXPECT "tap (480, 472)" "balance 100 coins, 23 diamonds; pop-ups: ShopDiamondTipDialog"
+                     "songs: 1003 is locked, diamonds (stored key unset)")
+# The diamond price is 30 x 0.8.
+add_host_test(NAME host_songs_buy_with_diamonds
+              ARGS --seconds 2 --scene songs --diamonds 30 --tap 126,993@0.5 --tap 480,472@1
+              EXPECT "tap (480, 472)" "balance 100 coins, 6 diamonds" "song 1003 starts in mode 0"
+                     "songs: 1003 is owned (stored key 0)")
+add_host_test(NAME host_songs_video_unlock
+              ARGS --seconds 4 --scene songs --video 3 --tap 126,993@0.5 --tap 630,302@1
+              EXPECT "tap (630, 302)" "pop-ups: mVideoMcSp" "songs: video result 3" "song 1004 starts in mode 0"
+                     "songs: 1003 is locked, diamonds (stored key unset)" "songs: 1004 is owned (stored key 0)")
+add_host_test(NAME host_songs_failed_video
+              ARGS --seconds 3 --scene songs --video 4 --tap 126,993@0.5 --tap 630,472@1
+              EXPECT "pop-ups: mVideoMcSp" "songs: video result 4" "pop-ups: none"
+                     "songs: 1003 is locked, diamonds (stored key unset)")
+add_host_test(NAME host_songs_review_mode
+              ARGS --seconds 1 --scene songs --review
+              EXPECT "songs: tab 1" "songs: 1001 \"Neon Stride\"")
