@@ -297,6 +297,9 @@ public:
     void setLastGetTicketTime(int t);
     int getTicketStoreNum() const;
     void setTicketStoreNum(int n);
+    // How the last paid weekly story play starts (1 from the weekly page, 2 the next level
+    // from the results, 3 the same level again); -1 until a play is paid in this run.
+    int weeklyStoryPlayWay = -1;
 
     int getShopDiscountTime() const;
     void setShopDiscountTime(int t);
@@ -452,6 +455,12 @@ public:
     // The analytics event "click_start_song" of the next song, with the game-mode and page
     // words set before (GameDataPlayRoad.cpp).
     void onClickPlaySong(std::string songName, std::string enterType);
+    // The common start of a song from a page (GameDataPlayRoad.cpp): songId becomes the
+    // current song (0: the current song again, as a replay), the song sound plays, the curtain
+    // comes down, and 0.25 s later, as a one-shot callback of owner under "GameScene" (so it
+    // goes with the page), `starting` runs and then onGoToGameScene. The mode is not changed.
+    void playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting = nullptr);
+    static constexpr float kSongStartDelay = 0.25f;
     void setCurModModelIndex(int position) { mCurModModelIndex = position; }
     int getCurModModelIndex() const { return mCurModModelIndex; }
     void setCurCoverNum(int position) { mCurCoverNum = position; }

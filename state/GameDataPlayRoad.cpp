@@ -7,6 +7,7 @@
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "play/GameScene.h"
 #include "startup/DownLoadLayer.h"
@@ -78,4 +79,21 @@ void GameData::onClickPlaySong(std::string songName, std::string enterType) {
     const std::string values = songName + ";" + enterType + ";" + mPlayGameModStr + ";" + mPlayGamePageStr;
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String(
         "click_start_song", "songname;enter_type;game_mode;placement", values);
+}
+
+void GameData::playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting) {
+    if (songId != 0) {
+        setCurSong(songId);
+    } else {
+        setIsReplay(true);
+    }
+    playEffect("Sound/song.mp3", false);
+    onSwitchScene(false, true, 999, 0.1f);
+    if (!owner) return;
+    owner->scheduleOnce(
+        [starting](float) {
+            if (starting) starting();
+            GameData::getInstance()->onGoToGameScene();
+        },
+        kSongStartDelay, "GameScene");
 }

@@ -331,6 +331,12 @@ void GameData::arriveFlyIn(int kind, int icon, int count, int share, int old, in
 }
 
 void GameData::doAnim(int kind, int amount, engine::Node* node) {
+    // A ticket fly-in spends a ticket: with none held there is nothing to spend, so nothing
+    // flies and no level is started by its landing.
+    if (kind == kFlyTicket && getCurrentTicket() < 1) {
+        engine::log::warn(kTag, "no ticket to spend; the ticket fly-in does not start");
+        return;
+    }
     int old = 0;
     int oldLevel = 0;
     creditFlyIn(kind, amount, old, oldLevel);

@@ -1,0 +1,226 @@
+// The weekly story level pop-up on the home scene: ticket and coin plays with their limits,
+// the ticket fly-in chain, the three ways a paid play starts, and nothing taken for a play
+// that does not start.
+#include <string>
+
+#include "../home/HomeWorld.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "songs/NewStoryChallengeDialog.h"
+
+namespace {
+
+// Weekly rows of the fixture: 0 (week 1 level 1, song 1, needs 2 tickets, scenario 7),
+// 1 (week 1 level 2, song 2, needs 0), 2 (week 1 level 3, a song in no table),
+// 3 (week 2 level 1, song 3, needs 1).
+class WeeklyLevelDialogTest : public HomeWorld {
+protected:
+    void SetUp() override {
+        HomeWorld::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath(std::string(RHYTHM_FIXTURES) + "/songs/weekly");
+        GameData::resetForTests();
+        gd()->setIsGoogleSH(false);
+        gd()->setFirstGame(false);
+        gd()->setIsShowSignDialog(false);
+        gd()->setLastGetTicketTime(now());
+        ASSERT_EQ(gd()->getNewStoryModelCount(), 4);
+        openHome();
+    }
+
+    NewStoryChallengeDialog* open(int week, int level, int from = NewStoryChallengeDialog::kFromPage) {
+        NewStoryChallengeDialog* dialog = NewStoryChallengeDialog::open(week, level, from, NewStoryChallengeDialog::kPageZOrder);
+        advanceSeconds(0.3f);
+        return dialog;
+    }
+
+    engine::Node* panelNode(const std::string& path) const {
+        return findNode("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/" + path);
+    }
+    void tapButton(const std::string& name) {
+        engine::Node* button = panelNode(name);
+        ASSERT_NE(button, nullptr) << name;
+        tap(button);
+        advanceFrames(2);
+    }
+    void setTickets(int n) { store()->setIntegerForKey("curTicket", n); }
+    bool started(int song) const { return logContains("go to game scene: song " + std::to_string(song) + ", mode 4"); }
+    bool dialogShown() const { return findNode("NewStoryChallengeDialog") != nullptr; }
+};
+
+TEST_F(WeeklyLevelDialogTest, ShowsTheLevelAndItsPrices) {
+    open(1, 1);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panelNode("mWeekTitle"))->getString(), "WEEK1");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panelNode("mSongName"))->getString(), "Windowed");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panelNode("mBuyMoneyBtn/mTicketNeed"))->getString(), "-2");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panelNode("mBuyDiamondBtn/mCoinPrice"))->getString(), "500");
+    EXPECT_EQ(panelNode("mGoalBox/mGoalGrade")->getName(), "mGoalGrade");
+
+    // A level whose song no table has, and a level that does not exist: no play to pay for.
+    open(1, 3);
+    EXPECT_NE(panelNode("mWeekTitle"), nullptr);
+    EXPECT_EQ(panelNode("mBuyMoneyBtn"), nullptr);
+    EXPECT_EQ(panelNode("mBuyDiamondBtn"), nullptr);
+    open(9, 9);
+    EXPECT_EQ(panelNode("mWeekTitle"), nullptr);
+    EXPECT_NE(findNode("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mCloseBtn"), nullptr);
+}
+
+TEST_F(WeeklyLevelDialogTest, TicketPlayWaitsForTheLandingThenStartsTheLevel) {
+    setTickets(2);
+    NewStoryChallengeDialog* dialog = open(1, 1);
+    tapButton("mBuyMoneyBtn");
+    EXPECT_EQ(gd()->getCurrentTicket(), 1) << "one ticket, spent as it flies";
+    EXPECT_EQ(gd()->getLastStoryChallengeIndex(), 0);
+    EXPECT_EQ(gd()->weeklyStoryPlayWay, 1);
+    EXPECT_NE(gd()->getCurModel(), 4) << "nothing starts before the ticket lands";
+    // The close button is dead while the ticket is in the air.
+    dialog->onExitBtn();
+    EXPECT_TRUE(dialogShown());
+
+    advanceSeconds(1.1f);
+    EXPECT_EQ(gd()->getCurModel(), 4);
+    EXPECT_EQ(gd()->getCurSong(), 1);
+    EXPECT_EQ(gd()->getCurScenarioModel(), 7);
+    EXPECT_FALSE(started(1));
+    advanceSeconds(0.3f);
+    EXPECT_TRUE(started(1));
+    EXPECT_EQ(gd()->getCurrentTicket(), 1);
+    EXPECT_EQ(gd()->getPlayGameModStr(), "storymode");
+}
+
+TEST_F(WeeklyLevelDialogTest, TicketLimits) {
+    struct Case {
+        int week, level, tickets;
+        bool plays;
+        int ticketsAfter;
+    };
+    // The need must be held; one ticket is spent, so a level needing none still needs one.
+    const Case cases[] = {
+        {1, 1, 2, true, 1},
+        {1, 1, 1, false, 1},
+        {1, 2, 0, false, 0},
+        {1, 2, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.tickets));
+        clearLog();
+        setTickets(c.tickets);
+        gd()->setCurModel(0);
+        open(c.week, c.level);
+        tapButton("mBuyMoneyBtn");
+        if (!c.plays) {
+            EXPECT_GT(panelNode("mDefaultIcon")->getOpacity(), 240) << "the hint shows";
+            advanceSeconds(1.6f);
+            EXPECT_EQ(panelNode("mDefaultIcon")->getOpacity(), 0) << "and fades";
+        } else {
+            advanceSeconds(1.6f);
+        }
+        EXPECT_EQ(gd()->getCurrentTicket(), c.ticketsAfter);
+        EXPECT_EQ(gd()->getCurModel() == 4, c.plays);
+        EXPECT_EQ(logContains("go to game scene"), c.plays);
+        runScene(HomeScene::create());
+        advanceSeconds(0.4f);
+    }
+}
+
+TEST_F(WeeklyLevelDialogTest, CoinPlayNeedsFiveHundred) {
+    gd()->setCurMoney(499);
+    open(2, 1);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_NE(findNode("mMoneyDialog"), nullptr);
+    EXPECT_EQ(gd()->getCurMoney(), 499);
+    advanceSeconds(1.0f);
+    EXPECT_FALSE(logContains("go to game scene"));
+    runningScene()->removeChildByName("mMoneyDialog");
+
+    gd()->setCurMoney(500);
+    open(2, 1);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_EQ(gd()->getCurMoney(), 0) << "taken at the tap";
+    EXPECT_EQ(gd()->getLastStoryChallengeIndex(), 3);
+    EXPECT_EQ(gd()->getCurModel(), 4) << "no ticket to wait for";
+    advanceSeconds(0.3f);
+    EXPECT_TRUE(started(3));
+    EXPECT_EQ(gd()->getCurMoney(), 0);
+}
+
+TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
+    gd()->setCurMoney(800);
+    setTickets(3);
+    // The handlers check the level themselves, buttons or not.
+    NewStoryChallengeDialog* dialog = open(1, 3);
+    dialog->onCoinPlayBtn();
+    dialog->onTicketPlayBtn();
+    advanceSeconds(1.5f);
+    EXPECT_EQ(gd()->getCurMoney(), 800);
+    EXPECT_EQ(gd()->getCurrentTicket(), 3);
+    EXPECT_FALSE(logContains("go to game scene"));
+
+    // Paid, then taken off the stage before the start: the payment comes back.
+    open(2, 1);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_EQ(gd()->getCurMoney(), 300);
+    runScene(HomeScene::create());
+    advanceSeconds(0.5f);
+    EXPECT_EQ(gd()->getCurMoney(), 800);
+    EXPECT_FALSE(logContains("go to game scene"));
+
+    open(2, 1);
+    tapButton("mBuyMoneyBtn");
+    EXPECT_EQ(gd()->getCurrentTicket(), 2);
+    advanceSeconds(0.5f);
+    runScene(HomeScene::create());
+    advanceSeconds(1.0f);
+    EXPECT_EQ(gd()->getCurrentTicket(), 3);
+    EXPECT_FALSE(logContains("go to game scene"));
+
+    // A ticket landing that this pop-up did not pay for starts nothing.
+    open(2, 1);
+    engine::NotificationCenter::getInstance()->postNotification("refreshChallenge");
+    advanceSeconds(0.5f);
+    EXPECT_FALSE(logContains("go to game scene"));
+    // With no ticket held, a ticket fly-in spends nothing and lands nowhere.
+    setTickets(0);
+    gd()->doAnim(8, 0, nullptr);
+    EXPECT_EQ(gd()->getCurrentTicket(), 0);
+}
+
+TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {
+    // 2: the level after the last played one, wrapping after the last row.
+    gd()->setLastStoryChallengeIndex(0);
+    NewStoryChallengeDialog* next = open(1, 1, NewStoryChallengeDialog::kFromResultsNext);
+    EXPECT_EQ(next->getLevel(), 2);
+    gd()->setLastStoryChallengeIndex(3);
+    next = open(2, 1, NewStoryChallengeDialog::kFromResultsNext);
+    EXPECT_EQ(next->getWeek(), 1);
+    EXPECT_EQ(next->getLevel(), 1);
+
+    gd()->setCurMoney(1000);
+    gd()->setCurModel(4);
+    gd()->setCurSong(1);
+    gd()->setLastStoryChallengeIndex(0);
+    open(1, 1, NewStoryChallengeDialog::kFromResultsNext);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_EQ(gd()->getCurSong(), 2);
+    EXPECT_EQ(gd()->getCurScenarioModel(), 8);
+    EXPECT_EQ(gd()->getLastStoryChallengeIndex(), 1);
+    advanceSeconds(0.3f);
+    EXPECT_TRUE(started(2));
+    EXPECT_FALSE(gd()->getIsReplay());
+
+    runScene(HomeScene::create());
+    advanceSeconds(0.4f);
+    gd()->setCurSong(3);
+    gd()->setLastStoryChallengeIndex(3);
+    open(2, 1, NewStoryChallengeDialog::kFromResultsAgain);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_TRUE(gd()->getIsReplay());
+    EXPECT_EQ(gd()->getPlayGameStr(), "replay");
+    EXPECT_TRUE(dialogShown()) << "a start from the results leaves the pop-up to the scene change";
+    advanceSeconds(0.3f);
+    EXPECT_EQ(gd()->getCurSong(), 3);
+    EXPECT_TRUE(started(3));
+    EXPECT_EQ(gd()->getCurMoney(), 0);
+}
+
+}  // namespace
