@@ -86,6 +86,8 @@ TEST_F(TipsFlyInTest, IconCountsChangeAtTheirThresholds) {
         {9, 2, 1},  {9, 3, 3},   {9, 9, 3},   {9, 10, 6},
         {8, 5, 1},
     };
+    // A ticket fly-in needs a ticket to spend.
+    engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 1);
     addBar();
     for (const Case& c : cases) {
         gd()->doAnim(c.kind, c.amount, nullptr);
