@@ -469,12 +469,13 @@ void SongLayer::initLevelItems() {
         } else {
             engine::log::warn(kTag, "no tab record " + std::to_string(tab) + ": the list is empty");
         }
-        if (words.size() == 1 && words[0] == "All" && featured == songlist::kNoSong) {
+        if (words.size() == 1 && words[0] == songlist::kWordAll && featured == songlist::kNoSong) {
             if (!data->getIsFirstSong()) {
                 featured = songlist::kGuideSongId;
             } else {
                 data->setCurTopSongId(songlist::kNoSong);
                 featured = data->getCurTopSongId();
+                if (featured == songlist::kNoSong) engine::log::info(kTag, "the top-song table offers no song to feature");
             }
         }
         mItems = songlist::forTab(words, table, count, featured);

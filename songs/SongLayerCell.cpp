@@ -56,10 +56,6 @@ const char* const kEasyLabel = "language/song_img_zimu7";
 const char* const kGradePictures[] = {"mod/gst2_ic_1.png", "mod/gst2_ic_2.png", "mod/gst2_ic_3.png",
                                       "mod/gst2_ic_4.png", "mod/gst2_ic_5.png"};
 const char* const kOnlyAdRoute = "only_ad";
-const int kHard = 2;
-const int kNormal = 1;
-// SongIsHot and SongIsNew hold 0 for a hot or new song.
-const int kFlagOn = 0;
 const int kGuideChartId = 1009;
 const float kCellX = 45.0f;
 const float kBorderX = -45.0f;
@@ -110,8 +106,8 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, con
 }
 
 const char* discPicture(int difficulty) {
-    if (difficulty == kHard) return kHardDisc;
-    if (difficulty == kNormal) return kNormalDisc;
+    if (difficulty == songlist::kHard) return kHardDisc;
+    if (difficulty == songlist::kNormal) return kNormalDisc;
     return kEasyDisc;
 }
 
@@ -143,8 +139,8 @@ void showPrice(engine::Node* button, const char* labelName, int price) {
 }  // namespace
 
 std::string songcell::levelLabelBase(int difficulty) {
-    if (difficulty == kHard) return kHardLabel;
-    if (difficulty == kNormal) return kNormalLabel;
+    if (difficulty == songlist::kHard) return kHardLabel;
+    if (difficulty == songlist::kNormal) return kNormalLabel;
     return kEasyLabel;
 }
 
@@ -284,10 +280,10 @@ engine::Node* SongLayer::addSongNode(SongModel* song, const engine::Size& size, 
     const engine::Vec2 markAt(bgSize.width + kMarkOffset.x, bgSize.height + kMarkOffset.y);
     engine::Sprite* newMark = addPicture(bg, gd()->getLanguageSpStr(songcell::kNewMarkBase), songcell::kNewMark, markAt, 1);
     newMark->setAnchorPoint(engine::Vec2(1, 1));
-    newMark->setVisible(song->getSongIsNew() == kFlagOn);
+    newMark->setVisible(song->getSongIsNew() == songlist::kFlagOn);
     engine::Sprite* hotMark = addPicture(bg, gd()->getLanguageSpStr(songcell::kHotMarkBase), songcell::kHotMark, markAt, 1);
     hotMark->setAnchorPoint(engine::Vec2(1, 1));
-    hotMark->setVisible(song->getSongIsNew() != kFlagOn && song->getSongIsHot() == kFlagOn);
+    hotMark->setVisible(song->getSongIsNew() != songlist::kFlagOn && song->getSongIsHot() == songlist::kFlagOn);
 
     updateBtnVisible(song, bg);
     return root;

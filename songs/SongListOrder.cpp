@@ -8,18 +8,12 @@ namespace songlist {
 
 namespace {
 
-const char* const kWordAll = "All";
 const char* const kWordMy = "My";
 const char* const kWordHot = "Hot";
 const char* const kWordNew = "New";
 const char* const kWordEasy = "Easy";
 const char* const kWordNormal = "Normal";
 const char* const kWordHard = "Hard";
-// SongIsHot and SongIsNew hold 0 for a hot or new song.
-const int kFlagOn = 0;
-const int kEasy = 0;
-const int kNormal = 1;
-const int kHard = 2;
 
 bool matchesWord(const SongModel& song, const std::string& word) {
     if (word == kWordAll) return true;

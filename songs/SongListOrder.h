@@ -24,6 +24,16 @@ constexpr int kDiamondSong = 1;
 constexpr int kNeverListed = 2;
 constexpr int kCoinSong = 3;
 
+// The filter word of the tab that lists every song and leads with the featured one.
+constexpr const char* kWordAll = "All";
+
+// SongDifficulty.
+constexpr int kEasy = 0;
+constexpr int kNormal = 1;
+constexpr int kHard = 2;
+// SongIsHot and SongIsNew hold this for a hot or new song.
+constexpr int kFlagOn = 0;
+
 // The songs of a tab with these filter words, in table order: one word selects by the word
 // ("All", "My", "Hot", "New", "Easy", "Normal", "Hard", else a hero name), several words list
 // the songs of those heroes (a song once for each word naming its hero), none lists nothing.

@@ -222,4 +222,31 @@ TEST_F(SongListTest, TabsBeyondTheSavedOffsetsHaveNone) {
     }
 }
 
+TEST_F(SongListTest, EmptyTabAndTopSongTablesShowWhatTheyCan) {
+    writeWritable("resources/data/tablist.csv", "index,name,icon,words\n");
+    writeWritable("resources/data/topsong.csv", "index,song\n");
+    gd()->setIsHotUpdate(true);
+    gd()->addSongList();
+    gd()->setIsFirstSong(true);
+    clearLog();
+    page = openPage(true);
+    EXPECT_TRUE(logContains("the tab table is empty"));
+    EXPECT_EQ(findNode(page, "clipNode/mSongsTypeNode/mSongBtnNode")->getChildrenCount(), 0u);
+    EXPECT_EQ(page->getItemCount(), 0);
+    EXPECT_EQ(page->rowCount(), 1) << "only \"Get More Songs\"";
+}
+
+TEST_F(SongListTest, ALanguageChangeRedrawsTheTabTitlesInTheirLooks) {
+    gd()->setIsFirstSong(true);
+    page = openPage(true);
+    engine::Node* my = findNode(page, "clipNode/mSongsTypeNode/mSongBtnNode/My");
+    engine::Node* hot = findNode(page, "clipNode/mSongsTypeNode/mSongBtnNode/Hot");
+    engine::NotificationCenter::getInstance()->postNotification("notify_language");
+    ASSERT_NE(my->getChildByName("Title"), nullptr);
+    EXPECT_EQ(my->getChildByName("Title1")->getColor(), engine::Color3B(255, 255, 255)) << "the open tab";
+    EXPECT_EQ(hot->getChildByName("Title1")->getColor(), engine::Color3B(88, 88, 144));
+    EXPECT_EQ(my->getChildByName("Title")->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(findNode(page, "clipNode/mSongsTypeNode/mSongBtnNode/Heroes/mIcon")->getColor(), engine::Color3B(88, 88, 144));
+}
+
 }  // namespace

@@ -123,9 +123,16 @@ TEST_F(SongPreviewTest, APreviewArrivingAfterThePlayerMovedOnDoesNotStart) {
     EXPECT_EQ(gd()->getCurShiTingId(), 1002);
 }
 
-TEST_F(SongPreviewTest, AFailedDownloadGivesTheIdleButtonBackAndTheNextTapTriesAgain) {
-    server.failFile("data/1003.mp3", 404);
+TEST_F(SongPreviewTest, AFailedOrCutOffDownloadGivesTheIdleButtonBackAndTheNextTapTriesAgain) {
     AppSettings::getInstance()->webTimeService = "";
+    server.cutFile("data/1006.mp3", "audio of song 1006", 5);
+    tapPreview(1006);
+    ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(1006) == -1; }));
+    EXPECT_EQ(look(1006), "idle");
+    EXPECT_FALSE(fetched(1006)) << "no part of a cut-off file is kept";
+    EXPECT_EQ(gd()->getCurShiTingId(), -1);
+
+    server.failFile("data/1003.mp3", 404);
     tapPreview(1003);
     ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(1003) == -1; }));
     EXPECT_EQ(look(1003), "idle");
