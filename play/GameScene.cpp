@@ -16,11 +16,11 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Touch.h"
-#include "home/HomeScene.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "kit/xalUIProgressBar.h"
 #include "play/BlockSprite.h"
+#include "play/LeaveForHome.h"
 #include "state/GameData.h"
 #include "state/models/BlockAttribute.h"
 #include "state/models/SongModel.h"
@@ -517,25 +517,8 @@ void GameScene::onBackButton(engine::Ref*) {
     if (isOver || isLeaving) return;
     unschedule(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
     onGameStopAnimation();
-    GameData* gd = GameData::getInstance();
-    gd->setBannerVisible(false, "");
     isLeaving = true;
-    gd->playEffect("Sound/close.mp3", false);
-    gd->onSwitchScene(false, true, 999, 0.1f);
-    scheduleOnce(
-        [](float) {
-            GameData::getInstance()->showInterstitialAd(
-                [] {
-                    HomeScene* home = HomeScene::create();
-                    if (!home) {
-                        engine::log::error(kTag, "the home scene could not be made; staying on the song");
-                        return;
-                    }
-                    engine::Director::getInstance()->replaceScene(home);
-                },
-                0, "inter_return");
-        },
-        kLeaveDelay, "mHomeBtn");
+    leaveForHome(this, "mHomeBtn", kLeaveDelay);
 }
 
 void GameScene::addLoadNextTextures(std::string pathFormat, int count) {

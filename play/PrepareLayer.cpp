@@ -9,9 +9,9 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "home/HomeScene.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
+#include "play/LeaveForHome.h"
 #include "state/GameData.h"
 #include "state/models/SongModel.h"
 
@@ -253,24 +253,7 @@ void PrepareLayer::startSong() {
 
 void PrepareLayer::onBackBtn() {
     isFinished = true;
-    GameData* gd = GameData::getInstance();
-    gd->setBannerVisible(false, "");
-    gd->playEffect("Sound/close.mp3", false);
-    gd->onSwitchScene(false, true, 999, 0.1f);
-    scheduleOnce(
-        [](float) {
-            GameData::getInstance()->showInterstitialAd(
-                [] {
-                    HomeScene* home = HomeScene::create();
-                    if (!home) {
-                        engine::log::error(kTag, "the home scene could not be made");
-                        return;
-                    }
-                    engine::Director::getInstance()->replaceScene(home);
-                },
-                0, "inter_return");
-        },
-        kHomeDelay, "mHomeBtn");
+    leaveForHome(this, "mHomeBtn", kHomeDelay);
 }
 
 void PrepareLayer::onShopBtn(const std::string& type) {

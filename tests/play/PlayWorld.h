@@ -90,6 +90,13 @@ protected:
 
     void setStartHp(int songId, int hp) { gd->getSongByID(songId)->setSongHp(hp); }
 
+    // Out of review mode, with the full tables it reads (every skin).
+    void leaveReviewMode() {
+        gd->setIsGoogleSH(false);
+        gd->addOtherList();
+        gd->addSongList();
+    }
+
     // Enters the song through the road into play and runs to the first frame of play (the
     // clock has just started: the first update has not run yet).
     GameScene* enter(int songId = kSong, float frame = kFrame) {

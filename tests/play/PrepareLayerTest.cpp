@@ -7,51 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
+#include "PlayWorld.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
-#include "engine/testing/World.h"
 #include "home/HomeScene.h"
-#include "kit/AppSettings.h"
 #include "kit/MySprite.h"
 #include "play/PrepareLayer.h"
-#include "state/GameData.h"
 #include "state/models/ShopHeroModel.h"
-#include "state/models/SongModel.h"
-#include "stats/InformationManager.h"
 
 namespace {
 
 using engine::Node;
 
-class PrepareLayerTest : public engine::testing::World {
+class PrepareLayerTest : public PlayWorld {
 protected:
     void SetUp() override {
-        World::SetUp();
-        AppSettings::resetForTests();
-        GameData::resetForTests();
-        InformationManager::resetForTests();
-        setAssetRoot(RHYTHM_ASSETS);
-        gd = GameData::getInstance();
-        // Out of review mode: the full skin tables.
-        gd->setIsGoogleSH(false);
-        gd->addOtherList();
-        gd->addSongList();
-        gd->setCurSong(1002);
+        PlayWorld::SetUp();
+        leaveReviewMode();
+        gd->setCurSong(kSong);
         gd->setCurModel(0);
         gd->setCurUseHero(0);
         gd->setCurUseGF(0);
         host = engine::Scene::create();
         runScene(host);
-    }
-
-    void TearDown() override {
-        GameData::resetForTests();
-        InformationManager::resetForTests();
-        AppSettings::resetForTests();
-        World::TearDown();
     }
 
     // The layer as the play scene makes it, with callbacks that record what they see.
@@ -94,7 +72,6 @@ protected:
         return n;
     }
 
-    GameData* gd = nullptr;
     engine::Scene* host = nullptr;
     PrepareLayer* layer = nullptr;
     std::vector<std::string> events;
@@ -174,7 +151,7 @@ TEST_F(PrepareLayerTest, TheHeroStripOpensByItselfOnlyAfterThreeLayersAndSendsNo
 
 TEST_F(PrepareLayerTest, LongTitlesShrinkToTheirWidthAndShortOnesKeepTheirSize) {
     for (const std::string& name : {std::string(60, 'W'), std::string("Paper Lanterns")}) {
-        gd->getSongByID(1002)->setSongName(name);
+        gd->getSongByID(kSong)->setSongName(name);
         open();
         auto* title = dynamic_cast<engine::Label*>(child("mSongTitle"));
         auto* shadow = dynamic_cast<engine::Label*>(child("mSongTitleShadow"));
@@ -196,7 +173,7 @@ TEST_F(PrepareLayerTest, TheDailyPanelShowsTheMultipliersOfTheDifficultyInModeFi
     };
     for (const Case& c : {Case{5, 2, {"x3", "x6", "x9", "x12"}}, Case{5, 1, {"x2", "x4", "x6", "x8"}}, Case{0, 2, {}}}) {
         gd->setCurModel(c.mode);
-        gd->getSongByID(1002)->setSongDifficulty(c.difficulty);
+        gd->getSongByID(kSong)->setSongDifficulty(c.difficulty);
         open();
         std::vector<std::string> shown;
         for (int row = 0; row < 4; ++row) {
@@ -279,6 +256,11 @@ TEST_F(PrepareLayerTest, ClosingTheStripOrStartingTheSongBringsBackTheEquippedLo
     advanceFrames(2);
     EXPECT_EQ(events, std::vector<std::string>{"replace hero 0 partner 1"});
     EXPECT_EQ(gd->getCurUseGF(), 0);
+    // Empty space inside the strip is the strip's: the song does not start.
+    events.clear();
+    tap(engine::Vec2(700, 350));
+    advanceFrames(2);
+    EXPECT_TRUE(events.empty());
 
     // A tap outside the strip: clean-up with the restore, then the start, then the layer goes.
     events.clear();
@@ -341,7 +323,19 @@ TEST_F(PrepareLayerTest, ANoteSkinIsPreviewedInTheLayerAndEquippedWithoutTheCall
     ASSERT_NE(two, nullptr);
     tap(two);
     advanceFrames(2);
-    EXPECT_NE(child("mFuncButtonNode/mNoteArrow"), nullptr);
+    // The arrows of the tapped skin, up, down, left and right, 0.27 s each, for ever (looked at
+    // in the middle of each picture's time).
+    Node* arrow = child("mFuncButtonNode/mNoteArrow");
+    ASSERT_NE(arrow, nullptr);
+    advanceSeconds(PrepareLayer::kNoteFrameDelay / 2);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i) {
+        shown.push_back(arrow->describe());
+        advanceSeconds(PrepareLayer::kNoteFrameDelay);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"file home/Block/block/up0_1.png", "file home/Block/block/down0_1.png",
+                                               "file home/Block/block/left0_1.png", "file home/Block/block/right0_1.png",
+                                               "file home/Block/block/up0_1.png"}));
     click("mFuncButtonNode/mUseBtn");
     EXPECT_EQ(gd->getCurUseNote(), 1);
     click("mNoteBtn");

@@ -25,10 +25,7 @@ class StagingTest : public PlayWorld {
 protected:
     void SetUp() override {
         PlayWorld::SetUp();
-        // Out of review mode: the full skin tables.
-        gd->setIsGoogleSH(false);
-        gd->addOtherList();
-        gd->addSongList();
+        leaveReviewMode();
     }
 
     Node* stage() const { return findNode(scene, "mScenarioNode/wutai"); }
@@ -208,6 +205,33 @@ TEST_F(StagingTest, TheSkinRebuildShowsTheCurrentSkinsAtOnce) {
     EXPECT_EQ(stage()->getPosition(), engine::Vec2(360, 640));
     EXPECT_FLOAT_EQ(stage()->getScale(), 1.0f);
     EXPECT_EQ(stage()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(StagingTest, PathsOfADownloadedSceneTableNeverLeaveTheirRoot) {
+    // A picture outside every root, named by a scene table that came with a content update.
+    const std::string secret = writableRoot() + "secret.png";
+    {
+        std::ifstream in(std::string(RHYTHM_ASSETS) + "/song/back.png", std::ios::binary);
+        std::ofstream(secret, std::ios::binary) << in.rdbuf();
+    }
+    engine::FileUtils::getInstance()->createDirectory(writableRoot() + "resources/data");
+    std::ofstream(writableRoot() + "resources/data/scenelist.csv")
+        << "index,stage,characters,scales,positions,camera,order,extra\n"
+        << "1," << secret << ":../../secret.png,home/BF:../home/GF,1_1,a0/0:0/0,a0/0:0/0,0_1,\n";
+    gd->setIsHotUpdate(true);
+
+    auto* s = GameScene::create();
+    s->songId = kSong;
+    s->sceneIds = {1};
+    s->onReplaceHeroModel(1);
+    EXPECT_EQ(s->stagePictures, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(s->characterPaths, (std::vector<std::string>{"home/BF", ""}));
+    s->onCameraAnimation(-2, 0);
+    Node* backdrop = findNode(s, "mScenarioNode/wutai");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getContentSize(), engine::Size(0, 0)) << backdrop->describe();
+    EXPECT_EQ(findNode(s, "mScenarioNode/mubu")->getContentSize(), engine::Size(0, 0));
+    EXPECT_TRUE(logContains("file name rejected"));
 }
 
 TEST_F(StagingTest, BrokenSceneAndSkeletonDataShowWhatTheyCanAndTheSongPlaysToItsEnd) {
