@@ -282,23 +282,8 @@ void GameOver::checkAchievements() {
         AchievementModel* a = info->getAchievementModel(i);
         if (!a || a->getIsComplete() || a->getIsTip()) continue;
         const std::string& type = a->getType();
-        bool reached = false;
-        if (type == "perfect") {
-            reached = info->getCurSongPerfect() >= a->getNumber();
-        } else if (type == "miss") {
-            reached = info->getCurSongMisses() >= a->getNumber();
-        } else if (type == "song") {
-            const std::string tab = a->getTabName();
-            const int rating = a->getRating();
-            int value = 0;
-            if (!tab.empty()) {
-                value = info->getInformationForSong(tab, rating == -1 ? 10 : rating);
-            } else if (rating != -1) {
-                value = info->getInformationForSong("", rating);
-            }
-            reached = value >= a->getNumber();
-        }
-        if (!reached) continue;
+        const bool known = type == "perfect" || type == "miss" || type == "song";
+        if (!known || info->getAchievementProgress(a) < a->getNumber()) continue;
         info->setCurRedAchievementNum(info->getCurRedAchievementNum() + 1);
         newAchievements.push_back(a);
         store->setBoolForKey(key("mAchievementModelTip", a->getId()), true);

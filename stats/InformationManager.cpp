@@ -17,6 +17,7 @@
 #include "state/GameData.h"
 #include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
+#include "state/TableNumberCheck.h"
 #include "state/models/SongModel.h"
 #include "state/models/TabModel.h"
 #include "stats/AchievementModel.h"
@@ -391,15 +392,17 @@ namespace {
 
 // Banners and pictures share their five columns and their ownership rule.
 template <typename T>
-void fillOwnedItem(const std::string& file, const char* ownedKey, T* item, int column, const std::string& cell) {
+void fillOwnedItem(const std::string& file, const char* ownedKey, TableNumberCheck& numbers, T* item, int column,
+                   const std::string& cell) {
     switch (column) {
-        case 0: item->setIndex(toInt(cell)); break;
-        case 1: item->setId(toInt(cell)); break;
+        case 0: item->setIndex(numbers.read(column, cell)); break;
+        case 1: item->setId(numbers.read(column, cell)); break;
         case 2: item->setDisplayName(cell); break;
         case 3: if (acceptTableFileName(file, cell)) item->setIcon(cell); break;
         case 4: {
             const bool owned = store()->getBoolForKey(ownedKey + std::to_string(item->getId()), false);
-            item->setIsUnlock(owned ? 0 : toInt(cell));
+            const int unlock = numbers.read(column, cell);
+            item->setIsUnlock(owned ? 0 : unlock);
             break;
         }
         default: break;
@@ -409,10 +412,12 @@ void fillOwnedItem(const std::string& file, const char* ownedKey, T* item, int c
 template <typename T>
 void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTable<T>& table) {
     GCCsvHelper csv;
-    loadCatalogueTable(csv, GameData::getInstance(), file, table,
-                       [&](T* item, int column, const std::string& cell) {
-                           fillOwnedItem(file, ownedKey, item, column, cell);
-                       });
+    TableNumberCheck numbers(file);
+    loadCatalogueTable(
+        csv, GameData::getInstance(), file, table,
+        [&](T* item, int column, const std::string& cell) { fillOwnedItem(file, ownedKey, numbers, item, column, cell); },
+        [&numbers](T*) { numbers.endRow(); });
+    numbers.report();
 }
 
 }  // namespace
@@ -420,25 +425,27 @@ void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTabl
 void InformationManager::loadAchievements() {
     GCCsvHelper csv;
     const std::string file = "data/achievementlist.csv";
+    TableNumberCheck numbers(file);
     loadCatalogueTable(
         csv, GameData::getInstance(), file, mAchievementModels,
-        [&file](AchievementModel* a, int column, const std::string& cell) {
+        [&file, &numbers](AchievementModel* a, int column, const std::string& cell) {
             switch (column) {
-                case 0: a->setIndex(toInt(cell)); break;
-                case 1: a->setId(toInt(cell)); break;
+                case 0: a->setIndex(numbers.read(column, cell)); break;
+                case 1: a->setId(numbers.read(column, cell)); break;
                 case 2: a->setAchievementName(cell); break;
                 case 3: a->setAchievementStr(cell); break;
                 case 4: a->setType(cell); break;
-                case 5: a->setNumber(toInt(cell)); break;
-                case 6: a->setRating(toInt(cell)); break;
+                case 5: a->setNumber(numbers.read(column, cell)); break;
+                case 6: a->setRating(numbers.read(column, cell)); break;
                 case 7: a->setTabName(cell); break;
                 case 8: if (acceptTableFileName(file, cell)) a->setIcon(cell); break;
                 case 9: a->setRewardType(cell); break;
-                case 10: a->setRewardNum(toInt(cell)); break;
+                case 10: a->setRewardNum(numbers.read(column, cell)); break;
                 default: break;
             }
         },
-        [this](AchievementModel* a) {
+        [this, &numbers](AchievementModel* a) {
+            numbers.endRow();
             const std::string id = std::to_string(a->getId());
             if (store()->getBoolForKey("mAchievementModel_" + id, false)) {
                 a->setIsComplete(true);
@@ -446,6 +453,7 @@ void InformationManager::loadAchievements() {
             }
             if (store()->getBoolForKey("mAchievementModelTip_" + id, false)) a->setIsTip(true);
         });
+    numbers.report();
     setAchievementTip();
     sendUserProperty("achievement_num", mAchievementCompleteNum);
 }
@@ -462,19 +470,21 @@ void InformationManager::loadGallery() {
     mGalleryCompleteNum = 0;
     GCCsvHelper csv;
     const std::string file = "data/gallerylist.csv";
+    TableNumberCheck numbers(file);
     loadCatalogueTable(
         csv, GameData::getInstance(), file, mGalleryModels,
-        [this, &file](GalleryModel* g, int column, const std::string& cell) {
+        [this, &file, &numbers](GalleryModel* g, int column, const std::string& cell) {
             switch (column) {
-                case 0: g->setModelIndex(toInt(cell)); break;
-                case 1: g->setModelId(toInt(cell)); break;
+                case 0: g->setModelIndex(numbers.read(column, cell)); break;
+                case 1: g->setModelId(numbers.read(column, cell)); break;
                 case 2: g->setModelName(cell); break;
                 case 3: if (acceptTableFileName(file, cell)) g->setModelIcon(cell); break;
                 case 4: g->setModelLabel(cell); break;
                 case 5: {
                     const int stored =
                         store()->getIntegerForKey("mGalleryModel_" + std::to_string(g->getModelId()), -1);
-                    g->setModelUnlock(stored == -1 ? toInt(cell) : stored);
+                    const int unlock = numbers.read(column, cell);
+                    g->setModelUnlock(stored == -1 ? unlock : stored);
                     if (g->getModelUnlock() == 0) ++mGalleryCompleteNum;
                     break;
                 }
@@ -482,12 +492,14 @@ void InformationManager::loadGallery() {
                 default: break;
             }
         },
-        [this](GalleryModel* g) {
+        [this, &numbers](GalleryModel* g) {
+            numbers.endRow();
             const bool fresh =
                 store()->getBoolForKey("mGalleryModelRed_" + std::to_string(g->getModelId()), false);
             g->setIsNewUnlock(fresh);
             if (fresh) setCurRedGalleryNum(getCurRedGalleryNum() + 1);
         });
+    numbers.report();
     sendUserProperty("gallery_num", mGalleryCompleteNum);
 }
 
@@ -517,26 +529,26 @@ void InformationManager::setAchievementTip() {
             continue;
         }
         const std::string& type = a->getType();
-        bool met = false;
-        if (type == "perfect") {
-            met = getCurSongPerfect() >= a->getNumber();
-        } else if (type == "miss") {
-            met = getCurSongMisses() >= a->getNumber();
-        } else if (type == "song") {
-            int count;
-            if (!a->getTabName().empty()) {
-                count = getInformationForSong(a->getTabName(), a->getRating() == -1 ? kGradeCompleted : a->getRating());
-            } else {
-                count = a->getRating() == -1 ? 0 : getInformationForSong("", a->getRating());
-            }
-            met = count >= a->getNumber();
-        }
-        if (met) {
+        const bool known = type == "perfect" || type == "miss" || type == "song";
+        if (known && getAchievementProgress(a) >= a->getNumber()) {
             a->setIsTip(true);
             store()->setBoolForKey("mAchievementModelTip_" + std::to_string(a->getId()), true);
             setCurRedAchievementNum(getCurRedAchievementNum() + 1);
         }
     }
+}
+
+int InformationManager::getAchievementProgress(const AchievementModel* achievement) {
+    if (!achievement) return 0;
+    const std::string& type = achievement->getType();
+    if (type == "perfect") return getCurSongPerfect();
+    if (type == "miss") return getCurSongMisses();
+    if (type != "song") return 0;
+    const int rating = achievement->getRating();
+    if (!achievement->getTabName().empty()) {
+        return getInformationForSong(achievement->getTabName(), rating == -1 ? kGradeCompleted : rating);
+    }
+    return rating == -1 ? 0 : getInformationForSong("", rating);
 }
 
 void InformationManager::setCurBannerNum(int id) {

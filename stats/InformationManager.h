@@ -91,6 +91,11 @@ public:
     GalleryModel* getGalleryModelById(int id);
     // The start-up achievement check; acts only on its first call after the tables loaded.
     void setAchievementTip();
+    // An achievement's progress toward its Number, by its Type: lifetime perfects ("perfect")
+    // or misses ("miss"); for "song" the songs of its tab (of all songs without a tab) that
+    // reached its Rating or better, or with Rating -1 the tab's completed songs (none without
+    // a tab); 0 for any other type or a null record.
+    int getAchievementProgress(const AchievementModel* achievement);
     int getAchievementCompleteNum() const { return mAchievementCompleteNum; }
     void setAchievementCompleteNum(int n) { mAchievementCompleteNum = n; }
     int getGalleryCompleteNum() const { return mGalleryCompleteNum; }

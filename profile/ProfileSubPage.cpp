@@ -1,0 +1,222 @@
+#include "profile/ProfileSubPage.h"
+
+#include <cstdio>
+
+#include "bridge/FirebaseAnalyticsService.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "kit/MySprite.h"
+#include "kit/XalUtils.h"
+#include "state/GameData.h"
+#include "stats/InformationManager.h"
+
+namespace {
+
+const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
+const char* const kComicFont = "over/fonts/BadComic-Italic.ttf";
+const char* const kMaskPicture = "mask9.png";
+const char* const kMaskName = "mSubPageMask";
+const engine::Rect kMaskCapInsets(2, 2, 2, 2);
+const uint8_t kMaskOpacity = 150;
+const char* const kBackdropPicture = "user/grcj_pic_1.png";
+const float kBackdropBelowTop = 135.0f;
+const char* const kSortPicture = "user/grcj_bt_1.png";
+const engine::Vec2 kSortFromTopCentre(360.0f, -210.0f);
+const float kSortTextSize = 29.0f;
+const float kSortTextMaxWidth = 220.0f;
+const engine::Color3B kPaleBlue(147, 175, 219);
+const char* const kClosePicture = "vip/dy_bt_1.png";
+const float kCloseY = 170.0f;
+const float kCloseTextSize = 54.0f;
+const engine::Color4B kCloseOutline(7, 7, 42, 255);
+const int kCloseOutlineWidth = 4;
+const float kCloseKerning = 4.0f;
+const char* const kOrnamentPicture = "mod/gst2_pic_1.png";
+const float kOrnamentX = 285.0f;
+const float kOrnamentY = 200.0f;
+const float kTitleTextSize = 54.0f;
+const float kTitleGap = 10.0f;
+const float kTitleShadowBelowTop = 110.0f;
+const float kTitleFaceBelowTop = 106.0f;
+
+engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
+
+std::string sortText(const std::string& word) {
+    return word == ProfileSubPage::kSortOwnership ? "sort by Ownership" : "sort by default";
+}
+
+std::string countText(int done, int total) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%d / %d)", done, total);
+    return text;
+}
+
+}  // namespace
+
+bool ProfileSubPage::init() {
+    if (!engine::Node::init()) return false;
+    setContentSize(winSize());
+    return true;
+}
+
+void ProfileSubPage::onTitleNode(const std::string& layerName, const std::string& titleKey, int done, int total) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* layer = scene ? scene->getChildByName(layerName) : nullptr;
+    if (!layer) return;
+    layer->removeChildByName(kTitleNodeName);
+    engine::Node* title = engine::Node::create();
+    title->setName(kTitleNodeName);
+    layer->addChild(title);
+
+    GameData* gd = GameData::getInstance();
+    const engine::Size size = layer->getContentSize();
+    const std::string count = countText(done, total);
+    // A black copy a little lower first, then the white face.
+    const struct {
+        engine::Color3B color;
+        float belowTop;
+        const char* textName;
+        const char* countName;
+    } copies[] = {{engine::Color3B::BLACK, kTitleShadowBelowTop, "", ""},
+                  {engine::Color3B::WHITE, kTitleFaceBelowTop, kTitleTextName, kTitleCountName}};
+    for (const auto& copy : copies) {
+        const float y = size.height - copy.belowTop;
+        engine::Label* text = gd->onLabelStr(titleKey, kMarkerFont, kTitleTextSize, copy.color, engine::Vec2::ZERO);
+        engine::Label* counter = gd->onLabelDi(count, kTitleTextSize, copy.color, engine::Vec2::ZERO, kMarkerFont);
+        const float textWidth = text->getContentSize().width;
+        const float counterWidth = counter->getContentSize().width;
+        const float x = size.width / 2 - (counterWidth + kTitleGap) / 2;
+        text->setPosition(x, y);
+        counter->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        counter->setPosition(x + textWidth / 2 + kTitleGap, y);
+        text->setName(copy.textName);
+        counter->setName(copy.countName);
+        title->addChild(text);
+        title->addChild(counter);
+    }
+}
+
+engine::Node* ProfileSubPage::findProfilePage() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByName(kProfilePageName) : nullptr;
+}
+
+engine::Node* ProfileSubPage::findProfileEntry(const std::string& panelName) {
+    engine::Node* page = findProfilePage();
+    auto* scroll = page ? dynamic_cast<engine::ScrollView*>(page->getChildByName(kProfileScrollName)) : nullptr;
+    engine::Node* container = scroll ? scroll->getContainer() : nullptr;
+    return container ? container->getChildByName(panelName) : nullptr;
+}
+
+std::string ProfileSubPage::nextSortWord(const std::string& word) {
+    if (word == kSortOwnership) return kSortDefault;
+    if (word == kSortDefault) return kSortOwnership;
+    return word;
+}
+
+void ProfileSubPage::fitWidth(engine::Node* label, float maxWidth) {
+    const float width = label ? label->getContentSize().width : 0.0f;
+    if (width > maxWidth) label->setScale(maxWidth / width);
+}
+
+bool ProfileSubPage::takesTouches() const {
+    const engine::Node* profile = findProfilePage();
+    return profile ? profile->isVisible() : isVisible();
+}
+
+void ProfileSubPage::buildTop(const char* analyticsEvent, const std::string& sortWord) {
+    FirebaseAnalyticsService::getInstance()->trackEventThinking(analyticsEvent);
+    const engine::Size win = winSize();
+
+    if (engine::Scale9Sprite* mask = xal_CreateScale9Sprite(kMaskPicture, engine::Size::ZERO)) {
+        mask->setCapInsets(kMaskCapInsets);
+        mask->setContentSize(win);
+        mask->setPosition(win.width / 2, win.height / 2);
+        mask->setOpacity(kMaskOpacity);
+        mask->setName(kMaskName);
+        addChild(mask, -1);
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return takesTouches(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    engine::Sprite* backdrop = xal_CreateSprite(kBackdropPicture);
+    backdrop->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    backdrop->setPosition(win.width / 2, win.height - kBackdropBelowTop);
+    addChild(backdrop);
+    refreshTitle();
+
+    m_sortStr = sortWord;
+    MySprite* sort = xal_CreateMySprite(
+        kSortPicture, [this](engine::Ref* sender) { onSortBtn(dynamic_cast<MySprite*>(sender)); }, kClickEffectNone);
+    sort->setName(kSortButtonName);
+    sort->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+    sort->setPosition(win.width / 2 + kSortFromTopCentre.x, win.height + kSortFromTopCentre.y);
+    addChild(sort, kButtonZOrder);
+    const engine::Size sortSize = sort->getContentSize();
+    engine::Label* sortLabel = GameData::getInstance()->onLabelStr(
+        sortText(m_sortStr), kSortTextSize, kPaleBlue, engine::Vec2(sortSize.width / 2, sortSize.height / 2), "");
+    sortLabel->setName(kSortLabelName);
+    fitWidth(sortLabel, kSortTextMaxWidth);
+    sort->addChild(sortLabel);
+}
+
+void ProfileSubPage::buildBottom() {
+    const engine::Size win = winSize();
+    GameData* gd = GameData::getInstance();
+    MySprite* close = xal_CreateMySprite(
+        kClosePicture,
+        [this](engine::Ref*) {
+            GameData::getInstance()->playEffect(kClickSound, false);
+            removeFromParent();
+        },
+        kClickEffectScale);
+    close->setName(kCloseButtonName);
+    close->setPosition(win.width / 2, kCloseY);
+    addChild(close, kButtonZOrder);
+    const engine::Size closeSize = close->getContentSize();
+    engine::Label* closeLabel = gd->onLabelStr("Close", kComicFont, kCloseTextSize, engine::Color3B::WHITE,
+                                               engine::Vec2(closeSize.width / 2, closeSize.height / 2));
+    closeLabel->enableOutline(kCloseOutline, kCloseOutlineWidth);
+    closeLabel->setAdditionalKerning(kCloseKerning);
+    closeLabel->setName(kCloseLabelName);
+    close->addChild(closeLabel);
+
+    for (float side : {-1.0f, 1.0f}) {
+        engine::Sprite* ornament = xal_CreateSprite(kOrnamentPicture);
+        ornament->setPosition(win.width / 2 + side * kOrnamentX, kOrnamentY);
+        addChild(ornament);
+    }
+}
+
+void ProfileSubPage::addScrollList(engine::Node* container, const std::string& scrollName, float contentHeight) {
+    const engine::Size win = winSize();
+    const engine::Size view(win.width, win.height - kListTopInset - kListBottom);
+    engine::ScrollView* scroll = engine::ScrollView::create(view, container);
+    scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
+    scroll->setPosition(0.0f, kListBottom);
+    scroll->setName(scrollName);
+    addChild(scroll);
+    container->setContentSize(engine::Size(win.width, contentHeight));
+    scroll->setContentSize(engine::Size(win.width, contentHeight));
+    scroll->setContentOffset(engine::Vec2(0.0f, view.height - contentHeight), false);
+    InformationManager::getInstance()->onAddScrollViewDi(this, kListBottom, kListTopInset);
+}
+
+void ProfileSubPage::onSortBtn(MySprite* button) {
+    GameData::getInstance()->playEffect(kClickSound, false);
+    auto* label = button ? dynamic_cast<engine::Label*>(button->getChildByName(kSortLabelName)) : nullptr;
+    if (label) {
+        m_sortStr = nextSortWord(m_sortStr);
+        storeSortStr(m_sortStr);
+        label->setString(sortText(m_sortStr));
+        fitWidth(label, kSortTextMaxWidth);
+    }
+    rebuildList();
+}
