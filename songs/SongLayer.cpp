@@ -269,6 +269,8 @@ engine::Node* SongLayer::addTabButton(int index) {
     const std::string& name = mTabNames[index];
     MySprite* button = xal_CreateMySprite(kTabPicture, [this](engine::Ref* b) { onChangeSongs(b); }, kClickEffectNone);
     button->setName(name);
+    // A drag that starts on a tab still moves the row.
+    button->setIsSwallowTouch(false);
     button->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     button->setPosition(back->getContentSize().width / 2 - kFirstTabOffset + kTabPitch * index, kTabButtonY);
     row->addChild(button);

@@ -89,6 +89,27 @@ TEST_F(SongUnlockTest, DiamondsPayTheDiscountedPriceAndTooFewOpenTheDiamondPopUp
         << "the nightmare placement counts as the home page";
 }
 
+TEST_F(SongUnlockTest, TheDiamondPopUpLeadsToTheShopByTheRoadOfThePage) {
+    // On the home page it asks the home scene for the shop; on the results page it goes back
+    // to a new home scene that opens the shop.
+    int* shopAsked = countPosts("addShopLayer");
+    gd()->setCurSong(1008);
+    SongLayer* results = openPage(false, kTallTop, 0);
+    for (SongLayer* where : {page, results}) {
+        advanceSeconds(0.25f);
+        where->onUnlockClick(button(where, 1003, "Dia"));
+        auto* ok = dynamic_cast<MySprite*>(
+            findNode("ShopDiamondTipDialog/mAchievementRewardGetLayer/mAchievementBottom/mBuyMoneyBtn"));
+        ASSERT_NE(ok, nullptr);
+        ok->activate();
+        advanceFrames(2);
+    }
+    EXPECT_EQ(*shopAsked, 1) << "only the home page's pop-up posts it";
+    EXPECT_TRUE(gd()->getCurGotoShop());
+    EXPECT_TRUE(curtainUp()) << "the results page's pop-up leaves for a new home scene";
+    EXPECT_EQ(gd()->getCurDiamond(), 0);
+}
+
 TEST_F(SongUnlockTest, AVideoRewardUnlocksTheSongTappedThoughItsCellWasRebuilt) {
     page->onUnlockClick(button(page, 1004, "Video"));
     EXPECT_EQ(page->getVideoSongId(), 1004);

@@ -43,3 +43,10 @@ add_host_test(NAME host_songs_failed_video
 add_host_test(NAME host_songs_review_mode
               ARGS --seconds 1 --scene songs --review
               EXPECT "songs: tab 1" "songs: 1001 \"Neon Stride\"")
+# A preview whose audio is not on the device: the ring turns while it is fetched; without a
+# content server the download fails and the button is idle again, nothing playing.
+add_host_test(NAME host_songs_preview_download_fails
+              ARGS --seconds 2 --scene songs --tap 126,993@0.5 --tap 380,487@1
+              EXPECT "tap (380, 487)" "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472, preview@380,487 (downloading)"
+                     "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472, preview@380,487\n"
+                     "preview -1")
