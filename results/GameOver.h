@@ -104,10 +104,27 @@ public:
     void onVideoBtnCallback(engine::Ref* sender);
     void updateVideoCallback(float dt);
 
-    // The exits: the song list of free play, the exit row of modes 0 to 2, the challenge
-    // buttons. Reached after the rewards; what they offer comes with the song list.
+    // The exits (GameOverExits.cpp): the song list of free play, the exit row of modes 0 to 2
+    // (next song, home, replay), the challenge buttons of modes 3 to 5.
+    // The next song the exit row offers, captured by the next button when it is built. tag is
+    // the button's gate: not 0 means a rewarded video comes first.
+    struct NextOffer {
+        int songId = 0;
+        std::string name;  // for analytics
+        int position = 0;  // mod: the song's position in its mod
+        int scenario = 0;
+        bool intoNextMod = false;
+        int tag = 0;
+    };
     void addSongList();
     void addHomeBtn();
+    // Starts a song (0: the current song again, as a replay); the mode is kept.
+    void onPlaySongCallback(int songId);
+    void onNextBtn(const NextOffer& offer);
+    // The video polls "updateNextSongCallback", "updateNextModCallback", "updateNextStoryCallback".
+    void updateNextCallback(const NextOffer& offer);
+    void onHomeBtnCallback();
+    void onReplayBtnCallback();
     void onGiveUpBtnCallback(engine::Ref* sender);
     void onNextBtnCallback(engine::Ref* sender);
 
@@ -202,6 +219,13 @@ private:
 
     // Settling (GameOverSettle.cpp).
     void showGrant();
+
+    // Exits (GameOverExits.cpp).
+    bool findNextOffer(NextOffer& offer);
+    bool nextIsGated(const NextOffer& offer);
+    // The free-play result's pending battle-pass experience, on leaving by next or replay.
+    void creditPendingPassExp();
+    void leaveForHome();
 
     ShownResult m_result;
     bool m_viewBuilt = false;

@@ -8,7 +8,9 @@
 #include "app/HostScenes.h"
 #include "app/ResultsReport.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "results/GameOver.h"
+#include "songs/NewStoryChallengeDialog.h"
 #include "state/GameData.h"
 
 namespace {
@@ -24,6 +26,24 @@ GameOver* runningResults() {
 
 std::string lastGrade;
 bool countEnded = false;
+bool exitRowShown = false;
+
+std::string where(engine::Node* node) {
+    if (!node) return "none";
+    const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f,%.0f", static_cast<double>(at.x), static_cast<double>(at.y));
+    return text;
+}
+
+// The exit row once it is built: what the next button offers and where the buttons are.
+void printExitRow(GameOver* scene, double now) {
+    engine::Node* next = scene->getChildByName("mNextSong");
+    std::string offer = "no next song";
+    if (next) offer = std::string("next song at ") + where(next) + (next->getTag() != 0 ? " behind a video" : "");
+    std::printf("[%8.3f s] results: exit row: %s, home at %s, replay at %s\n", now, offer.c_str(),
+                where(scene->getChildByName("mHomeBtn")).c_str(), where(scene->getChildByName("mReplayBtn")).c_str());
+}
 
 }  // namespace
 
@@ -69,6 +89,10 @@ HOST_SCENE(HostScene{
             std::printf("[%8.3f s] results: grade shown %s at %.2f%%\n", now, lastGrade.c_str(),
                         static_cast<double>(scene->countPercent));
         }
+        if (!exitRowShown && scene->getChildByName("mHomeBtn")) {
+            exitRowShown = true;
+            printExitRow(scene, now);
+        }
         if (!countEnded && scene->isScheduled("unUpdateRating") + scene->isScheduled("unUpdateRatingSp") > 0) {
             countEnded = true;
             std::printf("[%8.3f s] results: count-up ended at %.2f%%\n", now, static_cast<double>(scene->countPercent));
@@ -83,4 +107,12 @@ HOST_SCENE(HostScene{
                         scene->videoRewardPaid ? "paid" : "not paid");
         }
         std::printf("results: after: %s\n", describeResultProgress(gd->getCurSong()).c_str());
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (engine::Node* level = running ? running->getChildByName(NewStoryChallengeDialog::kName) : nullptr) {
+            auto* dialog = dynamic_cast<NewStoryChallengeDialog*>(level);
+            if (dialog) {
+                std::printf("results: weekly level pop-up: week %d level %d (from %d)\n", dialog->getWeek(),
+                            dialog->getLevel(), dialog->getFrom());
+            }
+        }
     }});
