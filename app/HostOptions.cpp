@@ -1,5 +1,6 @@
 #include "app/HostOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -37,8 +38,15 @@ bool parseTap(const std::string& text, HostTap& tap) {
         return true;
     }
     if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    std::string time = text.substr(at + 1);
+    const size_t plus = time.find('+');
+    if (!time.empty() && std::isalpha(static_cast<unsigned char>(time[0]))) {
+        if (plus == std::string::npos || plus == 0) return false;
+        tap.scene = time.substr(0, plus);
+        time = time.substr(plus + 1);
+    }
     if (!number(text.substr(0, comma), x) || !number(text.substr(comma + 1, at - comma - 1), y) ||
-        !number(text.substr(at + 1), when) || when < 0) {
+        !number(time, when) || when < 0) {
         return false;
     }
     tap.x = static_cast<float>(x);
@@ -59,6 +67,7 @@ const char* hostUsage() {
            "  --verbose        log debug lines too\n"
            "  --scene NAME     the scene to open (default: splash; the list follows)\n"
            "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n"
+           "  --tap X,Y@SCENE+T  ... T seconds after the scene SCENE first shows (the run waits for it)\n"
            "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n";
 }
 

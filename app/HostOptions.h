@@ -11,6 +11,9 @@ struct HostTap {
     double at = 0;
     // "LANE@T": a lane of the running scene (x and y unused); -1 for "X,Y@T".
     int lane = -1;
+    // "X,Y@SCENE+T": at T seconds after a scene of that class (as "scene:" lines name it)
+    // first became the running scene; empty: T from the start.
+    std::string scene;
 };
 
 struct HostOptions {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -35,6 +36,8 @@ void printSceneChange(engine::Scene* scene, double time) {
 
 // Real time a virtual frame waits at most for the network.
 constexpr std::chrono::milliseconds kNetworkWait(20);
+// Game time a run goes on after a tap timed from a scene.
+constexpr double kAfterTapSeconds = 1.0;
 
 size_t networkWork() {
     return engine::HttpClient::getInstance()->pendingRequestCount() + engine::Downloader::unfinishedTaskCount();
@@ -130,15 +133,30 @@ int main(int argc, char** argv) {
     // A scene that is still busy (a song being played) runs on past --seconds.
     const int extraFrames = static_cast<int>(HostScene::kMaxExtraSeconds / frame);
     const int openAt = scene->openBeforeFirstFrame ? 0 : 1;
+    // When each scene class first became the running scene, for taps timed from a scene.
+    std::map<std::string, double> sceneSince;
+    double lastSceneTapAt = -1.0;
+    auto tapDue = [&](const HostTap& tap) {
+        if (tap.scene.empty()) return tap.at <= director->getTotalTime();
+        auto since = sceneSince.find(tap.scene);
+        return since != sceneSince.end() && since->second + tap.at <= director->getTotalTime();
+    };
     for (int i = 0; !director->hasEnded(); ++i) {
-        if (i >= frames && !(i >= 1 && scene->busy && scene->busy(options) && i < frames + extraFrames)) break;
+        // A tap timed from a scene that is showing is waited for, and what it leads to is
+        // given a second to show.
+        const bool tapWaiting = nextTap < options.taps.size() && !options.taps[nextTap].scene.empty() &&
+                                sceneSince.count(options.taps[nextTap].scene) != 0;
+        const bool tapSettling = lastSceneTapAt >= 0 && director->getTotalTime() < lastSceneTapAt + kAfterTapSeconds;
+        const bool busy = (i >= 1 && scene->busy && scene->busy(options)) || tapWaiting || tapSettling;
+        if (i >= frames && !(busy && i < frames + extraFrames)) break;
         if (i == openAt && scene->open && !scene->open(options)) {
             std::fprintf(stderr, "host: the scene %s could not be opened\n", scene->name.c_str());
             return 1;
         }
         director->mainLoop(frame);
-        while (nextTap < options.taps.size() && options.taps[nextTap].at <= director->getTotalTime()) {
+        while (nextTap < options.taps.size() && tapDue(options.taps[nextTap])) {
             HostTap tap = options.taps[nextTap++];
+            if (!tap.scene.empty()) lastSceneTapAt = director->getTotalTime();
             if (tap.lane >= 0 && !(scene->laneTapPoint && scene->laneTapPoint(tap.lane, tap.x, tap.y))) {
                 std::printf("[%8.3f s] tap lane %d: no such lane now\n", director->getTotalTime(), tap.lane);
                 continue;
@@ -152,6 +170,7 @@ int main(int argc, char** argv) {
         if (director->getRunningScene() != shown) {
             shown = director->getRunningScene();
             printSceneChange(shown, director->getTotalTime());
+            if (shown) sceneSince.emplace(shown->getTypeName(), director->getTotalTime());
         }
         if (i >= openAt && scene->frame) scene->frame(options);
         if (options.realTime) {

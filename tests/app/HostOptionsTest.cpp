@@ -63,14 +63,18 @@ TEST(HostOptions, ReadsTheOptionsScenesDeclare) {
 TEST(HostOptions, TapsAPointOrALane) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--tap", "360,640@1.5", "--tap", "2@4.25"}, options, error));
-    ASSERT_EQ(options.taps.size(), 2u);
+    ASSERT_TRUE(parse({"--tap", "360,640@1.5", "--tap", "2@4.25", "--tap", "110,187@GameOver+8"}, options, error));
+    ASSERT_EQ(options.taps.size(), 3u);
     EXPECT_EQ(options.taps[0].lane, -1);
     EXPECT_FLOAT_EQ(options.taps[0].x, 360);
     EXPECT_DOUBLE_EQ(options.taps[0].at, 1.5);
+    EXPECT_EQ(options.taps[0].scene, "");
     EXPECT_EQ(options.taps[1].lane, 2);
     EXPECT_DOUBLE_EQ(options.taps[1].at, 4.25);
-    for (const char* bad : {"2", "@1", "12@1", "-1@1", "x@1", "2@-1", "2@soon", "1,2", "1,@3"}) {
+    EXPECT_EQ(options.taps[2].scene, "GameOver");
+    EXPECT_DOUBLE_EQ(options.taps[2].at, 8);
+    for (const char* bad : {"2", "@1", "12@1", "-1@1", "x@1", "2@-1", "2@soon", "1,2", "1,@3", "1,2@GameOver",
+                            "1,2@GameOver+", "1,2@GameOver+-1"}) {
         HostOptions refused;
         EXPECT_FALSE(parse({"--tap", bad}, refused, error)) << bad;
     }

@@ -1,8 +1,10 @@
 # The main road twice on one writable folder: the first launch goes from the splash into the
-# tutorial song, played automatically to its results; the second goes from the splash home.
+# tutorial song, played automatically to its results, and by the results' home button (tapped
+# once its exit row is up) to the home scene; the second goes from the splash home.
 file(REMOVE_RECURSE ${WRITABLE})
 foreach(run first second)
-  execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --seconds 8 --tap 360,640@3 --autoplay
+  execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --seconds 8 --tap 360,640@3
+                          --tap 110,187@GameOver+8 --autoplay
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} launch: exited with ${rc}\n${out}\n${err}")
@@ -11,7 +13,7 @@ foreach(run first second)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 expect_in_order("first launch: " "${first_out}" "scene: SplashScene" "splash: tapped" "scene: GameScene"
-                "scene: GameOver" "diamonds 10, tickets 1")
+                "scene: GameOver" "tap (110, 187)" "scene: HomeScene" "diamonds 10, tickets 1")
 expect_in_order("second launch: " "${second_out}" "scene: SplashScene" "splash: tapped" "scene: HomeScene")
 string(FIND "${second_out}" "scene: GameScene" played)
 if(NOT played EQUAL -1)
