@@ -89,6 +89,14 @@ engine::HttpResponse* makeReply(const uint8_t* data, size_t size) {
     return response;
 }
 
+std::string writeStatisticsTable(const uint8_t* data, size_t size) {
+    static const char* const kTables[] = {"achievementlist", "bannerlist", "picturelist", "gallerylist"};
+    if (size == 0) return "";
+    const std::string table = std::string("data/") + kTables[data[0] % 4] + ".csv";
+    writeInput(data + 1, size - 1, table);
+    return table;
+}
+
 void endInput() { engine::AutoreleasePool::getInstance()->clear(); }
 
 void freshStore() {

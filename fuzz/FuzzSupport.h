@@ -24,6 +24,10 @@ std::string writeInput(const uint8_t* data, size_t size, const std::string& name
 std::string writeText(const std::string& text, const std::string& name);
 void removeInput(const std::string& name);
 
+// The statistics tables: the first byte picks the achievement, banner, picture or gallery
+// table, the rest is written as its file; the file name ("" for an empty input).
+std::string writeStatisticsTable(const uint8_t* data, size_t size);
+
 // After each input: releases what the input autoreleased.
 void endInput();
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const kTables[] = {"achievementlist", "bannerlist", "picturelist", "gallerylist"};
-
 engine::Node* listOf(engine::Node* page, const char* scrollName) {
     auto* scroll = page ? dynamic_cast<engine::ScrollView*>(page->getChildByName(scrollName)) : nullptr;
     return scroll ? scroll->getContainer() : nullptr;
@@ -52,9 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
-    if (size == 0) return 0;
-    const std::string table = std::string("data/") + kTables[data[0] % 4] + ".csv";
-    fuzz::writeInput(data + 1, size - 1, table);
+    const std::string table = fuzz::writeStatisticsTable(data, size);
+    if (table.empty()) return 0;
     fuzz::freshStore();
     InformationManager::resetForTests();
     InformationManager* info = InformationManager::getInstance();

@@ -8,10 +8,6 @@
 #include "stats/AchievementModel.h"
 #include "stats/InformationManager.h"
 
-namespace {
-const char* const kTables[] = {"achievementlist", "bannerlist", "picturelist", "gallerylist"};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {
         fuzz::setUp();
@@ -19,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
-    if (size == 0) return 0;
-    const std::string table = std::string("data/") + kTables[data[0] % 4] + ".csv";
-    fuzz::writeInput(data + 1, size - 1, table);
+    const std::string table = fuzz::writeStatisticsTable(data, size);
+    if (table.empty()) return 0;
     InformationManager::resetForTests();
     InformationManager* info = InformationManager::getInstance();
     info->init();

@@ -65,11 +65,6 @@ const float kStampSeconds = 0.1f;
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 std::string claimKey(int id) { return "mAchievementModel_" + std::to_string(id); }
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return engine::Vec2(s.width / 2, s.height / 2);
-}
-
 engine::Label* stateLabel(const std::string& text, const engine::Vec2& at) {
     engine::Label* label = GameData::getInstance()->onLabelDi(text, kStateTextSize, engine::Color3B::WHITE, at, kMarkerFont);
     label->enableOutline(kStateOutline, kStateOutlineWidth);

@@ -38,11 +38,6 @@ const engine::Color4B kOutline(7, 7, 42, 255);
 const int kOutlineWidth = 4;
 const float kArrowX = 305.0f;
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return engine::Vec2(s.width / 2, s.height / 2);
-}
-
 // Shows the picture on an existing sprite, which keeps its place; nothing when it is missing.
 void showPicture(engine::Node* node, const std::string& picture) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);

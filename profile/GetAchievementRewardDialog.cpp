@@ -1,15 +1,12 @@
 #include "profile/GetAchievementRewardDialog.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "engine/Scale9Sprite.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
+#include "home/DialogMask.h"
 #include "profile/AchievementLayer.h"
+#include "profile/ProfileSubPage.h"
 #include "state/GameData.h"
 #include "stats/AchievementModel.h"
 #include "stats/BannerModel.h"
@@ -18,14 +15,9 @@
 
 namespace {
 
-const char* const kTag = "profile";
 const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
 const char* const kComicFont = "over/fonts/BadComic-Italic.ttf";
 const char* const kClickSound = "Sound/click.mp3";
-const char* const kMaskPicture = "mask9.png";
-const engine::Rect kMaskCapInsets(2, 2, 2, 2);
-const uint8_t kMaskOpacity = 180;
-const int kMaskZOrder = 1000;
 const int kPanelZOrder = 1;
 const int kButtonZOrder = 10;
 const char* const kPanelPicture = "setting/gst2_bg_1.png";
@@ -50,11 +42,6 @@ const engine::Vec2 kUseTextOffset(5, 5);
 const engine::Color4B kOutline(7, 7, 42, 255);
 const int kOutlineWidth = 4;
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return engine::Vec2(s.width / 2, s.height / 2);
-}
-
 }  // namespace
 
 bool GetAchievementRewardDialog::init() { return engine::Node::init(); }
@@ -70,31 +57,15 @@ void GetAchievementRewardDialog::initView(int id) {
     m_closed = false;
     GameData* gd = GameData::getInstance();
     gd->setBannerVisible(true, kBannerPlacement);
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    engine::Node* mask = xal_CreateScale9Sprite(kMaskPicture, engine::Size::ZERO);
-    if (mask) {
-        static_cast<engine::Scale9Sprite*>(mask)->setCapInsets(kMaskCapInsets);
-    } else {
-        engine::log::warn(kTag, "reward pop-up backdrop picture missing; a plain backdrop stands in");
-        mask = engine::Node::create();
-    }
-    mask->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    mask->setContentSize(win);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(kMaskOpacity);
-    mask->setName(kMaskName);
-    addChild(mask, kMaskZOrder);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
+    // The dimmed backdrop that takes every touch while the pop-up shows.
+    engine::Node* mask = addDialogMask(this, kMaskName);
 
     engine::Sprite* panel = xal_CreateSprite(kPanelPicture);
     panel->setName(kPanelName);
-    panel->setPosition(centreOf(mask));
+    panel->setPosition(ProfileSubPage::centreOf(mask));
     mask->addChild(panel, kPanelZOrder);
-    const engine::Vec2 c = centreOf(panel);
+    const engine::Vec2 c = ProfileSubPage::centreOf(panel);
     const engine::Size panelSize = panel->getContentSize();
 
     MySprite* close = xal_CreateMySprite(kClosePicture, [this](engine::Ref*) { onExitBtn(); }, kClickEffectScale);
@@ -144,7 +115,7 @@ void GetAchievementRewardDialog::initView(int id) {
     use->setPosition(c + kUseAt);
     panel->addChild(use, kButtonZOrder);
     engine::Label* text =
-        gd->onLabelDi("USE", kUseTextSize, engine::Color3B::WHITE, centreOf(use) + kUseTextOffset, kComicFont);
+        gd->onLabelDi("USE", kUseTextSize, engine::Color3B::WHITE, ProfileSubPage::centreOf(use) + kUseTextOffset, kComicFont);
     text->enableOutline(kOutline, kOutlineWidth);
     use->addChild(text);
 }

@@ -124,6 +124,11 @@ void ProfileSubPage::fitWidth(engine::Node* label, float maxWidth) {
     if (width > maxWidth) label->setScale(maxWidth / width);
 }
 
+engine::Vec2 ProfileSubPage::centreOf(const engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    return engine::Vec2(s.width / 2, s.height / 2);
+}
+
 bool ProfileSubPage::takesTouches() const {
     const engine::Node* profile = findProfilePage();
     return profile ? profile->isVisible() : isVisible();
@@ -159,9 +164,8 @@ void ProfileSubPage::buildTop(const char* analyticsEvent, const std::string& sor
     sort->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     sort->setPosition(win.width / 2 + kSortFromTopCentre.x, win.height + kSortFromTopCentre.y);
     addChild(sort, kButtonZOrder);
-    const engine::Size sortSize = sort->getContentSize();
-    engine::Label* sortLabel = GameData::getInstance()->onLabelStr(
-        sortText(m_sortStr), kSortTextSize, kPaleBlue, engine::Vec2(sortSize.width / 2, sortSize.height / 2), "");
+    engine::Label* sortLabel =
+        GameData::getInstance()->onLabelStr(sortText(m_sortStr), kSortTextSize, kPaleBlue, centreOf(sort), "");
     sortLabel->setName(kSortLabelName);
     fitWidth(sortLabel, kSortTextMaxWidth);
     sort->addChild(sortLabel);
@@ -180,9 +184,8 @@ void ProfileSubPage::buildBottom() {
     close->setName(kCloseButtonName);
     close->setPosition(win.width / 2, kCloseY);
     addChild(close, kButtonZOrder);
-    const engine::Size closeSize = close->getContentSize();
-    engine::Label* closeLabel = gd->onLabelStr("Close", kComicFont, kCloseTextSize, engine::Color3B::WHITE,
-                                               engine::Vec2(closeSize.width / 2, closeSize.height / 2));
+    engine::Label* closeLabel =
+        gd->onLabelStr("Close", kComicFont, kCloseTextSize, engine::Color3B::WHITE, centreOf(close));
     closeLabel->enableOutline(kCloseOutline, kCloseOutlineWidth);
     closeLabel->setAdditionalKerning(kCloseKerning);
     closeLabel->setName(kCloseLabelName);

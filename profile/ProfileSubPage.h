@@ -47,6 +47,8 @@ public:
     static std::string nextSortWord(const std::string& word);
     // Scales a label down to maxWidth when it is wider.
     static void fitWidth(engine::Node* label, float maxWidth);
+    // The centre of a node in its own coordinates, where its children are placed from.
+    static engine::Vec2 centreOf(const engine::Node* node);
 
     const std::string& getSortStr() const { return m_sortStr; }
 
