@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "state/CatalogueTable.h"
+#include "state/ChartRowStore.h"
 #include "state/RecordPool.h"
 #include "state/StoredInt.h"
 
@@ -869,7 +870,7 @@ private:
 
     // Song charts (GameDataCharts.cpp): name -> rows in file order; mChartRows owns the rows.
     std::map<std::string, std::vector<BlockAttribute*>> mBlockAttributeMap;
-    RecordPool mChartRows;
+    ChartRowStore mChartRows;
 
     // Ads (GameDataAds.cpp)
     int mVideoCallbackNum = -1;

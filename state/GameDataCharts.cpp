@@ -5,7 +5,9 @@
 // reader: charts are the largest tables and are read as a song starts. The pass follows the
 // table reader's syntax exactly (rows at line feeds, empty lines skipped, a carriage return at
 // a line's end dropped, fields at ",", a field opening with '"' running to the next '"'), and
-// the cells are read as the table loaders read them.
+// the cells are read as the table loaders read them. The rows are made side by side in the
+// chart row store, as many as the chart has lines.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -144,10 +146,140 @@ void fillRow(BlockAttribute* row, int column, const Cell& cell) {
     }
 }
 
-// One line (without its line feed) into a row: the fields of the table reader, of which the
-// non-empty ones in the chart's columns are read.
+// Where an unquoted field from `p` ends: at the next ',' or the line's end.
+const char* fieldEnd(const char* p, const char* end) {
+    const void* comma = std::memchr(p, ',', static_cast<size_t>(end - p));
+    return comma ? static_cast<const char*>(comma) : end;
+}
+
+bool endsField(const char* p, const char* end) { return p == end || *p == ','; }
+
+// Charts without quotes, nearly all of them, are read field by field while they are scanned.
+// The plain forms of their cells are converted on the way: up to 9 digits for a whole number,
+// up to 15 digits with an optional point for a fraction (exact, as cellDouble reads them). Any
+// other cell is cut at its ',' and read by cellInt / cellDouble. Each reader gives where its
+// field ends (its ',' or the line's end); the cell held something when that is past `p`. The
+// byte at a line's end is its line feed or carriage return (or the end of a copy), never a
+// digit, so the digit loops need not look for the end.
+template <typename T>
+struct Read {
+    const char* end;
+    T value;
+};
+
+// The cell from `p`, not plain where `q` stands.
+Read<int> readIntCarefully(const char* p, const char* q, const char* end) {
+    const char* e = fieldEnd(q, end);
+    return Read<int>{e, cellInt(Cell{p, static_cast<size_t>(e - p)})};
+}
+
+inline Read<int> readInt(const char* p, const char* end) {
+    const char* q = p;
+    int v = 0;
+    while (isDigit(*q) && q - p < 9) v = v * 10 + (*q++ - '0');
+    if (endsField(q, end)) return Read<int>{q, v};
+    return readIntCarefully(p, q, end);
+}
+
+Read<double> readDoubleCarefully(const char* p, const char* q, const char* end) {
+    const char* e = endsField(q, end) ? q : fieldEnd(q, end);
+    return Read<double>{e, e > p ? cellDouble(Cell{p, static_cast<size_t>(e - p)}) : 0.0};
+}
+
+inline Read<double> readDouble(const char* p, const char* end) {
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* q = p;
+    unsigned long long mantissa = 0;
+    while (isDigit(*q)) mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    const char* point = q;
+    long decimals = 0;
+    if (*q == '.') {
+        ++q;
+        while (isDigit(*q)) mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        decimals = q - point - 1;
+    }
+    const long digits = (point - p) + decimals;
+    if (endsField(q, end) && digits > 0 && digits <= 15) {
+        const double value = static_cast<double>(mantissa);
+        return Read<double>{q, decimals == 0 ? value : value / kPowers[decimals]};
+    }
+    return readDoubleCarefully(p, q, end);
+}
+
+const char* readSingers(const char* p, const char* end, BlockAttribute* row) {
+    if (endsField(p, end)) return p;
+    const char* q = p;
+    for (;;) {
+        const char* piece = q;
+        int v = 0;
+        while (isDigit(*q) && q - piece < 9) v = v * 10 + (*q++ - '0');
+        if (endsField(q, end)) {
+            row->BlockSingers.push_back(v);
+            break;
+        }
+        if (*q != '_') {
+            // Not plain: the whole cell again, the careful way.
+            q = fieldEnd(q, end);
+            row->BlockSingers.clear();
+            fillRow(row, kColSingers, Cell{p, static_cast<size_t>(q - p)});
+            return q;
+        }
+        row->BlockSingers.push_back(v);
+        ++q;
+    }
+    row->setBlockMusthit(row->BlockSingers.front());
+    return q;
+}
+
+// Steps over the ',' that ended a field; false at the line's end.
+bool nextField(const char*& p, const char* end) {
+    if (p == end) return false;
+    ++p;
+    return true;
+}
+
+// One line of a chart without quotes (without its line feed or carriage return) into a row.
+void readPlainLine(const char* p, const char* end, BlockAttribute* row) {
+    const Read<int> index = readInt(p, end);
+    if (index.end > p) row->setBlockIndex(index.value);
+    if (!nextField(p = index.end, end)) return;
+    const Read<double> time = readDouble(p, end);
+    // Milliseconds in the file, seconds in memory.
+    if (time.end > p) row->setBlockTime(textnum::narrowToFloat(time.value / 1000.0));
+    if (!nextField(p = time.end, end)) return;
+    const Read<double> speed = readDouble(p, end);
+    if (speed.end > p) row->setBlockSpeed(textnum::narrowToFloat(speed.value));
+    if (!nextField(p = speed.end, end)) return;
+    const Read<int> track = readInt(p, end);
+    if (track.end > p) row->setBlockTrack(track.value);
+    if (!nextField(p = track.end, end)) return;
+    p = readSingers(p, end, row);
+    if (!nextField(p, end)) return;
+    const Read<int> camera = readInt(p, end);
+    if (camera.end > p) row->setBlockCamera(camera.value);
+    if (!nextField(p = camera.end, end)) return;
+    const Read<int> length = readInt(p, end);
+    if (length.end > p) row->setBlockLength(length.value);
+    if (!nextField(p = length.end, end)) return;
+    const Read<double> bpm = readDouble(p, end);
+    if (bpm.end > p) row->setBlockBpm(textnum::narrowToFloat(bpm.value));
+    if (!nextField(p = bpm.end, end)) return;
+    const Read<int> movie = readInt(p, end);
+    if (movie.end > p) row->setBlockMovie(movie.value);
+    if (!nextField(p = movie.end, end)) return;
+    const Read<int> shake = readInt(p, end);
+    if (shake.end > p) row->setBlockShake(shake.value);
+    if (!nextField(p = shake.end, end)) return;
+    const Read<int> scene = readInt(p, end);
+    if (scene.end > p) row->setBlockScene(scene.value);
+    if (!nextField(p = scene.end, end)) return;
+    const Read<double> cameraSc = readDouble(p, end);
+    if (cameraSc.end > p) row->setBlockCameraSc(textnum::narrowToFloat(cameraSc.value));
+}
+
+// One line (without its line feed or carriage return) into a row: the fields of the table
+// reader, of which the non-empty ones in the chart's columns are read.
 void readLine(const char* line, size_t size, BlockAttribute* row) {
-    if (size > 0 && line[size - 1] == '\r') --size;
     size_t start = 0;
     size_t end = 0;
     int column = 0;
@@ -173,6 +305,22 @@ void readLine(const char* line, size_t size, BlockAttribute* row) {
     }
 }
 
+
+// Non-empty lines of a table's bytes: a line starts the file or follows a line feed. Counted
+// in runs of at most 255 bytes, so the compiler can count a run in byte lanes.
+size_t countLines(const char* text, size_t size) {
+    if (size == 0) return 0;
+    size_t lines = text[0] != '\n' ? 1 : 0;
+    for (size_t i = 0; i + 1 < size;) {
+        const size_t run = std::min<size_t>(size - 1 - i, 255);
+        unsigned char starts = 0;
+        for (size_t k = i; k < i + run; ++k) starts += (text[k] == '\n') & (text[k + 1] != '\n');
+        lines += starts;
+        i += run;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
@@ -192,6 +340,12 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
     }
     const char* text = reinterpret_cast<const char*>(bytes.data());
     const size_t size = bytes.size();
+    const size_t lines = countLines(text, size);
+    // The first line is the header.
+    const size_t expected = lines > 0 ? lines - 1 : 0;
+    rows.reserve(expected);
+    mChartRows.reserve(expected);
+    const bool quoted = size > 0 && std::memchr(text, '"', size) != nullptr;
     bool header = true;
     size_t start = 0;
     while (start < size) {
@@ -201,9 +355,18 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
             if (header) {
                 header = false;
             } else {
-                BlockAttribute* row = new BlockAttribute();
-                readLine(text + start, end - start, row);
-                mChartRows.adopt(row);
+                size_t length = end - start;
+                if (text[start + length - 1] == '\r') --length;
+                BlockAttribute* row = mChartRows.make();
+                if (quoted) {
+                    readLine(text + start, length, row);
+                } else if (end < size) {
+                    readPlainLine(text + start, text + start + length, row);
+                } else {
+                    // The last line, without a line feed after it.
+                    const std::string last(text + start, length);
+                    readPlainLine(last.c_str(), last.c_str() + length, row);
+                }
                 rows.push_back(row);
             }
         }

@@ -82,12 +82,6 @@ double toDouble(const std::string& text) {
 
 float toFloat(const std::string& text) { return narrowToFloat(toDouble(text)); }
 
-float narrowToFloat(double value) {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
 int truncToInt(double value) {
     if (!(value == value)) return 0;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;

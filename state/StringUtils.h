@@ -2,6 +2,7 @@
 // Text helpers shared by every table loader: splitting cells into lists, reading numbers the
 // way the tables are written (the leading number of the text, 0 when there is none), and
 // checking that a file name taken from a table stays below its root.
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,13 @@ int toInt(const std::string& text);
 double toDouble(const std::string& text);
 float toFloat(const std::string& text);
 
-// A double narrowed to float, saturating at the float range.
-float narrowToFloat(double value);
+// A double narrowed to float, saturating at the float range. Inline: the chart loader narrows
+// thousands of cells.
+inline float narrowToFloat(double value) {
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
 
 // A float truncated toward zero, saturating at the int range.
 int truncToInt(double value);

@@ -3,10 +3,10 @@
 // Times are seconds from the start of the song; -1 means "none" for the event codes.
 #include "engine/Ref.h"
 #include "state/models/RecordField.h"
+#include "state/models/SingerList.h"
 
-#include <vector>
-
-class BlockAttribute : public engine::Ref {
+// Final: the chart cache keeps its rows side by side (ChartRowStore).
+class BlockAttribute final : public engine::Ref {
 public:
     BlockAttribute() = default;
     ~BlockAttribute() override = default;
@@ -26,5 +26,5 @@ public:
     RHYTHM_RECORD_FIELD(int, BlockGuideType, 0)
 
     // every singer code of the row, in file order
-    std::vector<int> BlockSingers;
+    SingerList BlockSingers;
 };
