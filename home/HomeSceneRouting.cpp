@@ -36,7 +36,7 @@ void HomeScene::routeEntry() {
         auto* dialogue = new ScenarioDialog();
         dialogue->init();
         dialogue->autorelease();
-        dialogue->setFinishCallback([this]() {
+        dialogue->setFinishCallback([this](engine::Ref*) {
             GameData* state = GameData::getInstance();
             state->resumeAudioEngine(state->getBgmNum(), false);
             addSongLayer();

@@ -21,6 +21,7 @@
 #include "kit/xalUIProgressBar.h"
 #include "play/BlockSprite.h"
 #include "play/LeaveForHome.h"
+#include "play/WindowCover.h"
 #include "state/GameData.h"
 #include "state/models/BlockAttribute.h"
 #include "state/models/SongModel.h"
@@ -374,15 +375,7 @@ void GameScene::onCurSongTimeLabel() {
 }
 
 void GameScene::addTapGuard(const std::string& name, int z) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    MySprite* guard = xal_CreateMySprite(kGuardPicture, [](engine::Ref*) {}, kClickEffectNone);
-    const engine::Size picture = guard->getContentSize();
-    if (picture.width > 0 && picture.height > 0) {
-        guard->setScale(win.width * kGuardScale / picture.width, win.height * kGuardScale / picture.height);
-    }
-    guard->setTouchAreaSize(engine::Size(win.width / std::max(guard->getScaleX(), 0.001f),
-                                         win.height / std::max(guard->getScaleY(), 0.001f)));
-    guard->setPosition(win.width / 2, win.height / 2);
+    MySprite* guard = createWindowCover(kGuardPicture, [](engine::Ref*) {}, kGuardScale);
     guard->setName(name);
     guard->setOpacity(0);
     addChild(guard, z);

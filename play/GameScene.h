@@ -141,6 +141,7 @@ public:
     bool isFirstGameOrGuideGame() const;
     void onOverGame();
     void onDeathArmature();
+    void onCycleArmature();
     void addGameReliveDialog(float unused = 0.0f);
     void onReliveConfirmed(engine::Ref* sender);
     void onReliveCanceled(engine::Ref* sender);
@@ -182,6 +183,8 @@ public:
 
     // For tools (the host program): told of every judgement as it is made.
     std::function<void(const Judgement&)> judgementListener;
+    // For tools: told of each step of the flow around play as it happens.
+    std::function<void(const std::string&)> flowListener;
 
     // ---- Fields, in declaration order -------------------------------------------------------
     float songOffset = 0.0f;
@@ -274,6 +277,13 @@ private:
     // Every singer of a sung note or event row animates its lane.
     void singNote(BlockSprite* note);
     void resumeFromGuide(int lane);
+    // The flow before the song (GameSceneFlow.cpp).
+    void addNewbieGuide(bool start, int startedSongs);
+    void addPrepareLayer(bool start);
+    void startFromPrepareLayer(bool start);
+    void onPrepareStart(bool start, const std::string& by);
+    void reportFlow(const std::string& step);
+    std::string clockText() const;
     // Skips rows on lanes no key can ever take (negative lanes), with one log line.
     void dropImpossibleRows();
     void addTapGuard(const std::string& name, int z);

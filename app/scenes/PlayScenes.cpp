@@ -4,16 +4,22 @@
 #include <string>
 
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "app/ResultsReport.h"
 #include "engine/Director.h"
 #include "play/GameScene.h"
 #include "results/GameOver.h"
 #include "state/GameData.h"
+#include "state/models/ScenarioModel.h"
 
 namespace {
 
 // Without --song: a built-in song of the sample assets without guide pauses.
 const int kDefaultSong = 1002;
+// Without --started: past the first songs, so the pre-song layer opens and starts by itself.
+const int kDefaultStartedSongs = 2;
+const int kModMode = 1;
+const int kLastMode = 5;
 
 const char* verdict(int kind) {
     switch (kind) {
@@ -45,6 +51,20 @@ void printResult() {
                 gd->getCurSongPerfect());
 }
 
+// An option's whole number within [low, high]; fallback when it is not given.
+bool readCount(const HostOptions& options, const char* name, int low, int high, int& value) {
+    if (!options.has(name)) return true;
+    const std::string text = options.value(name);
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || number < low || number > high) {
+        std::fprintf(stderr, "play: --%s takes a whole number from %d to %d\n", name, low, high);
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
 bool openPlay(const HostOptions& options) {
     GameData* gd = GameData::getInstance();
     const std::string song = options.value("song", std::to_string(kDefaultSong));
@@ -54,17 +74,31 @@ bool openPlay(const HostOptions& options) {
         std::fprintf(stderr, "play: --song takes a song id\n");
         return false;
     }
+    int mode = 0;
+    int started = kDefaultStartedSongs;
+    if (!readCount(options, "mode", 0, kLastMode, mode) || !readCount(options, "started", 0, 1000000, started)) {
+        return false;
+    }
     gd->devAutoPlay = options.has("autoplay");
+    // A player past the first launch, who has started `started` songs before this one.
+    gd->setFirstGame(false);
+    gd->setStartGameNum(started);
     gd->setCurSong(static_cast<int>(id));
-    gd->setCurModel(0);
-    gd->setPlayGameModStr("freeplay");
+    gd->setCurModel(mode);
+    // The story modes find the song's dialogue by its song id, the mod mode by the dialogue's own.
+    ScenarioModel* scenario = gd->getScenarioModelForSongId(static_cast<int>(id));
+    gd->setCurScenarioModel(mode == kModMode ? (scenario ? scenario->getIndex() : 0) : static_cast<int>(id));
+    gd->setPlayGameModStr(mode == 0 ? "freeplay" : "storymode");
     std::printf("play: song %ld%s\n", id, gd->devAutoPlay ? ", automatic play" : "");
+    if (mode != 0 || options.has("started")) std::printf("play: mode %d, %d songs started before\n", mode, started);
     std::printf("results: before: %s\n", describeResultProgress(static_cast<int>(id)).c_str());
     gd->onGoToGameScene();
+    followPlay(options);
     return true;
 }
 
 void watchPlay(const HostOptions& options) {
+    followPlay(options);
     if (GameScene* scene = playing()) {
         if (scene != run.watched) {
             run.watched = scene;
@@ -121,5 +155,7 @@ bool laneTapPoint(int lane, float& x, float& y) {
 HOST_SCENE(HostScene{"play",
                      "a song from the road into play to the results (runs on until the hand-over)",
                      {{"song", true, "--song ID        the song to play (play; default 1002)"},
-                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"}},
+                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
+                      {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (play; default 0)"},
+                      {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (play; default 2)"}},
                      openPlay, watchPlay, reportPlay, stillPlaying, laneTapPoint});

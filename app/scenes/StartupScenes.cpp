@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Ref.h"
@@ -53,7 +54,8 @@ bool openSplash(const HostOptions& options) {
     return true;
 }
 
-void watchTaps(const HostOptions&) {
+void watchTaps(const HostOptions& options) {
+    followPlay(options);
     SplashScene* splash = runningSplash();
     if (!splash || splash->getTapState() == watch.tapState) return;
     watch.tapState = splash->getTapState();

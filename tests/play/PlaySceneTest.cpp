@@ -92,12 +92,7 @@ TEST_F(PlaySceneTest, AKeyOwnsItsWholeColumn) {
 
 TEST_F(PlaySceneTest, TheClockStartsAfterTheCountdownAndTheAudioFollowsIt) {
     setChart(kSong, {{30.0f, 0}});
-    gd->setCurSong(kSong);
-    gd->onGoToGameScene();
-    step(kFrame);
-    scene = dynamic_cast<GameScene*>(runningScene());
-    ASSERT_TRUE(scene);
-    EXPECT_TRUE(scene->getChildByName("mReadyMc"));
+    ASSERT_TRUE(enterCountdown());
     auto* audio = engine::AudioEngine::getInstance();
     EXPECT_EQ(audio->getBackgroundMusicPath(), "data/1002.mp3");
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f) << "muted until the countdown ends";

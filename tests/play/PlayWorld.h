@@ -11,6 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "engine/TextureCache.h"
 #include "engine/testing/World.h"
 #include "kit/AppSettings.h"
 #include "kit/xalUIProgressBar.h"
@@ -107,11 +108,33 @@ protected:
         scene = dynamic_cast<GameScene*>(runningScene());
         if (!scene) return nullptr;
         const auto update = static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate);
-        for (int i = 0; i < 1000 && !scene->isScheduled(update); ++i) step(frame);
+        for (int i = 0; i < 1000 && !scene->isScheduled(update); ++i) {
+            // The first song waits for a tap on the guide.
+            if (waitsForTheGuide()) tap(engine::Vec2(360, 640));
+            step(frame);
+        }
         return scene->isScheduled(update) ? scene : nullptr;
     }
+    // Enters the song and runs until its ready countdown begins (the flow before it is done).
+    GameScene* enterCountdown(int songId = kSong) {
+        gd->setCurSong(songId);
+        gd->onGoToGameScene();
+        step(kFrame);
+        scene = dynamic_cast<GameScene*>(runningScene());
+        for (int i = 0; scene && i < 1000 && !scene->getChildByName("mReadyMc"); ++i) step(kFrame);
+        return scene && scene->getChildByName("mReadyMc") ? scene : nullptr;
+    }
+    bool waitsForTheGuide() const {
+        return scene->getChildByName("mNewbieGuideMc") && !scene->getChildByName("mReadyMc") &&
+               !scene->getChildByName("mLoadingDialog") && !scene->getChildByName("mScenarioDialog");
+    }
 
-    void step(float frame) { engine::Director::getInstance()->mainLoop(frame); }
+    // The loading screen's pictures arrive from the texture cache's worker: each frame gets
+    // what the worker has finished by then, so a run does not depend on the machine's speed.
+    void step(float frame) {
+        engine::TextureCache::getInstance()->waitForWorkerForTests();
+        engine::Director::getInstance()->mainLoop(frame);
+    }
     void steps(int n, float frame = kFrame) {
         for (int i = 0; i < n; ++i) step(frame);
     }

@@ -1,0 +1,93 @@
+#include "app/PlayWatch.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/TextureCache.h"
+#include "play/GameScene.h"
+#include "play/ScenarioDialog.h"
+#include "state/GameData.h"
+
+namespace {
+
+// An automatic player waits this long on a screen before it taps, so the screen is seen.
+const double kAutomaticTapWait = 1.0;
+
+struct Followed {
+    GameScene* scene = nullptr;
+    ScenarioDialog* dialogue = nullptr;
+    int shownLine = 0;
+    // When the screen that waits for the automatic player's tap was first seen (-1: none).
+    double waitingSince = -1.0;
+};
+Followed followed;
+
+double now() { return engine::Director::getInstance()->getTotalTime(); }
+
+void tapCentre() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    auto* input = engine::Director::getInstance()->getEventDispatcher();
+    input->dispatchTouchBegan(0, engine::Vec2(win.width / 2, win.height / 2));
+    input->dispatchTouchEnded(0, engine::Vec2(win.width / 2, win.height / 2));
+}
+
+void printLine(const ScenarioDialog* dialogue) {
+    const int index = dialogue->getLineIndex();
+    const std::vector<std::string>& lines = dialogue->getLines();
+    if (index < 1 || index > static_cast<int>(lines.size())) return;
+    std::printf("[%8.3f s] story: line %d of %zu: %s\n", now(), index, lines.size(),
+                lines[static_cast<size_t>(index - 1)].c_str());
+}
+
+// What waits for a player's tap before the notes: the guide of the first song, or a dialogue
+// whose last line is shown.
+bool waitsForATap(GameScene* scene, ScenarioDialog* dialogue) {
+    if (dialogue) return dialogue->getIsEnded();
+    return scene->getChildByName("mNewbieGuideMc") && !scene->getChildByName("mReadyMc") &&
+           !scene->getChildByName("mLoadingDialog") && scene->isWaitingForTap;
+}
+
+void listen(GameScene* scene, const HostOptions& options) {
+    if (!scene || !options.verbose || scene->flowListener) return;
+    scene->flowListener = [](const std::string& step) { std::printf("[%8.3f s] flow: %s\n", now(), step.c_str()); };
+}
+
+}  // namespace
+
+void followPlay(const HostOptions& options) {
+    engine::Director* director = engine::Director::getInstance();
+    // A scene about to enter is told before its first steps.
+    listen(dynamic_cast<GameScene*>(director->getNextScene()), options);
+    auto* scene = dynamic_cast<GameScene*>(director->getRunningScene());
+    listen(scene, options);
+    if (scene != followed.scene) {
+        followed = Followed();
+        followed.scene = scene;
+    }
+    if (!scene) return;
+    // The pictures arrive from the texture cache's worker: waiting for it here makes the run the
+    // same on every machine.
+    if (scene->getChildByName("mLoadingDialog")) engine::TextureCache::getInstance()->waitForWorkerForTests();
+
+    auto* dialogue = dynamic_cast<ScenarioDialog*>(scene->getChildByName("mScenarioDialog"));
+    if (dialogue != followed.dialogue) {
+        followed.dialogue = dialogue;
+        followed.shownLine = 0;
+    }
+    if (dialogue && dialogue->getLineIndex() != followed.shownLine) {
+        followed.shownLine = dialogue->getLineIndex();
+        if (options.verbose) printLine(dialogue);
+    }
+
+    if (!GameData::getInstance()->devAutoPlay || !waitsForATap(scene, dialogue)) {
+        followed.waitingSince = -1.0;
+        return;
+    }
+    if (followed.waitingSince < 0) followed.waitingSince = now();
+    if (now() - followed.waitingSince < kAutomaticTapWait) return;
+    followed.waitingSince = -1.0;
+    std::printf("[%8.3f s] autoplay: tap to go on\n", now());
+    tapCentre();
+}
