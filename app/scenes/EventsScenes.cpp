@@ -87,6 +87,8 @@ void printSignIn() {
 
 bool openSignIn(const HostOptions& options) {
     applyProgress(options, &GameData::setNewCurSignInDay, &GameData::setNewSignInState);
+    // A player past the first launch: the first-launch dialogue would stand over the page.
+    gd()->setFirstGame(false);
     HomeScene* home = HomeScene::create();
     director()->replaceScene(home);
     director()->applyPendingSceneChange();
@@ -269,6 +271,8 @@ bool openPumpkin(const HostOptions& options) {
     }
     // As the event character of the home scene opens it; the sign-in calendar stays shut.
     gd()->setIsShowSignDialog(false);
+    // A player past the first launch: the first-launch dialogue would stand over the page.
+    gd()->setFirstGame(false);
     HomeScene* home = HomeScene::create();
     director()->replaceScene(home);
     director()->applyPendingSceneChange();
@@ -392,6 +396,8 @@ bool openChristmas(const HostOptions& options) {
     // 2022-12-20 18:30:00.
     if (!options.realTime) engine::clock::setFixed(1671561000.0);
     gd()->setIsShowSignDialog(false);
+    // A player past the first launch: the first-launch dialogue would stand over the page.
+    gd()->setFirstGame(false);
     HomeScene* home = HomeScene::create();
     director()->replaceScene(home);
     director()->applyPendingSceneChange();

@@ -55,6 +55,8 @@ void printControl(const char* what, const engine::Node* node) {
 
 // The home scene entered at once, with the settings dialog added as its bar's button does.
 SettingDialog* openSettingsOnHome() {
+    // A player past the first launch: the first-launch dialogue would stand over the page.
+    gd()->setFirstGame(false);
     director()->replaceScene(HomeScene::create());
     director()->applyPendingSceneChange();
     engine::Scene* scene = director()->getRunningScene();

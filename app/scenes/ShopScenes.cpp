@@ -113,6 +113,8 @@ HomeScene* openHome(const HostOptions& options) {
     applyBalances(options);
     // The sign-in calendar would open by itself over the shop.
     gd()->setIsShowSignDialog(false);
+    // A player past the first launch: the first-launch dialogue would stand over the shop.
+    gd()->setFirstGame(false);
     HomeScene* home = HomeScene::create();
     if (home) engine::Director::getInstance()->replaceScene(home);
     return home;
