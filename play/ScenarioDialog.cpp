@@ -321,12 +321,18 @@ void ScenarioDialog::offerTutorial() {
         kTutorialAutoStart, kTutorialKey);
 }
 
-void ScenarioDialog::onContinueTutorial() {
-    if (isTutorialChosen) return;
+bool ScenarioDialog::chooseTutorial() {
+    // One choice: a tap and the automatic start in the same frame start the song once.
+    if (isTutorialChosen) return false;
     isTutorialChosen = true;
-    GameData* gd = GameData::getInstance();
-    gd->playEffect("Sound/song.mp3", false);
+    GameData::getInstance()->playEffect("Sound/song.mp3", false);
     unschedule(kTutorialKey);
+    return true;
+}
+
+void ScenarioDialog::onContinueTutorial() {
+    if (!chooseTutorial()) return;
+    GameData* gd = GameData::getInstance();
     FirebaseAnalyticsService::getInstance()->trackEvent("rookie_entertutorial");
     gd->setFirstGamePlay(true);
     gd->setFirstGame(false);
@@ -337,11 +343,8 @@ void ScenarioDialog::onContinueTutorial() {
 }
 
 void ScenarioDialog::onSkipTutorial() {
-    if (isTutorialChosen) return;
-    isTutorialChosen = true;
+    if (!chooseTutorial()) return;
     GameData* gd = GameData::getInstance();
-    gd->playEffect("Sound/song.mp3", false);
-    unschedule(kTutorialKey);
     FirebaseAnalyticsService* analytics = FirebaseAnalyticsService::getInstance();
     analytics->trackEvent("rookie_skiptutorial");
     analytics->trackEventThinking("rookie_skiptutorial");

@@ -56,6 +56,8 @@ private:
     // Nothing more to type: the end of the lines is reached.
     void onLinesDone();
     void offerTutorial();
+    // False when the tutorial was already chosen or skipped.
+    bool chooseTutorial();
     void onContinueTutorial();
     void onSkipTutorial();
 
