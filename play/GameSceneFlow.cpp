@@ -19,6 +19,7 @@
 #include "play/GameReliveDialog.h"
 #include "play/GameScene.h"
 #include "play/LoadingDialog.h"
+#include "play/PrepareLayer.h"
 #include "play/ScenarioDialog.h"
 #include "play/WindowCover.h"
 #include "results/GameOver.h"
@@ -145,16 +146,12 @@ void GameScene::onNewbieGuide(bool start) {
     const int started = gd->getStartGameNum();
     setHpAndKeyVisible(false);
     if (started <= kLastGuideSong) addNewbieGuide(start, started);
-    // Counted on every song, also when no pre-song layer follows.
-    gd->setShowPrepareNum(gd->getShowPrepareNum() + 1);
     // On the first song the player starts by tapping the guide.
     if (started < kFirstPrepareSong) return;
     addPrepareLayer(start);
 
     MySprite* catcher = createWindowCover("mask9.png", [](engine::Ref*) {}, 0);
     catcher->setBeganCallback([this](engine::Ref*) {
-        // Without the pre-song layer the automatic start is the only way on: it stays.
-        if (!getChildByName("mPrepareLayer")) return;
         if (engine::Node* found = getChildByName("mAutomaticallyStartMc")) {
             found->stopAllActions();
             found->removeFromParent();
@@ -213,15 +210,32 @@ void GameScene::addNewbieGuide(bool start, int started) {
     }
 }
 
-void GameScene::addPrepareLayer(bool) {
-    // The pre-song layer comes with the staging of the play scene; until then the automatic
-    // start (or a tap on a lane) starts the song.
+void GameScene::addPrepareLayer(bool start) {
+    GameData* gd = GameData::getInstance();
+    // The counter counts the layers shown since a skin strip was last opened, so it rises with
+    // each layer, and only then.
+    gd->setShowPrepareNum(gd->getShowPrepareNum() + 1);
+    PrepareLayer* layer = PrepareLayer::create();
+    if (!layer) {
+        // Without the layer the automatic start still starts the song.
+        engine::log::error(kTag, "the pre-song layer could not be made");
+        return;
+    }
+    layer->setName("mPrepareLayer");
+    addChild(layer, kOverlayZ);
     reportFlow("pre-song layer");
+    layer->initView();
+    layer->setFinishCallback([this, start](engine::Ref*) { onPrepareStart(start, "pre-song layer"); });
+    layer->setReplaceHeroCallback([this](engine::Ref*) { onReplaceHeroCallback(); });
 }
 
 void GameScene::startFromPrepareLayer(bool start) {
     reportFlow("automatic start");
-    onPrepareStart(start, "automatic start");
+    if (auto* layer = dynamic_cast<PrepareLayer*>(getChildByName("mPrepareLayer"))) {
+        layer->onFinish();
+    } else if (isWaitingForTap) {
+        onPrepareStart(start, "automatic start");
+    }
 }
 
 void GameScene::onPrepareStart(bool start, const std::string& by) {

@@ -2,6 +2,7 @@
 // the automatic start, guide pauses, death with the revive offer and its three outcomes.
 #include <algorithm>
 
+#include "engine/SkeletonDisplay.h"
 #include "play/GameReliveDialog.h"
 #include "play/ScenarioDialog.h"
 #include "PlayWorld.h"
@@ -128,6 +129,8 @@ TEST_F(SongFlowTest, TheGuideComesOnTheFirstTwoSongsAndTheAutomaticStartFromTheS
         SCOPED_TRACE(c.startedBefore);
         gd->setStartGameNum(c.startedBefore);
         setChart(kSong, {{30.0f, 0}});
+        // Below the count at which the layer opens its hero strip by itself (and sets it to 0).
+        gd->setShowPrepareNum(0);
         const int shownBefore = gd->getShowPrepareNum();
         ASSERT_TRUE(open());
         steps(3);
@@ -135,7 +138,8 @@ TEST_F(SongFlowTest, TheGuideComesOnTheFirstTwoSongsAndTheAutomaticStartFromTheS
         EXPECT_EQ(guide != nullptr, c.guide);
         EXPECT_EQ(guide && findNamed(guide, "tap_to_start"), c.tapToStart);
         EXPECT_EQ(scene->getChildByName("mAutomaticallyStartMc") != nullptr, c.automaticStart);
-        EXPECT_EQ(gd->getShowPrepareNum(), shownBefore + 1) << "counted on every song";
+        EXPECT_EQ(scene->getChildByName("mPrepareLayer") != nullptr, c.automaticStart);
+        EXPECT_EQ(gd->getShowPrepareNum(), shownBefore + (c.automaticStart ? 1 : 0)) << "counted with each layer";
         advanceSeconds(3.1f);
         EXPECT_EQ(scene->getChildByName("mReadyMc") != nullptr, c.automaticStart);
         if (c.guide && !c.automaticStart) {
@@ -144,6 +148,24 @@ TEST_F(SongFlowTest, TheGuideComesOnTheFirstTwoSongsAndTheAutomaticStartFromTheS
             EXPECT_TRUE(scene->getChildByName("mReadyMc")) << "the first song starts by a tap on the guide";
         }
     }
+}
+
+TEST_F(SongFlowTest, ATouchCancelsTheAutomaticStartAndReachesThePreSongLayer) {
+    gd->setStartGameNum(4);
+    setChart(kSong, {{30.0f, 0}});
+    ASSERT_TRUE(open());
+    steps(3);
+    ASSERT_TRUE(scene->getChildByName("mAutomaticallyStartMc"));
+    ASSERT_TRUE(scene->getChildByName("mPrepareLayer"));
+    press(engine::Vec2(200, 900));
+    steps(1);
+    EXPECT_FALSE(scene->getChildByName("mAutomaticallyStartMc"));
+    advanceSeconds(3.5f);
+    EXPECT_FALSE(scene->getChildByName("mReadyMc")) << "no automatic start once touched";
+    release();
+    steps(2);
+    EXPECT_TRUE(scene->getChildByName("mReadyMc")) << "the touch went on to the layer, which starts the song";
+    EXPECT_EQ(count("started by the pre-song layer"), 1);
 }
 
 TEST_F(SongFlowTest, AGuideNotePausesPlayUntilATapOnTheVeil) {
@@ -216,18 +238,25 @@ TEST_F(SongFlowTest, ARevivedSongRewindsOneIdlePeriodWithHealthBackAtTheStart) {
     setChart(kSong, {{12.0f, 0, 0, 0, 1.0f, 100.0f}, {40.0f, 0}});
     ASSERT_TRUE(enter());
     ASSERT_FLOAT_EQ(scene->bpm, 100.0f);
-    // One idle period of the characters at 100 bpm: 120 / bpm.
-    scene->idlePeriod = 120.0f / scene->bpm;
+    EXPECT_FLOAT_EQ(scene->idlePeriod, 1.2f) << "one idle period of the characters at 100 bpm";
     runUntilClock(10.0f);
     scene->songClock = 10.0f;
     die();
+    // The hero falls on the stage, "die" then "deathloop".
+    engine::Node* death = scene->getChildByName("mDeathLayer");
+    ASSERT_TRUE(death);
+    auto* hero = dynamic_cast<engine::SkeletonDisplay*>(death->getChildByName("mHeroDeathAnimation"));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->getAnimation()->getLastAnimationName(), "die");
     advanceSeconds(1.1f);
     ASSERT_TRUE(offer());
+    EXPECT_NEAR(death->getPositionX(), 360.0f, 1.0f) << "moved to the window centre";
     tap(engine::Vec2(360, 540));
     steps(1);
     EXPECT_FLOAT_EQ(scene->songClock, 8.8f);
     BlockSprite* note = scene->noteSprites.front();
     EXPECT_NEAR(note->getPositionY(), scene->hitLineY + (note->getBlockTime() - 8.8f) * note->getBlockSpeed(), 0.01f);
+    EXPECT_FALSE(scene->getChildByName("mDeathLayer"));
     advanceSeconds(1.9f);
     EXPECT_EQ(scene->hp, 20);
     EXPECT_TRUE(playing());
@@ -237,7 +266,7 @@ TEST_F(SongFlowTest, ARevivedSongRewindsOneIdlePeriodWithHealthBackAtTheStart) {
 TEST_F(SongFlowTest, ARevivesAtTheStartOfTheSongDoesNotRewind) {
     setChart(kSong, {{30.0f, 0, 0, 0, 1.0f, 100.0f}});
     ASSERT_TRUE(enter());
-    scene->idlePeriod = 1.2f;
+    ASSERT_FLOAT_EQ(scene->idlePeriod, 1.2f);
     scene->songClock = 1.0f;
     die();
     advanceSeconds(1.1f);

@@ -263,9 +263,10 @@ TEST_F(StagingTest, BrokenSceneAndSkeletonDataShowWhatTheyCanAndTheSongPlaysToIt
     EXPECT_EQ(character(1), nullptr);
     int broken = 0;
     int missing = 0;
-    // Warnings, that is; the file lookups add debug lines of their own.
+    // Warnings, that is; the file lookups add debug lines of their own, and the loading screen
+    // asks for each character's atlas picture once per scene of the song.
     for (const auto& line : logLines()) {
-        if (line.level < engine::log::Level::Warn) continue;
+        if (line.level < engine::log::Level::Warn || line.tag == "texture") continue;
         broken += line.text.find("home/Bad") != std::string::npos;
         missing += line.text.find("home/Lumi") != std::string::npos;
     }

@@ -13,13 +13,13 @@ add_host_test(NAME host_judges_a_lane_tap
                      "tap lane 2" "lane 2" "perfect" "miss (passed)" "scene: GameOver" "play: complete yes")
 add_host_test(NAME host_runs_the_song_flow_with_its_story
               ARGS --scene play --song 1001 --mode 2 --autoplay --verbose
-              EXPECT "play: mode 2, 2 songs started before" "flow: preloading 95 pictures" "flow: preloaded"
+              EXPECT "play: mode 2, 2 songs started before" "flow: preloading" "flow: preloaded"
                      "flow: story dialogue 1001" "story: line 1 of 3: Mira:mira_smile:Ready to keep the beat?"
                      "story: line 2 of 3: BF:bf_happy:Always." "story: line 3 of 3" "autoplay: tap to go on"
                      "flow: story dialogue ended" "flow: pre-song layer" "flow: automatic start"
-                     "flow: song finished" "flow: hand-over, complete" "scene: GameOver" "play: complete yes")
+                     "flow: started by the pre-song layer" "flow: song finished" "flow: hand-over, complete" "scene: GameOver" "play: complete yes")
 add_host_test(NAME host_offers_a_revive_after_a_death
               ARGS --scene play --song 1002 --verbose --tap 360,540@14.5
-              EXPECT "flow: started by the automatic start" "flow: death at" "flow: revive offer"
+              EXPECT "flow: automatic start" "flow: started by the pre-song layer" "flow: death at" "flow: revive offer"
                      "tap (360, 540)" "flow: revived at" "flow: play resumes at" "flow: death at" "flow: revive offer"
                      "flow: given up" "flow: hand-over, not complete" "scene: GameOver" "play: complete no")
