@@ -2,9 +2,11 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/ArmatureDataManager.h"
@@ -106,6 +108,16 @@ void World::advanceFrames(int n) {
 
 void World::advanceSeconds(float seconds) {
     advanceFrames(static_cast<int>(std::lround(static_cast<double>(seconds) * 60.0)));
+}
+
+bool World::framesUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        advanceFrames(1);
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 Scene* World::runScene(Scene* scene) {

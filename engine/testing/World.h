@@ -14,6 +14,7 @@
 // Time only moves when the test advances it, by whole frames of 1/60 s (as a float).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ protected:
     void advanceFrames(int n);
     // Runs the whole frames that cover `seconds` (rounded to the nearest frame count).
     void advanceSeconds(float seconds);
+    // Runs frames until done() holds, for at most `realSeconds` of real time: downloads and
+    // requests finish on worker threads. False when it never held.
+    bool framesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
 
     // ----- scenes -----
     // Makes `scene` the running scene at once (old scene exits, new one enters), with no

@@ -32,17 +32,6 @@ protected:
         server.stop();
     }
 
-    // Frames until done() holds, within a few seconds of real time (downloads run on threads).
-    bool framesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            advanceFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     void tapPreview(int song) { page->onShiTingBtn(button(page, song, "mShiTingtBtn")); }
 
     // "idle", "downloading" or "playing", from the live cell.

@@ -52,17 +52,6 @@ protected:
         return layer;
     }
 
-    template <typename Done>
-    bool framesUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            advanceFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     bool onScene() const { return scene->getChildrenCount() > 0; }
     static bool present(const std::string& relative) {
         auto* files = engine::FileUtils::getInstance();

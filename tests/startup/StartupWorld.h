@@ -30,18 +30,6 @@ protected:
         server.stop();
     }
 
-    // Runs frames until done() holds, at most a few seconds of real time (downloads run on
-    // their own threads).
-    bool framesUntil(const std::function<bool()>& done, double seconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            advanceFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     // Frames for a while, so reports that should not come have had their chance.
     void settle(double seconds = 0.3) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -58,18 +58,6 @@ protected:
             "onShiTingProgress", nullptr);
     }
 
-    // Downloads run on worker threads: drive frames until done, for at most a few seconds.
-    template <typename Done>
-    bool framesUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            advanceFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     std::string assetRoot;
     size_t seen = 0;
     std::vector<std::pair<int, float>> progress;
