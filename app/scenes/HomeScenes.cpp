@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/HostHome.h"
 #include "app/HostScenes.h"
-#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -119,17 +119,14 @@ bool openHome(const HostOptions& options) {
     gd->setCurModel(std::atoi(options.value("mode", "0").c_str()));
     if (options.has("songs")) gd->setStartGameNum(std::atoi(options.value("songs").c_str()));
     if (options.has("tickets")) gd->setCurrentTicket(std::atoi(options.value("tickets").c_str()));
-    if (!options.realTime) engine::clock::setFixed(engine::clock::now());
-    HomeScene* home = HomeScene::create();
-    if (!home) return false;
-    engine::Director::getInstance()->replaceScene(home);
+    if (!openHostHome(options)) return false;
     g_watch = Watch();
     return true;
 }
 
 void onFrame(const HostOptions& options) {
     auto* director = engine::Director::getInstance();
-    if (!options.realTime) engine::clock::advanceFixed(director->getAnimationInterval());
+    advanceHostClock(options);
     if (!dynamic_cast<HomeScene*>(running())) return;
     const int tab = GameData::getInstance()->getHomeSceneTabIndex();
     const std::string popUps = openPopUps();

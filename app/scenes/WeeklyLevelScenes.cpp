@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/HostHome.h"
 #include "app/HostScenes.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -85,18 +86,16 @@ bool open(const HostOptions& options) {
     if (options.has("tickets")) gd->setCurrentTicket(intOption(options, "tickets", 0));
     if (options.has("coins")) gd->setCurMoney(intOption(options, "coins", 0));
     if (options.has("last-level")) gd->setLastStoryChallengeIndex(intOption(options, "last-level", 0));
-    if (!options.realTime) engine::clock::setFixed(engine::clock::now());
+    // The ticket refill clock starts now, so no ticket appears during the run.
     gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
-    HomeScene* home = HomeScene::create();
-    if (!home) return false;
-    engine::Director::getInstance()->replaceScene(home);
+    if (!openHostHome(options)) return false;
     g_watch = Watch();
     return true;
 }
 
 void onFrame(const HostOptions& options) {
     auto* director = engine::Director::getInstance();
-    if (!options.realTime) engine::clock::advanceFixed(director->getAnimationInterval());
+    advanceHostClock(options);
     if (!g_watch.opened) {
         if (!dynamic_cast<HomeScene*>(running())) return;
         g_watch.opened = true;

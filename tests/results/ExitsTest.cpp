@@ -247,9 +247,28 @@ TEST_F(ExitsTest, WeeklyChallengeButtons) {
         releaseScene();
     }
 
+    // A ticket play from the results: the results scene flies the ticket, and its landing
+    // starts the next level's song in mode 4.
+    store()->setIntegerForKey("curTicket", 1);
+    gd()->setLastStoryChallengeIndex(0);
+    Result passed;
+    passed.mode = 4;
+    passed.bar = 95;
+    GameOver* scene = enter(passed);
+    runToEnd();
+    tapNode(findNode(scene, "nextBtn"));
+    advanceSeconds(0.3f);
+    tapNode(findNode("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyMoneyBtn"));
+    EXPECT_EQ(gd()->getCurrentTicket(), 0);
+    EXPECT_FALSE(logContains("go to game scene"));
+    advanceSeconds(1.4f);
+    EXPECT_EQ(gd()->getLastStoryChallengeIndex(), 1);
+    EXPECT_TRUE(started(502, 4));
+    releaseScene();
+
     Result r;
     r.mode = 4;
-    GameOver* scene = enter(r);
+    scene = enter(r);
     runToEnd();
     tapNode(findNode(scene, "giveUpBtn"));
     tapNode(findNode(scene, "giveUpBtn"));
