@@ -225,8 +225,10 @@ TEST_F(FlowScreensTest, TheReviveOfferSwallowsTouchesAndTheGiveUpButtonGrowsIn) 
 // ---- Story dialogue ------------------------------------------------------------------------
 
 TEST_F(FlowScreensTest, ALineShowsItsSpeakerTypesItsTextAndLoopsTheVoiceWhileTyping) {
-    ScenarioDialog* dialogue = openDialogue({"BF:smile:Hello there", "Mom::Hi:and more"});
+    ScenarioDialog* dialogue = openDialogue({"BF:bf_happy:Hello there", "Mom::Hi:and more"});
     EXPECT_TRUE(dialogue->getChildByName("BF")->isVisible());
+    EXPECT_NE(dialogue->getChildByName("BF")->describe().find("home/dialogue/bf_happy.png"), std::string::npos)
+        << "the line's picture is the portrait";
     EXPECT_FALSE(dialogue->getChildByName("GF")->isVisible());
     EXPECT_EQ(voicesPlayed("mp3/BF.mp3"), 1);
     EXPECT_EQ(typed(dialogue, "BF"), "");
@@ -246,6 +248,8 @@ TEST_F(FlowScreensTest, ALineShowsItsSpeakerTypesItsTextAndLoopsTheVoiceWhileTyp
     // stops at the next ":".
     EXPECT_FALSE(dialogue->getChildByName("BF")->isVisible());
     EXPECT_TRUE(dialogue->getChildByName("GF")->isVisible());
+    EXPECT_NE(dialogue->getChildByName("GF")->describe().find("home/dialogue/gf.png"), std::string::npos)
+        << "no picture: the portrait as it was";
     EXPECT_EQ(voicesPlayed("mp3/Mom.mp3"), 1);
     advanceSeconds(0.5f);
     EXPECT_EQ(typed(dialogue, "GF"), "Hi");

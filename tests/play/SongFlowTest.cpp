@@ -179,13 +179,20 @@ TEST_F(SongFlowTest, AGuideNotePausesPlayUntilATapOnTheVeil) {
     EXPECT_FALSE(playing());
     EXPECT_NEAR(scene->songClock, due + 0.05f, kFrame);
     ASSERT_TRUE(scene->getChildByName("mGuideBlockBtn"));
-    EXPECT_TRUE(logContains("pointing hand")) << "no hand skeleton ships: the veil alone";
+    // The pointing hand stands on the guide note, which stands on its key.
+    auto* hand = dynamic_cast<engine::SkeletonDisplay*>(scene->getChildByName("hand"));
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->getLocalZOrder(), 10000);
+    EXPECT_FLOAT_EQ(hand->getScale(), 1.7f);
+    EXPECT_EQ(hand->getAnimation()->getLastAnimationName(), "hand");
+    EXPECT_FLOAT_EQ(scene->noteSprites.front()->getPositionY(), scene->getChildByName("mKey_1")->getPositionY());
     const float paused = scene->songClock;
     steps(60);
     EXPECT_FLOAT_EQ(scene->songClock, paused);
     tap(engine::Vec2(360, 640));
     steps(2);
     EXPECT_FALSE(scene->getChildByName("mGuideBlockBtn"));
+    EXPECT_FALSE(scene->getChildByName("hand"));
     EXPECT_FALSE(scene->isOver);
     ASSERT_FALSE(judgements.empty());
     EXPECT_EQ(judgements.front().lane, 1);
@@ -212,6 +219,10 @@ TEST_F(SongFlowTest, DeathOffersTheReviveAndExactlyOneOutcomeRuns) {
         advanceSeconds(0.2f);
         GameReliveDialog* shown = offer();
         ASSERT_TRUE(shown);
+        advanceSeconds(0.3f);
+        auto* hero = dynamic_cast<engine::SkeletonDisplay*>(findNamed(scene, "mHeroDeathAnimation"));
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(hero->getAnimation()->getLastAnimationName(), "deathloop") << "after \"die\" has played";
         if (c.action == 1) {
             advanceSeconds(2.0f);
             tap(shown->getChildByName("topPNG")->getChildByName("noBtn"));
