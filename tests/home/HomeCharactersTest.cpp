@@ -55,6 +55,8 @@ TEST_F(HomeCharactersTest, TheyBobTogetherOnceABeatAlsoAfterARebuild) {
 }
 
 TEST_F(HomeCharactersTest, ChangedSkinsAreRebuiltWhenTheSongTabOpens) {
+    // The weekly story's rules pop-up would open over the tab bar on a first visit.
+    gd()->setIsFirstOpenStory(true);
     HomeScene* home = openHome();
     tap(findNode("mBtnDi/mModBtn"));
     advanceSeconds(0.5f);

@@ -8,7 +8,8 @@ add_host_test(NAME host_home_scene
                      "home: currency bar: coins 100, diamonds 0, tickets 5")
 add_host_test(NAME host_home_after_a_mod_song
               ARGS --seconds 1 --scene home --mode 1 --songs 7
-              EXPECT "home: tab mod (index 2); pages: mModLayer" "home: pop-ups: mDCJoinDialog, mSignInDialog"
+              EXPECT "home: tab mod (index 2); pages: mModLayer"
+                     "home: pop-ups: NewStoryRuleDialog, mDCJoinDialog, mSignInDialog"
                      "mRankBtn hidden")
 # The first tap closes the sign-in calendar that opens by itself, from its backdrop.
 add_host_test(NAME host_home_tabs_by_tap
