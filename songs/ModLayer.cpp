@@ -336,7 +336,7 @@ void ModLayer::onCoverAc(int index, bool on) {
     if (!covers || !mod || !cover) return;
     if (on && notes) {
         notes->setVisible(true);
-        storypage::setPicture(notes, coverPicture("notes", mod->getModIcon()));
+        xal_SetSpritePicture(notes, coverPicture("notes", mod->getModIcon()));
     }
     if (auto* character = dynamic_cast<engine::SkeletonDisplay*>(cover->getChildByName(kCoverAc))) {
         if (engine::SkeletonAnimation* animation = character->getAnimation()) {

@@ -354,7 +354,7 @@ void NewStoryLayer::refreshBtnStatus() {
             label->setString(song->getSongName());
             light->setVisible(rows[n - 1]->getNewStoryModelIndex() == last);
             const bool done = gd->getWeekBarrierStatus(week, n) != 0;
-            storypage::setPicture(button, done ? kLevelDone : kLevelOpen);
+            xal_SetSpritePicture(button, done ? kLevelDone : kLevelOpen);
             label->enableOutline(done ? kDoneOutline : kOpenOutline, 4);
         }
     }
@@ -368,7 +368,7 @@ void NewStoryLayer::refreshProgressBarStatus() {
         engine::Node* progress = card ? card->getChildByName(kProgress) : nullptr;
         if (!progress) continue;
         const int rows = static_cast<int>(gd->getNewStoryWeekList(week).size());
-        storypage::setPicture(progress, gd->getRealPath(progressPicture(rows, completedLevels(week, rows))));
+        xal_SetSpritePicture(progress, gd->getRealPath(progressPicture(rows, completedLevels(week, rows))));
     }
 }
 
@@ -388,14 +388,14 @@ void NewStoryLayer::refreshGiftStatus() {
             gift->stopAllActions();
             if (rays) rays->setOpacity(0);
             if (gd->getWeekGiftStatus(week, n) != 0) {
-                storypage::setPicture(gift, kGiftClaimed);
+                xal_SetSpritePicture(gift, kGiftClaimed);
                 continue;
             }
             if (n <= done) {
                 storypage::pulse(gift, 1.1f, 0.9f);
                 if (rays) rays->setOpacity(255);
             }
-            storypage::setPicture(gift, kGiftOpen);
+            xal_SetSpritePicture(gift, kGiftOpen);
         }
     }
 }

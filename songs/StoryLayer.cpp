@@ -332,7 +332,7 @@ void StoryLayer::addRowNodes(engine::Node* container, StoryModel* row, int rowIn
         } else {
             if (engine::Node* sp = node->getChildByName(kSongPicture)) sp->setColor(kDark);
             for (const char* name : {kSongName, kVideoBtn, kMoneyBtn, kStartBtn}) hide(node, name);
-            storypage::setPicture(node->getChildByName(kBottom), "story/gs_pic_5_19.png");
+            xal_SetSpritePicture(node->getChildByName(kBottom), "story/gs_pic_5_19.png");
         }
 
         const bool lit = i == 0 ? (unlocked && complete) : (prevUnlocked && prevComplete);

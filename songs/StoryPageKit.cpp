@@ -111,13 +111,6 @@ void pulse(engine::Node* node, float peak, float rest) {
         engine::EaseQuinticActionOut::create(engine::ScaleTo::create(kPulseSeconds, rest)))));
 }
 
-void setPicture(engine::Node* sprite, const std::string& path) {
-    auto* target = dynamic_cast<engine::Sprite*>(sprite);
-    if (!target) return;
-    engine::Sprite* picture = xal_CreateSprite(path);
-    if (picture->getSpriteFrame()) target->setSpriteFrame(picture->getSpriteFrame());
-}
-
 std::string pictureOf(const engine::Node* sprite) {
     auto* picture = dynamic_cast<const engine::Sprite*>(sprite);
     return picture ? picture->getResourceName() : std::string();

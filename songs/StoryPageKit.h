@@ -57,8 +57,6 @@ std::string gradePicture(int grade);
 // Scales node to `peak` (quintic ease-in) and then to `rest` (quintic ease-out), 0.4 s each,
 // for ever.
 void pulse(engine::Node* node, float peak, float rest);
-// Gives a sprite the frame of the picture of that name; a missing picture leaves it alone.
-void setPicture(engine::Node* sprite, const std::string& path);
 // The name of the frame a sprite shows ("" for none).
 std::string pictureOf(const engine::Node* sprite);
 

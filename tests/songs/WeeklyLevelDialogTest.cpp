@@ -22,6 +22,9 @@ protected:
         gd()->setIsGoogleSH(false);
         gd()->setFirstGame(false);
         gd()->setIsShowSignDialog(false);
+        // A home scene built after a weekly story play shows the weekly story page, whose
+        // rules pop-up would open over everything on a first visit.
+        gd()->setIsFirstOpenStory(true);
         gd()->setLastGetTicketTime(now());
         ASSERT_EQ(gd()->getNewStoryModelCount(), 4);
         openHome();
