@@ -8,7 +8,7 @@ add_host_test(NAME host_songs_list
                      "songs: 1002 \"Paper Lanterns\" grade -, owned, buttons: Start@630,642")
 add_host_test(NAME host_songs_all_tab_and_a_start
               ARGS --seconds 2 --scene songs --tap 126,993@0.5 --tap 630,812@1
-              EXPECT "tap (126, 993)" "songs: tab 0 All, 4 songs"
+              EXPECT "tap (126, 993)" "songs: tab 0 All, 6 songs"
                      "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472"
                      "songs: 1004 \"Tidal Drum\" grade -, locked, coins 500, buttons: Buy@480,302 Video@630,302"
                      "songs: last row \"Get More Songs\"" "tap (630, 812)" "songs: curtain down, song 1001 starts in mode 0"
