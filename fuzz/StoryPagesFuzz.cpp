@@ -11,6 +11,7 @@
 #include "songs/ModLayer.h"
 #include "songs/NewStoryLayer.h"
 #include "songs/StoryLayer.h"
+#include "songs/StoryPageKit.h"
 #include "state/GameData.h"
 
 namespace {
@@ -22,17 +23,6 @@ const char* const kSongs =
     "2,1003,1003,1,10,,1,2,2,0,60:70:80:90,Three,1_1,30\n";
 const char* const kTables[] = {"data/storylist.csv", "data/modlist.csv", "data/newstorylist.csv"};
 const float kFrame = 1.0f / 60;
-
-template <typename Page>
-Page* addPage(engine::Scene* scene) {
-    auto* page = new Page();
-    page->init();
-    page->autorelease();
-    page->setName("mModLayer");
-    scene->addChild(page, 1);
-    page->initView();
-    return page;
-}
 
 void runFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
@@ -64,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Director::getInstance()->replaceScene(scene);
     runFrames(1);
 
-    StoryLayer* story = addPage<StoryLayer>(scene);
+    StoryLayer* story = storypage::addTabPage<StoryLayer>(scene);
     story->addStoryScrollView();
     story->onStoryModeCompensation(2);
     runFrames(3);
     scene->removeAllChildren();
 
-    NewStoryLayer* weekly = addPage<NewStoryLayer>(scene);
+    NewStoryLayer* weekly = storypage::addTabPage<NewStoryLayer>(scene);
     for (int index = 0; index < 4; ++index) {
         game->setLastStoryChallengeIndex(index);
         weekly->scrollToAim();
@@ -82,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runFrames(3);
     scene->removeAllChildren();
 
-    ModLayer* mods = addPage<ModLayer>(scene);
+    ModLayer* mods = storypage::addTabPage<ModLayer>(scene);
     for (int cover : {-1, 0, 1, game->getModModelCount(), 1000}) {
         mods->setCoverNum(cover, 0.1f);
         mods->onSongLayer();

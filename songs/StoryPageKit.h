@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Node.h"
 #include "engine/Types.h"
 
 namespace engine {
 class Label;
-class Node;
 class Scale9Sprite;
 class Sprite;
 }  // namespace engine
@@ -59,6 +59,19 @@ std::string gradePicture(int grade);
 void pulse(engine::Node* node, float peak, float rest);
 // The name of the frame a sprite shows ("" for none).
 std::string pictureOf(const engine::Node* sprite);
+
+// A page of the mod tab made as the home scene makes it: constructed, initialised, named
+// "mModLayer", added to parent at z-order 1 and built.
+template <typename Page>
+Page* addTabPage(engine::Node* parent) {
+    auto* page = new Page();
+    page->init();
+    page->autorelease();
+    page->setName("mModLayer");
+    parent->addChild(page, 1);
+    page->initView();
+    return page;
+}
 
 // The curtain, then after kStartDelay on host (key kStartKey) the game-mode word "storymode"
 // and the play scene.

@@ -31,7 +31,6 @@
 namespace {
 
 const char* const kPageName = "mModLayer";
-const int kPageZOrder = 1;
 const HostOptionSpec kVideoOption{"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)"};
 const HostOptionSpec kCoinsOption{"coins", true, "--coins N  coins held"};
 
@@ -86,13 +85,7 @@ Page* openOnHome(const HostOptions& options) {
     director()->replaceScene(home);
     director()->applyPendingSceneChange();
     home->removeChildByName(kPageName);
-    auto* built = new Page();
-    built->init();
-    built->autorelease();
-    built->setName(kPageName);
-    home->addChild(built, kPageZOrder);
-    built->initView();
-    return built;
+    return storypage::addTabPage<Page>(home);
 }
 
 // The rewarded video answers a second after it was asked for, when --video says how.

@@ -46,16 +46,10 @@ protected:
 
     static GameData* gd() { return GameData::getInstance(); }
 
-    // The page as the home scene makes it: constructed, named, added, built.
+    // The page as the home scene makes it, on the running scene.
     template <typename Page>
     Page* openPage() {
-        auto* page = new Page();
-        page->init();
-        page->autorelease();
-        page->setName("mModLayer");
-        scene->addChild(page, 1);
-        page->initView();
-        return page;
+        return storypage::addTabPage<Page>(scene);
     }
 
     bool shown(const std::string& path) const {
