@@ -89,6 +89,20 @@ void ModLayer::onEnter() { engine::Layer::onEnter(); }
 
 void ModLayer::onExit() { engine::Layer::onExit(); }
 
+void ModLayer::reportBadMod(int index, ModModel* mod) const {
+    GameData* gd = GameData::getInstance();
+    if (!mod) {
+        engine::log::warn(kTag, "mod " + std::to_string(index) + " has no row; its cover shows picture 0");
+        return;
+    }
+    if (mod->ModSongIds.empty()) engine::log::warn(kTag, "mod " + std::to_string(index) + " has no songs");
+    for (int id : mod->ModSongIds) {
+        if (!gd->getSongByID(id)) {
+            engine::log::warn(kTag, "mod " + std::to_string(index) + ": song " + std::to_string(id) + " is in no table");
+        }
+    }
+}
+
 ModModel* ModLayer::currentMod() const { return GameData::getInstance()->getModModel(m_currentCover); }
 
 void ModLayer::initView() {
@@ -128,6 +142,7 @@ void ModLayer::initView() {
     addChild(covers, 1);
     for (int i = 0; i < m_modCount; ++i) {
         ModModel* mod = gd->getModModel(i);
+        reportBadMod(i, mod);
         const int number = mod ? mod->getModIcon() : 0;
         engine::Sprite* cover = xal_CreateSprite(coverPicture("icon", number));
         cover->setPosition(m_centreX + m_spacing * i, m_centreY);

@@ -70,6 +70,8 @@ private:
     void updateModCallback(float dt);
     void closeSongLayer();
     ModModel* currentMod() const;
+    // One log line for a mod the page cannot show whole.
+    void reportBadMod(int index, ModModel* mod) const;
     // The carousel's snap: the target cover, the per-frame layout and the settling.
     void snapTo(int target, float duration, float settle);
 

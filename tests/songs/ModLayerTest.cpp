@@ -175,6 +175,8 @@ TEST_F(ModLayerTest, PanelShowsTheModsNumberSongsAndItsButton) {
         }
         EXPECT_EQ(shownNames, c.names);
     }
+    EXPECT_TRUE(logContains("mod 2 has no songs"));
+    EXPECT_TRUE(logContains("mod 3: song 9999 is in no table"));
 }
 
 TEST_F(ModLayerTest, VideoUnlockStoresTheModAndOpensItsSongs) {
