@@ -62,8 +62,9 @@ bool openPlainScene(const HostOptions&) {
     return true;
 }
 
-// The tips shown on the running scene, each printed once.
-std::vector<const engine::Node*> s_tipsSeen;
+// The tips shown on the running scene, each printed once; held, so that no later tip can take
+// the place of one that went.
+std::vector<engine::RefPtr<engine::Node>> s_tipsSeen;
 void printNewTips() {
     engine::Scene* scene = director()->getRunningScene();
     if (!scene) return;
@@ -71,9 +72,9 @@ void printNewTips() {
         auto* label = dynamic_cast<engine::Label*>(child);
         if (!label) continue;
         bool seen = false;
-        for (const engine::Node* old : s_tipsSeen) seen = seen || old == label;
+        for (const auto& old : s_tipsSeen) seen = seen || old.get() == label;
         if (seen) continue;
-        s_tipsSeen.push_back(label);
+        s_tipsSeen.emplace_back(label);
         std::printf("tip: %s\n", label->getString().c_str());
     }
 }
@@ -172,6 +173,7 @@ void achievementsFrame(const HostOptions&) {
 }
 
 void achievementsReport(const HostOptions&) {
+    s_tipsSeen.clear();
     std::printf("stored:");
     for (int i = 0; i < info()->getAchievementCount(); ++i) {
         const int id = info()->getAchievementModel(i)->getId();
@@ -268,6 +270,7 @@ void galleryFrame(const HostOptions&) {
 void galleryReport(const HostOptions&) {
     std::printf("stored: mSortGalleryStr=%s\n", info()->getSortGalleryStr().c_str());
     s_selection.reset();
+    s_tipsSeen.clear();
 }
 
 HOST_SCENE(HostScene{"gallery", "the gallery page over the profile (--tap a cell, an arrow, sort or close)",
