@@ -12,13 +12,13 @@
 #include "engine/ScrollView.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
+#include "profile/ProfileKit.h"
 #include "state/GameData.h"
 #include "stats/InformationManager.h"
 
 namespace {
 
 const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
-const char* const kComicFont = "over/fonts/BadComic-Italic.ttf";
 const char* const kMaskPicture = "mask9.png";
 const char* const kMaskName = "mSubPageMask";
 const engine::Rect kMaskCapInsets(2, 2, 2, 2);
@@ -30,15 +30,6 @@ const engine::Vec2 kSortFromTopCentre(360.0f, -210.0f);
 const float kSortTextSize = 29.0f;
 const float kSortTextMaxWidth = 220.0f;
 const engine::Color3B kPaleBlue(147, 175, 219);
-const char* const kClosePicture = "vip/dy_bt_1.png";
-const float kCloseY = 170.0f;
-const float kCloseTextSize = 54.0f;
-const engine::Color4B kCloseOutline(7, 7, 42, 255);
-const int kCloseOutlineWidth = 4;
-const float kCloseKerning = 4.0f;
-const char* const kOrnamentPicture = "mod/gst2_pic_1.png";
-const float kOrnamentX = 285.0f;
-const float kOrnamentY = 200.0f;
 const float kTitleTextSize = 54.0f;
 const float kTitleGap = 10.0f;
 const float kTitleShadowBelowTop = 110.0f;
@@ -119,10 +110,7 @@ std::string ProfileSubPage::nextSortWord(const std::string& word) {
     return word;
 }
 
-void ProfileSubPage::fitWidth(engine::Node* label, float maxWidth) {
-    const float width = label ? label->getContentSize().width : 0.0f;
-    if (width > maxWidth) label->setScale(maxWidth / width);
-}
+void ProfileSubPage::fitWidth(engine::Node* label, float maxWidth) { profilekit::limitWidth(label, maxWidth); }
 
 engine::Vec2 ProfileSubPage::centreOf(const engine::Node* node) {
     const engine::Size s = node->getContentSize();
@@ -172,30 +160,10 @@ void ProfileSubPage::buildTop(const char* analyticsEvent, const std::string& sor
 }
 
 void ProfileSubPage::buildBottom() {
-    const engine::Size win = winSize();
-    GameData* gd = GameData::getInstance();
-    MySprite* close = xal_CreateMySprite(
-        kClosePicture,
-        [this](engine::Ref*) {
-            GameData::getInstance()->playEffect(kClickSound, false);
-            removeFromParent();
-        },
-        kClickEffectScale);
-    close->setName(kCloseButtonName);
-    close->setPosition(win.width / 2, kCloseY);
-    addChild(close, kButtonZOrder);
-    engine::Label* closeLabel =
-        gd->onLabelStr("Close", kComicFont, kCloseTextSize, engine::Color3B::WHITE, centreOf(close));
-    closeLabel->enableOutline(kCloseOutline, kCloseOutlineWidth);
-    closeLabel->setAdditionalKerning(kCloseKerning);
-    closeLabel->setName(kCloseLabelName);
-    close->addChild(closeLabel);
-
-    for (float side : {-1.0f, 1.0f}) {
-        engine::Sprite* ornament = xal_CreateSprite(kOrnamentPicture);
-        ornament->setPosition(win.width / 2 + side * kOrnamentX, kOrnamentY);
-        addChild(ornament);
-    }
+    profilekit::addCloseButton(this, kButtonZOrder, [this](engine::Ref*) {
+        GameData::getInstance()->playEffect(kClickSound, false);
+        removeFromParent();
+    });
 }
 
 void ProfileSubPage::addScrollList(engine::Node* container, const std::string& scrollName, float contentHeight) {

@@ -18,7 +18,9 @@
 #include "home/SettingDialog.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
+#if RHYTHM_DEVELOPER
 #include "profile/GmDialog.h"
+#endif
 
 namespace {
 
@@ -53,7 +55,6 @@ const float kTicketTextScale = 0.6f;
 const int kBarZOrder = 201;
 const int kBarChildZOrder = 100;
 const int kDialogZOrder = 9999;
-const int kGmZOrder = 99999;
 // The bar hangs this far above the host's top edge.
 const float kBarDrop = 85.0f;
 
@@ -161,11 +162,12 @@ void openSettings(const std::string& placement) {
     dialog->initView(placement);
 }
 
+#if RHYTHM_DEVELOPER
 void openGmPanel() {
     if (!beginTap()) return;
     engine::Scene* scene = runningScene();
     if (!scene) return;
-    scene->removeChildByName("mGmLayer");
+    scene->removeChildByName(GmDialog::kNodeName);
     GmDialog* panel = new (std::nothrow) GmDialog();
     if (!panel) return;
     if (!panel->init()) {
@@ -173,10 +175,11 @@ void openGmPanel() {
         return;
     }
     panel->autorelease();
-    panel->setName("mGmLayer");
-    scene->addChild(panel, kGmZOrder);
+    panel->setName(GmDialog::kNodeName);
+    scene->addChild(panel, GmDialog::kZOrder);
     panel->initView();
 }
+#endif
 
 void openMoneyDialog(const std::string& placement) {
     if (!beginTap()) return;
@@ -232,11 +235,13 @@ void GameData::addMoneyBtn(engine::Node* host, std::string placement, bool showB
     bar->addChild(setBtn, kBarChildZOrder);
     setBtn->setVisible(showButtons);
 
-    // Kept for the developer build; nothing in the game shows it.
+#if RHYTHM_DEVELOPER
+    // Only developer builds have it: it shows no picture but takes taps.
     MySprite* gmBtn = makeButton(kGmPicture, [](engine::Ref*) { openGmPanel(); }, "mGmBtn");
     gmBtn->setPosition(centre + engine::Vec2(-20, -120));
     bar->addChild(gmBtn, kBarChildZOrder);
-    gmBtn->setVisible(false);
+    gmBtn->setOpacity(0);
+#endif
 
     bool withAvatar = false;
     if (showButtons) {

@@ -2,7 +2,6 @@
 // button, countdown texts, the floating tip, the guide arrow) and the currency fly-in.
 #include "state/GameData.h"
 
-#include <new>
 #include <string>
 
 #include "engine/Actions.h"
@@ -45,7 +44,6 @@ const int kAvatarZOrder = 100;
 const float kAvatarPictureScale = 0.75f;
 const float kNameFontSize = 24.0f;
 const float kNameMaxWidth = 140.0f;
-const int kDialogZOrder = 9999;
 
 // Tip
 const float kTipFontSize = 50.0f;
@@ -104,17 +102,7 @@ void openProfileCard() {
     GameData* gd = GameData::getInstance();
     if (gd->onIsSwitchScene()) return;
     gd->playEffect(kClickSound, false);
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
-    UserDisplayDialog* card = new (std::nothrow) UserDisplayDialog();
-    if (!card) return;
-    if (!card->init()) {
-        delete card;
-        return;
-    }
-    card->autorelease();
-    card->setName("mUserDisplayDialog");
-    scene->addChild(card, kDialogZOrder);
+    UserDisplayDialog::openOn(runningScene());
 }
 
 // The icon of a model, or the frame picture when there is none.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
@@ -105,3 +106,12 @@ bool acceptTableFileName(const std::string& table, const std::string& path) {
     engine::log::warn("Tables", table + ": file name rejected: \"" + path + "\"");
     return false;
 }
+
+bool isValidUtf8(const std::string& text) {
+    for (const engine::utf8::Glyph& glyph : engine::utf8::decode(text)) {
+        if (!glyph.valid) return false;
+    }
+    return true;
+}
+
+std::size_t codePointCount(const std::string& text) { return engine::utf8::decode(text).size(); }

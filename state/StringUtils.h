@@ -3,6 +3,7 @@
 // way the tables are written (the leading number of the text, 0 when there is none), and
 // checking that a file name taken from a table stays below its root.
 #include <cfloat>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,3 +43,9 @@ bool isContainedRelativePath(const std::string& path);
 
 // isContainedRelativePath, logging a rejected name together with the table it came from.
 bool acceptTableFileName(const std::string& table, const std::string& path);
+
+// True when text is well-formed UTF-8 (no stray bytes, overlong forms or surrogates). Text
+// the player types reaches the store and the leaderboard only when it is.
+bool isValidUtf8(const std::string& text);
+// Code points of text, each stray byte counting as one.
+std::size_t codePointCount(const std::string& text);

@@ -7,6 +7,7 @@
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
@@ -349,6 +350,11 @@ void InformationManager::dropRankListsIfListed() {
 }
 
 void InformationManager::setGameName(std::string name) {
+    // The name is sent to the leaderboard: only well-formed text is kept.
+    if (!isValidUtf8(name)) {
+        engine::log::warn("Stats", "a display name that is not valid UTF-8 was refused");
+        return;
+    }
     dropRankListsIfListed();
     mGameName = name;
     store()->setStringForKey("mGameName", name);
@@ -390,7 +396,9 @@ int InformationManager::getScore(int type) {
 
 namespace {
 
-// Banners and pictures share their five columns and their ownership rule.
+// Banners and pictures share their five columns and their ownership rule. A row with a
+// number cell that is not a number is kept out of the pickers (unlock -1), so no id it
+// happens to read as can be chosen and stored.
 template <typename T>
 void fillOwnedItem(const std::string& file, const char* ownedKey, TableNumberCheck& numbers, T* item, int column,
                    const std::string& cell) {
@@ -413,10 +421,15 @@ template <typename T>
 void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTable<T>& table) {
     GCCsvHelper csv;
     TableNumberCheck numbers(file);
+    int badBefore = 0;
     loadCatalogueTable(
         csv, GameData::getInstance(), file, table,
         [&](T* item, int column, const std::string& cell) { fillOwnedItem(file, ownedKey, numbers, item, column, cell); },
-        [&numbers](T*) { numbers.endRow(); });
+        [&](T* item) {
+            if (numbers.badCells() > badBefore) item->setIsUnlock(-1);
+            badBefore = numbers.badCells();
+            numbers.endRow();
+        });
     numbers.report();
 }
 

@@ -17,6 +17,7 @@
 #include "stats/InformationManager.h"
 #include "stats/PictureModel.h"
 #include "stats/RankDialog.h"
+#include "stats/RankShare.h"
 #include "stats/RankPopup.h"
 #include "stats/RankRewardBands.h"
 
@@ -52,9 +53,6 @@ const engine::Vec2 kTopAt(-322, 13);
 const engine::Vec2 kShareAt(-322, -13);
 const float kTopTextSize = 24.0f;
 // "Top p%": p is a fifth of the points missing to the last place, kept within 1..80.
-const double kSharePointsPerPercent = 5.0;
-const double kShareMin = 1.0;
-const double kShareMax = 80.0;
 const char* const kDefaultPicture = "rank/phz_bg_7_3.png";
 const char* const kDefaultBanner = "rank/phz_bg_7_2.png";
 const engine::Vec2 kPictureAt(-297, 2);
@@ -257,10 +255,8 @@ std::string RankDialog::shareText(int score, RankType type) const {
     const int last = type == kRankTypeWeekly   ? info->getWeekRankingLastPlaceScore()
                      : type == kRankTypeAllTime ? info->getRankingLastPlaceScore()
                                                 : 0;
-    // In double: neither the difference nor the clamp can overflow.
-    const double share = std::min(kShareMax, std::max(kShareMin, (static_cast<double>(last) - score) / kSharePointsPerPercent));
     char text[16];
-    std::snprintf(text, sizeof(text), "%d%%", static_cast<int>(share));
+    std::snprintf(text, sizeof(text), "%d%%", rankSharePercent(score, last));
     return text;
 }
 

@@ -41,15 +41,6 @@ protected:
 
     static void post(const std::string& name) { engine::NotificationCenter::getInstance()->postNotification(name); }
 
-    int effectsPlayed(const std::string& file) const {
-        int count = 0;
-        for (const auto& call : audioLog()) {
-            if (call.op == "playEffect" && !call.args.empty() && call.args[0] == file) ++count;
-        }
-        return count;
-    }
-    int clicks() const { return effectsPlayed("Sound/click.mp3"); }
-
     // A counter of the running scene's currency bar.
     std::string barText(const std::string& counter) const { return counterText(counter, runningScene()); }
 

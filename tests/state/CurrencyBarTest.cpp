@@ -62,9 +62,15 @@ TEST_F(CurrencyBarTest, TreeFollowsPlacementAndReviewMode) {
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(settings->isVisible(), c.settingsVisible);
         expectPoint(settings->getPosition(), {680, 32}, "settings");
+        // The developer button exists only in developer builds, where it takes taps unseen.
         engine::Node* gm = findNode(bar, "mGmBtn");
+#if RHYTHM_DEVELOPER
         ASSERT_NE(gm, nullptr);
-        EXPECT_FALSE(gm->isVisible());
+        EXPECT_TRUE(gm->isVisible());
+        EXPECT_EQ(gm->getOpacity(), 0);
+#else
+        EXPECT_EQ(gm, nullptr);
+#endif
         EXPECT_EQ(findNode(bar, "mPictureBtn") != nullptr, c.avatar);
 
         engine::Node* coin = findNode(bar, "mMoneyBtn");

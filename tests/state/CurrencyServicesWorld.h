@@ -48,6 +48,16 @@ protected:
         return label ? label->getString() : "<no label>";
     }
 
+    // Sound effects played so far, by file.
+    int effectsPlayed(const std::string& file) const {
+        int count = 0;
+        for (const auto& call : audioLog()) {
+            if (call.op == "playEffect" && !call.args.empty() && call.args[0] == file) ++count;
+        }
+        return count;
+    }
+    int clicks() const { return effectsPlayed("Sound/click.mp3"); }
+
     // Counts the posts of a notification from now on.
     int* countPosts(const std::string& name) {
         int* count = &postCounts[name];

@@ -30,3 +30,39 @@ add_host_test(NAME host_gallery_tip_selection_and_arrows
                      "details: \"Koda\", \"Koda builds lanterns.\"; previous at (55, 390), next at (665, 390)"
                      "tap (55, 390)" "details: \"Mira\", \"Mira keeps the beat.\"" "tap (665, 390)"
                      "details: \"Koda\"" "stored: mSortGalleryStr=Ownership")
+
+# The profile on the sample assets: the profile page with its figures and a tap on the card,
+# the rename dialog paid with coins (typed text, one invalid byte refused), short of coins,
+# and paid with a video that stores the text present when the reward arrives; in developer
+# builds the developer panel.
+add_host_test(NAME host_profile_page_figures_and_card
+              ARGS --seconds 1.5 --scene profile --grades 3,1,2,0,0 --last-place 200 --tap 120,1360@1
+              EXPECT "profile tab" "profile: grades S+ *3, S *1, A *2, B *0, C *0"
+                     "profile: average completion 0.00%, rank Top 31%, weekly rank No Ranking"
+                     "profile: achievements (0 / 4), red dot off" "card                   at (120, 1360)"
+                     "tap (120, 1360)" "open: mUserDialog, mUserDisplayDialog")
+add_host_test(NAME host_profile_entries_open_their_pages
+              ARGS --seconds 1.5 --scene profile --tap 360,775@1
+              EXPECT "achievements           at (360, 775)" "tap (360, 775)" "open: mUserDialog, mAchievementLayer")
+add_host_test(NAME host_profile_rename_paid_with_coins
+              ARGS --seconds 2 --scene rename --coins 300 --tap 360,720@0.8 --erase 20@1 --type "Zoë 日本@1.1"
+                   --type "\\xff@1.2" --tap 225,580@1.5
+              EXPECT "rename: field \"Staccato" "keyboard open" "erase 20: 6 erased" "type 11 bytes: taken"
+                     "field \"Zoë 日本to" "type 1 bytes: refused" "tap (225, 580)" "name stored: \"Zoë 日本to"
+                     "coins 0" "rename dialog closed; stored name \"Zoë 日本to")
+add_host_test(NAME host_profile_rename_short_of_coins
+              ARGS --seconds 1.5 --scene rename --coins 299 --tap 225,580@1
+              EXPECT "coins 299" "tap (225, 580)" "open: mUserDisplayDialog, mInputDialog, mMoneyDialog"
+                     "rename dialog open" "coins 299")
+add_host_test(NAME host_profile_rename_by_video_takes_the_text_at_the_reward
+              ARGS --seconds 3.5 --scene rename --coins 0 --video 3 --tap 360,720@0.8 --erase 20@0.9
+                   --type Bo@1.0 --tap 495,580@1.5 --type b@2.0
+              EXPECT "field \"Boto" "tap (495, 580)" "field \"Bobto" "video result 3" "name stored: \"Bobto"
+                     "rename dialog closed")
+if(RHYTHM_DEVELOPER)
+  add_host_test(NAME host_profile_developer_panel
+                ARGS --seconds 1.5 --scene gm --tap 280,1210@0.8 --tap 540,620@1.0
+                EXPECT "developer button" "+100                   at (280, 1210)" "tap (280, 1210)"
+                       "coins 200, diamonds 0, tickets 0, auto play off" "tap (540, 620)" "auto play on"
+                       "developer panel captions: \"auto open:true\"")
+endif()
