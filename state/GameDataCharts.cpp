@@ -238,43 +238,43 @@ bool nextField(const char*& p, const char* end) {
     return true;
 }
 
+// A whole-number or fraction field into the row when the cell holds something, then on to the
+// next field (false at the line's end).
+template <typename Set>
+bool intField(const char*& p, const char* end, Set set) {
+    const Read<int> cell = readInt(p, end);
+    if (cell.end > p) set(cell.value);
+    p = cell.end;
+    return nextField(p, end);
+}
+
+template <typename Set>
+bool floatField(const char*& p, const char* end, Set set) {
+    const Read<double> cell = readDouble(p, end);
+    if (cell.end > p) set(textnum::narrowToFloat(cell.value));
+    p = cell.end;
+    return nextField(p, end);
+}
+
 // One line of a chart without quotes (without its line feed or carriage return) into a row.
 void readPlainLine(const char* p, const char* end, BlockAttribute* row) {
-    const Read<int> index = readInt(p, end);
-    if (index.end > p) row->setBlockIndex(index.value);
-    if (!nextField(p = index.end, end)) return;
+    if (!intField(p, end, [row](int v) { row->setBlockIndex(v); })) return;
     const Read<double> time = readDouble(p, end);
     // Milliseconds in the file, seconds in memory.
     if (time.end > p) row->setBlockTime(textnum::narrowToFloat(time.value / 1000.0));
-    if (!nextField(p = time.end, end)) return;
-    const Read<double> speed = readDouble(p, end);
-    if (speed.end > p) row->setBlockSpeed(textnum::narrowToFloat(speed.value));
-    if (!nextField(p = speed.end, end)) return;
-    const Read<int> track = readInt(p, end);
-    if (track.end > p) row->setBlockTrack(track.value);
-    if (!nextField(p = track.end, end)) return;
+    p = time.end;
+    if (!nextField(p, end)) return;
+    if (!floatField(p, end, [row](float v) { row->setBlockSpeed(v); })) return;
+    if (!intField(p, end, [row](int v) { row->setBlockTrack(v); })) return;
     p = readSingers(p, end, row);
     if (!nextField(p, end)) return;
-    const Read<int> camera = readInt(p, end);
-    if (camera.end > p) row->setBlockCamera(camera.value);
-    if (!nextField(p = camera.end, end)) return;
-    const Read<int> length = readInt(p, end);
-    if (length.end > p) row->setBlockLength(length.value);
-    if (!nextField(p = length.end, end)) return;
-    const Read<double> bpm = readDouble(p, end);
-    if (bpm.end > p) row->setBlockBpm(textnum::narrowToFloat(bpm.value));
-    if (!nextField(p = bpm.end, end)) return;
-    const Read<int> movie = readInt(p, end);
-    if (movie.end > p) row->setBlockMovie(movie.value);
-    if (!nextField(p = movie.end, end)) return;
-    const Read<int> shake = readInt(p, end);
-    if (shake.end > p) row->setBlockShake(shake.value);
-    if (!nextField(p = shake.end, end)) return;
-    const Read<int> scene = readInt(p, end);
-    if (scene.end > p) row->setBlockScene(scene.value);
-    if (!nextField(p = scene.end, end)) return;
-    const Read<double> cameraSc = readDouble(p, end);
-    if (cameraSc.end > p) row->setBlockCameraSc(textnum::narrowToFloat(cameraSc.value));
+    if (!intField(p, end, [row](int v) { row->setBlockCamera(v); })) return;
+    if (!intField(p, end, [row](int v) { row->setBlockLength(v); })) return;
+    if (!floatField(p, end, [row](float v) { row->setBlockBpm(v); })) return;
+    if (!intField(p, end, [row](int v) { row->setBlockMovie(v); })) return;
+    if (!intField(p, end, [row](int v) { row->setBlockShake(v); })) return;
+    if (!intField(p, end, [row](int v) { row->setBlockScene(v); })) return;
+    floatField(p, end, [row](float v) { row->setBlockCameraSc(v); });
 }
 
 // One line (without its line feed or carriage return) into a row: the fields of the table

@@ -3,64 +3,16 @@
 // the data files may hold.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "ChartReference.h"
 #include "CoreGameDataWorld.h"
-#include "kit/GCCsvHelper.h"
-#include "state/StringUtils.h"
 #include "state/models/BlockAttribute.h"
 
 namespace {
 
 class ChartReadTest : public GameDataWorld {};
-
-struct Expected {
-    int index = 0;
-    float time = 0, speed = 0;
-    int track = 0, musthit = 0, camera = -1, length = 0;
-    float bpm = 0;
-    int movie = -1, shake = -1, scene = -1;
-    float cameraSc = 0;
-    std::vector<int> singers;
-};
-
-// The rows as the table reader splits them and the number reading converts them.
-std::vector<Expected> referenceRows(const std::string& path) {
-    std::vector<Expected> rows;
-    GCCsvHelper csv;
-    if (!csv.openAndResolveFile(path)) return rows;
-    for (int r = 1; r < csv.getRowLength(); ++r) {
-        Expected row;
-        for (int c = 0; c < csv.getColLength() && c <= 11; ++c) {
-            const std::string cell = csv.getData(static_cast<unsigned>(r), static_cast<unsigned>(c));
-            if (cell.empty()) continue;
-            switch (c) {
-                case 0: row.index = (textnum::toInt(cell)); break;
-                case 1: row.time = (textnum::narrowToFloat(textnum::toDouble(cell) / 1000.0)); break;
-                case 2: row.speed = (textnum::toFloat(cell)); break;
-                case 3: row.track = (textnum::toInt(cell)); break;
-                case 4:
-                    for (const std::string& piece : split(cell, "_")) row.singers.push_back(textnum::toInt(piece));
-                    row.musthit = row.singers.front();
-                    break;
-                case 5: row.camera = (textnum::toInt(cell)); break;
-                case 6: row.length = (textnum::toInt(cell)); break;
-                case 7: row.bpm = (textnum::toFloat(cell)); break;
-                case 8: row.movie = (textnum::toInt(cell)); break;
-                case 9: row.shake = (textnum::toInt(cell)); break;
-                case 10: row.scene = (textnum::toInt(cell)); break;
-                case 11: row.cameraSc = (textnum::toFloat(cell)); break;
-            }
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-// Bit for bit, so that a float rounded the other way or a -0 that became 0 is caught.
-bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(ChartReadTest, RowsAreWhatTheTableReaderGives) {
     const char* const charts[] = {
@@ -100,27 +52,10 @@ TEST_F(ChartReadTest, RowsAreWhatTheTableReaderGives) {
         SCOPED_TRACE(n);
         const std::string name = "read" + std::to_string(n++);
         writeWritable("resources/data/" + name + ".csv", chart);
-        const std::vector<Expected> expected = referenceRows(writableRoot() + "resources/data/" + name + ".csv");
+        const std::vector<chartref::Row> expected = chartref::rowsOf(writableRoot() + "resources/data/" + name + ".csv");
         const std::vector<BlockAttribute*> rows = GameData::getInstance()->loadSong(name);
         ASSERT_EQ(rows.size(), expected.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(i);
-            const BlockAttribute& a = *rows[i];
-            const Expected& b = expected[i];
-            EXPECT_EQ(a.getBlockIndex(), b.index);
-            EXPECT_TRUE(sameFloat(a.getBlockTime(), b.time)) << a.getBlockTime() << " " << b.time;
-            EXPECT_TRUE(sameFloat(a.getBlockSpeed(), b.speed)) << a.getBlockSpeed() << " " << b.speed;
-            EXPECT_EQ(a.getBlockTrack(), b.track);
-            EXPECT_EQ(a.BlockSingers, b.singers);
-            EXPECT_EQ(a.getBlockMusthit(), b.musthit);
-            EXPECT_EQ(a.getBlockCamera(), b.camera);
-            EXPECT_EQ(a.getBlockLength(), b.length);
-            EXPECT_TRUE(sameFloat(a.getBlockBpm(), b.bpm)) << a.getBlockBpm() << " " << b.bpm;
-            EXPECT_EQ(a.getBlockMovie(), b.movie);
-            EXPECT_EQ(a.getBlockShake(), b.shake);
-            EXPECT_EQ(a.getBlockScene(), b.scene);
-            EXPECT_TRUE(sameFloat(a.getBlockCameraSc(), b.cameraSc));
-        }
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(chartref::difference(*rows[i], expected[i]), "") << "row " << i;
     }
 }
 
