@@ -342,4 +342,37 @@ TEST_F(PrepareLayerTest, ANoteSkinIsPreviewedInTheLayerAndEquippedWithoutTheCall
     EXPECT_TRUE(events.empty());
 }
 
+// The show counter rises only when a pre-song layer is about to be shown, not on the first
+// song, which has none: the hero strip opens by itself on the third layer in a row.
+TEST_F(PrepareLayerTest, TheHeroStripOpensByItselfOnTheThirdLayerShown) {
+    gd->setPrepareClickHeroNum(2);
+    gd->setShowPrepareNum(0);
+    struct Song {
+        int startedBefore;
+        bool layer;
+        int counter;
+        bool heroStrip;
+    };
+    for (const Song& s : {Song{0, false, 0, false}, Song{1, true, 1, false}, Song{2, true, 2, false},
+                          Song{3, true, 0, true}}) {
+        gd->setStartGameNum(s.startedBefore);
+        gd->setCurSong(kSong);
+        gd->onGoToGameScene();
+        PrepareLayer* shown = nullptr;
+        GameScene* play = nullptr;
+        for (int i = 0; i < 600 && !shown; ++i) {
+            step(kFrame);
+            play = dynamic_cast<GameScene*>(runningScene());
+            if (play && play->getChildByName("mNewbieGuideMc") && !s.layer) break;
+            shown = play ? dynamic_cast<PrepareLayer*>(play->getChildByName("mPrepareLayer")) : nullptr;
+        }
+        const std::string song = "song " + std::to_string(s.startedBefore + 1);
+        ASSERT_NE(play, nullptr) << song;
+        EXPECT_EQ(shown != nullptr, s.layer) << song;
+        EXPECT_EQ(gd->getShowPrepareNum(), s.counter) << song;
+        EXPECT_EQ(shown && shown->getChildByName("mHeroDiKuang"), s.heroStrip) << song;
+    }
+    EXPECT_EQ(gd->getPrepareClickHeroNum(), 1);
+}
+
 }  // namespace
