@@ -241,6 +241,14 @@ void watchStage(const HostOptions&) {
     }
 }
 
+// With --until T the run goes on past --seconds until the song clock reaches T (or the song
+// is over).
+bool stageBusy(const HostOptions& options) {
+    GameScene* scene = playing();
+    if (!scene || !options.has("until")) return false;
+    return scene->songClock < std::strtof(options.value("until").c_str(), nullptr);
+}
+
 void reportStage(const HostOptions&) {
     GameScene* scene = playing();
     if (!scene) {
@@ -266,5 +274,6 @@ HOST_SCENE(HostScene{"stage",
                      "a song's stage as it plays: scene pictures, characters, movie mode, nudges, scene changes",
                      {{"song", true, "--song ID        the song to play (play; default 1002)"},
                       {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
+                      {"until", true, "--until T        run on until the song clock reaches T seconds (stage)"},
                       {"review", false, "--review         keep review mode (presong, stage)"}},
-                     openStage, watchStage, reportStage});
+                     openStage, watchStage, reportStage, stageBusy});

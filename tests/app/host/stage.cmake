@@ -15,7 +15,8 @@ add_host_test(NAME host_presong_restores_the_partner_when_the_strip_closes
                      "presong: close the strip" "presong: the play scene shows hero 0, partner 0"
                      "presong: tap to start shown")
 add_host_test(NAME host_stage_of_a_song
-              ARGS --seconds 34 --scene stage --song 1002 --autoplay
+              ARGS --seconds 1 --scene stage --song 1002 --autoplay --until 32
               EXPECT "stage: song 1002" "backdrop file stage/stage1_bg.png"
                      "stage: characters 0 home/BF [BF] 1 home/Mira [Mira] 2 home/GF [GF]"
-                     "nudge to" "movie mode on" "backdrop file stage/stage2_bg.png" "playing daiji")
+                     "nudge to" "movie mode on" "backdrop file stage/stage2_bg.png" "movie mode off"
+                     "playing daiji")
