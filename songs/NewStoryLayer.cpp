@@ -52,7 +52,6 @@ const char* const kStencil = "story/gsms_bg_1.png";
 const char* const kRewardGlow = "story/story_reward.png";
 const int kDiamondCode = 1;
 const int kWeeklyGiftMode = 3;
-const int kDialogZ = 151;
 const int kLevels = NewStoryLayer::kShownLevels;
 const float kAlphaThreshold = 0.05f;
 const float kRaysDegrees = 50;
@@ -283,14 +282,7 @@ void NewStoryLayer::onLevelBtn(int week, int level) {
     GameData* gd = GameData::getInstance();
     if (gd->onIsSwitchScene()) return;
     gd->playEffect(storypage::kClickSound, false);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    scene->removeChildByName("NewStoryChallengeDialog");
-    NewStoryChallengeDialog* dialog = NewStoryChallengeDialog::create();
-    if (!dialog) return;
-    scene->addChild(dialog, kDialogZ);
-    dialog->initView(week, level, 1);
-    dialog->setName("NewStoryChallengeDialog");
+    NewStoryChallengeDialog::open(week, level, NewStoryChallengeDialog::kFromPage, NewStoryChallengeDialog::kPageZOrder);
 }
 
 void NewStoryLayer::onRuleBtn() {
