@@ -356,14 +356,27 @@ void NewStoryChallengeDialog::challengBarrier(int week, int level) {
             data->setPlayGameModStr("storymode");
             data->setLastStoryChallengeIndex(levelRow->getNewStoryModelIndex());
             m_state = State::Started;
-            data->onGoToGameScene();
+            data->onGoToGameScene(refundIfNotStarted());
             onExitBtn();
         },
         GameData::kSongStartDelay, kStartKey);
 }
 
 void NewStoryChallengeDialog::onPlaySongCallback(int songId) {
-    GameData::getInstance()->playSongAfterCurtain(this, songId, [this] { m_state = State::Started; });
+    GameData::getInstance()->playSongAfterCurtain(this, songId, [this] { m_state = State::Started; },
+                                                  refundIfNotStarted());
+}
+
+std::function<void()> NewStoryChallengeDialog::refundIfNotStarted() const {
+    // Outlives the pop-up: the download screen can fail or be closed long after it is gone.
+    const int coins = m_coinsTaken;
+    const int tickets = m_ticketsTaken;
+    return [coins, tickets] {
+        GameData* gd = GameData::getInstance();
+        if (coins > 0) gd->setCurMoney(gd->getCurMoney() + coins);
+        if (tickets > 0) gd->setCurrentTicket(gd->getCurrentTicket() + tickets);
+        engine::log::warn(kTag, "the paid weekly level did not start; its payment is given back");
+    };
 }
 
 void NewStoryChallengeDialog::onExitBtn() {

@@ -13,6 +13,8 @@
 // starts the level here. Nothing is charged unless the level can start, a play is started
 // only by a payment of this pop-up, and a paid play that is cancelled before it starts (the
 // pop-up taken off the stage) gives back what it took.
+#include <functional>
+
 #include "engine/Node.h"
 
 class NewStoryModel;
@@ -77,6 +79,9 @@ private:
     // The row a paid play would start, when it and its song are in the tables.
     NewStoryModel* playableRow() const;
     void markPaid(int index);
+    // Gives back what the play took when the song then does not enter play (a failed or
+    // closed download of its files).
+    std::function<void()> refundIfNotStarted() const;
     void showTicketHint();
     void buildLevel(NewStoryModel* row, engine::Node* panel);
 

@@ -348,7 +348,10 @@ void DownLoadLayer::onClose(engine::Ref* sender) {
     m_closed = true;
     m_task = 0;
     if (sender) GameData::getInstance()->playEffect("Sound/close.mp3", false);
+    std::function<void()> closed = std::move(m_closedCallback);
+    m_closedCallback = nullptr;
     removeFromParent();
+    if (closed) closed();
 }
 
 void DownLoadLayer::updateLoadTime(float dt) {

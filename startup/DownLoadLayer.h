@@ -39,6 +39,9 @@ public:
 
     void setSuccessCallback(const Callback& callback) { m_successCallback = callback; }
     void setFailureCallback(const Callback& callback) { m_failureCallback = callback; }
+    // Told when the screen is closed before either callback ran (the close button), so a
+    // caller that took something for the song can give it back.
+    void setClosedCallback(const std::function<void()>& callback) { m_closedCallback = callback; }
 
     // Builds the screen and starts the list. false: a song's files before play; true: the
     // content update at start-up. With nothing to fetch it reports success at once and removes
@@ -96,6 +99,7 @@ private:
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
     Callback m_successCallback;
     Callback m_failureCallback;
+    std::function<void()> m_closedCallback;
     std::unique_ptr<engine::Downloader> m_downloader;
     // The number of the download in flight (0: none); a file's reports carry its number.
     unsigned m_task = 0;

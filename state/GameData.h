@@ -452,7 +452,9 @@ public:
     int getCurModel() const { return mCurModel; }
     // Starts the current song in the current mode (GameDataPlayRoad.cpp): a built-in song at
     // once, any other through the download screen once its files are all present.
-    void onGoToGameScene();
+    // `notStarted`, when given, runs once if the song does not enter play after all: it is in
+    // no table, or its files failed, stayed incomplete, or the player closed the download screen.
+    void onGoToGameScene(std::function<void()> notStarted = nullptr);
     // The analytics event "click_start_song" of the next song, with the game-mode and page
     // words set before (GameDataPlayRoad.cpp).
     void onClickPlaySong(std::string songName, std::string enterType);
@@ -460,7 +462,9 @@ public:
     // current song (0: the current song again, as a replay), the song sound plays, the curtain
     // comes down, and 0.25 s later, as a one-shot callback of owner under "GameScene" (so it
     // goes with the page), `starting` runs and then onGoToGameScene. The mode is not changed.
-    void playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting = nullptr);
+    // `notStarted` is handed on to onGoToGameScene.
+    void playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting = nullptr,
+                              std::function<void()> notStarted = nullptr);
     static constexpr float kSongStartDelay = 0.25f;
     void setCurModModelIndex(int position) { mCurModModelIndex = position; }
     int getCurModModelIndex() const { return mCurModModelIndex; }

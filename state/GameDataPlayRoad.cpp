@@ -32,7 +32,7 @@ void enterPlayScene() {
 
 }  // namespace
 
-void GameData::onGoToGameScene() {
+void GameData::onGoToGameScene(std::function<void()> notStarted) {
     setShowDownLoadSongId(-1);
     const int songId = getCurSong();
     engine::log::info(kTag, "go to game scene: song " + std::to_string(songId) + ", mode " +
@@ -43,22 +43,25 @@ void GameData::onGoToGameScene() {
     }
     if (!getSongByID(songId) && !getSpecialSongByID(songId)) {
         engine::log::warn(kTag, "song " + std::to_string(songId) + " is in no table; staying on the page");
+        if (notStarted) notStarted();
         return;
     }
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return;
-
-    DownLoadLayer* screen = new (std::nothrow) DownLoadLayer();
-    if (!screen) return;
-    if (!screen->init()) {
+    DownLoadLayer* screen = running ? new (std::nothrow) DownLoadLayer() : nullptr;
+    if (screen && !screen->init()) {
         delete screen;
+        screen = nullptr;
+    }
+    if (!screen) {
+        engine::log::error(kTag, "no download screen for song " + std::to_string(songId));
+        if (notStarted) notStarted();
         return;
     }
     screen->autorelease();
     running->addChild(screen, kDownloadScreenZ);
     for (const std::string& path : getSongInHotUpateListModel(songId)) screen->downloadList.push_back("resources/" + path);
     screen->downloadList.push_back("data/" + std::to_string(songId) + ".mp3");
-    screen->setSuccessCallback([songId](engine::Ref*) {
+    screen->setSuccessCallback([songId, notStarted](engine::Ref*) {
         GameData* gd = GameData::getInstance();
         gd->checkNowVersion();
         if (gd->checkFileisDownloadAll(std::to_string(songId), kSongKind, "")) {
@@ -70,8 +73,13 @@ void GameData::onGoToGameScene() {
         // player waiting for a song that never starts.
         engine::log::warn(kTag, "song " + std::to_string(songId) + " is incomplete after its downloads");
         gd->showTip(kIncompleteSongTip);
+        if (notStarted) notStarted();
     });
-    screen->setFailureCallback([](engine::Ref*) { engine::log::warn(kTag, "Failure"); });
+    screen->setFailureCallback([notStarted](engine::Ref*) {
+        engine::log::warn(kTag, "Failure");
+        if (notStarted) notStarted();
+    });
+    if (notStarted) screen->setClosedCallback(notStarted);
     screen->initView(false);
 }
 
@@ -81,7 +89,8 @@ void GameData::onClickPlaySong(std::string songName, std::string enterType) {
         "click_start_song", "songname;enter_type;game_mode;placement", values);
 }
 
-void GameData::playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting) {
+void GameData::playSongAfterCurtain(engine::Node* owner, int songId, std::function<void()> starting,
+                                    std::function<void()> notStarted) {
     if (songId != 0) {
         setCurSong(songId);
     } else {
@@ -91,9 +100,9 @@ void GameData::playSongAfterCurtain(engine::Node* owner, int songId, std::functi
     onSwitchScene(false, true, 999, 0.1f);
     if (!owner) return;
     owner->scheduleOnce(
-        [starting](float) {
+        [starting, notStarted](float) {
             if (starting) starting();
-            GameData::getInstance()->onGoToGameScene();
+            GameData::getInstance()->onGoToGameScene(notStarted);
         },
         kSongStartDelay, "GameScene");
 }

@@ -66,8 +66,9 @@ TEST_F(RoadIntoPlayTest, ABuiltInSongEntersPlayAtOnce) {
 
 TEST_F(RoadIntoPlayTest, ADownloadableSongFetchesItsAudioThenPlays) {
     server.setRoute("/data/1003.mp3", servers::HttpRoute{200, std::string(1024, 'a')});
+    int notStarted = 0;
     gd->setCurSong(kDownloadSong);
-    gd->onGoToGameScene();
+    gd->onGoToGameScene([&notStarted] { ++notStarted; });
     DownLoadLayer* screen = downloadScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getLocalZOrder(), 99999);
@@ -75,6 +76,7 @@ TEST_F(RoadIntoPlayTest, ADownloadableSongFetchesItsAudioThenPlays) {
     ASSERT_TRUE(framesUntil([this] { return dynamic_cast<GameScene*>(runningScene()) != nullptr; }));
     EXPECT_TRUE(logContains("Success"));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isReadable(writableRoot() + "data/1003.mp3"));
+    EXPECT_EQ(notStarted, 0);
 }
 
 TEST_F(RoadIntoPlayTest, ASongStillIncompleteAfterItsDownloadsStaysWithATip) {
@@ -85,10 +87,12 @@ TEST_F(RoadIntoPlayTest, ASongStillIncompleteAfterItsDownloadsStaysWithATip) {
     ASSERT_NE(gd->getSongByID(kDownloadSong), nullptr);
     gd->getSongByID(kDownloadSong)->SongSceneIds.push_back(999);
     server.setRoute("/data/1003.mp3", servers::HttpRoute{200, "ID3"});
+    int notStarted = 0;
     gd->setCurSong(kDownloadSong);
-    gd->onGoToGameScene();
+    gd->onGoToGameScene([&notStarted] { ++notStarted; });
     ASSERT_TRUE(framesUntil([this] { return downloadScreen() == nullptr; }));
     steps(5);
+    EXPECT_EQ(notStarted, 1);
     EXPECT_EQ(runningScene(), page);
     EXPECT_FALSE(logContains("road: Success"));
     EXPECT_TRUE(logContains("incomplete after its downloads"));
@@ -102,25 +106,33 @@ TEST_F(RoadIntoPlayTest, ASongStillIncompleteAfterItsDownloadsStaysWithATip) {
 }
 
 TEST_F(RoadIntoPlayTest, AFailedDownloadOrAClosedScreenLeavesThePage) {
+    // A caller that paid for the play is told, once, that the song did not start.
+    int notStarted = 0;
+    const auto told = [&notStarted] { ++notStarted; };
     server.setRoute("/data/1003.mp3", servers::HttpRoute{500, "down"});
     gd->setCurSong(kDownloadSong);
-    gd->onGoToGameScene();
+    gd->onGoToGameScene(told);
     ASSERT_TRUE(framesUntil([this] { return downloadScreen() == nullptr; }));
     EXPECT_TRUE(logContains("Failure"));
+    EXPECT_EQ(notStarted, 1);
 
     server.setRoute("/data/1003.mp3", servers::HttpRoute{200, "late", 30.0});
-    gd->onGoToGameScene();
+    gd->onGoToGameScene(told);
     DownLoadLayer* screen = downloadScreen();
     ASSERT_NE(screen, nullptr);
     screen->onClose(nullptr);
+    screen = nullptr;
     steps(30);
     EXPECT_EQ(runningScene(), page);
     EXPECT_EQ(downloadScreen(), nullptr);
+    EXPECT_EQ(notStarted, 2);
 }
 
 TEST_F(RoadIntoPlayTest, ASongInNoTableStaysOnThePage) {
+    int notStarted = 0;
     gd->setCurSong(4242);
-    gd->onGoToGameScene();
+    gd->onGoToGameScene([&notStarted] { ++notStarted; });
+    EXPECT_EQ(notStarted, 1);
     steps(2);
     EXPECT_EQ(runningScene(), page);
     EXPECT_EQ(downloadScreen(), nullptr);

@@ -7,12 +7,13 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "songs/NewStoryChallengeDialog.h"
+#include "play/GameScene.h"
 
 namespace {
 
 // Weekly rows of the fixture: 0 (week 1 level 1, song 1, needs 2 tickets, scenario 7),
 // 1 (week 1 level 2, song 2, needs 0), 2 (week 1 level 3, a song in no table),
-// 3 (week 2 level 1, song 3, needs 1).
+// 3 (week 2 level 1, song 3, needs 1), 4 (week 3 level 1, song 11, whose files must be fetched).
 class WeeklyLevelDialogTest : public HomeWorld {
 protected:
     void SetUp() override {
@@ -26,7 +27,7 @@ protected:
         // rules pop-up would open over everything on a first visit.
         gd()->setIsFirstOpenStory(true);
         gd()->setLastGetTicketTime(now());
-        ASSERT_EQ(gd()->getNewStoryModelCount(), 4);
+        ASSERT_EQ(gd()->getNewStoryModelCount(), 5);
         openHome();
     }
 
@@ -188,13 +189,24 @@ TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
     EXPECT_EQ(gd()->getCurrentTicket(), 0);
 }
 
+TEST_F(WeeklyLevelDialogTest, APaidPlayWhoseSongFilesFailIsGivenBack) {
+    // No content server: the song's files cannot come, so the level never enters play.
+    gd()->setCurMoney(800);
+    open(3, 1);
+    tapButton("mBuyDiamondBtn");
+    EXPECT_EQ(gd()->getCurMoney(), 300);
+    ASSERT_TRUE(framesUntil([this] { return logContains("payment is given back"); }));
+    EXPECT_EQ(gd()->getCurMoney(), 800);
+    EXPECT_EQ(dynamic_cast<GameScene*>(runningScene()), nullptr);
+}
+
 TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {
     // 2: the level after the last played one, wrapping after the last row.
     gd()->setLastStoryChallengeIndex(0);
     NewStoryChallengeDialog* next = open(1, 1, NewStoryChallengeDialog::kFromResultsNext);
     EXPECT_EQ(next->getLevel(), 2);
-    gd()->setLastStoryChallengeIndex(3);
-    next = open(2, 1, NewStoryChallengeDialog::kFromResultsNext);
+    gd()->setLastStoryChallengeIndex(4);
+    next = open(3, 1, NewStoryChallengeDialog::kFromResultsNext);
     EXPECT_EQ(next->getWeek(), 1);
     EXPECT_EQ(next->getLevel(), 1);
 
