@@ -8,6 +8,7 @@
 #include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
+#include "profile/ProfileKit.h"
 #include "state/GameData.h"
 #include "stats/GalleryModel.h"
 #include "stats/InformationManager.h"
@@ -37,13 +38,6 @@ const engine::Color3B kPanelTextColour(161, 205, 255);
 const engine::Color4B kOutline(7, 7, 42, 255);
 const int kOutlineWidth = 4;
 const float kArrowX = 305.0f;
-
-// Shows the picture on an existing sprite, which keeps its place; nothing when it is missing.
-void showPicture(engine::Node* node, const std::string& picture) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    engine::Sprite* made = xal_CreateSprite(picture);
-    if (sprite && made->getSpriteFrame()) sprite->setSpriteFrame(made->getSpriteFrame());
-}
 
 std::string lockedTip(const std::string& label) { return "Play " + label + "'s songs to unlock"; }
 
@@ -196,9 +190,9 @@ void GalleryLayer::onClickGalleryBtn(MySprite* cell, int id, int position) {
     if (dot && dot->isVisible()) dot->setVisible(false);
     const int selected = m_selection->getSelectGalleryId();
     if (selected != GallerySelection::kNone && cell->getParent()) {
-        showPicture(cell->getParent()->getChildByTag(selected), kFramePicture);
+        profilekit::replaceFrame(cell->getParent()->getChildByTag(selected), kFramePicture);
     }
-    showPicture(cell, kSelectedFramePicture);
+    profilekit::replaceFrame(cell, kSelectedFramePicture);
     onGalleryState(id, position);
 }
 

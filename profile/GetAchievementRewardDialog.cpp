@@ -4,8 +4,8 @@
 #include "engine/NotificationCenter.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
-#include "home/DialogMask.h"
 #include "profile/AchievementLayer.h"
+#include "profile/ProfileKit.h"
 #include "profile/ProfileSubPage.h"
 #include "state/GameData.h"
 #include "stats/AchievementModel.h"
@@ -17,7 +17,9 @@ namespace {
 
 const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
 const char* const kComicFont = "over/fonts/BadComic-Italic.ttf";
-const char* const kClickSound = "Sound/click.mp3";
+const char* const kClickSound = profilekit::kClickSound;
+const uint8_t kMaskOpacity = 180;
+const int kMaskZOrder = 1000;
 const int kPanelZOrder = 1;
 const int kButtonZOrder = 10;
 const char* const kPanelPicture = "setting/gst2_bg_1.png";
@@ -59,7 +61,8 @@ void GetAchievementRewardDialog::initView(int id) {
     gd->setBannerVisible(true, kBannerPlacement);
 
     // The dimmed backdrop that takes every touch while the pop-up shows.
-    engine::Node* mask = addDialogMask(this, kMaskName);
+    engine::Node* mask =
+        profilekit::addTouchMask(this, kMaskName, kMaskOpacity, kMaskZOrder, [this]() { return isVisible(); });
 
     engine::Sprite* panel = xal_CreateSprite(kPanelPicture);
     panel->setName(kPanelName);

@@ -4,10 +4,7 @@
 
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "kit/MySprite.h"
@@ -19,9 +16,7 @@
 namespace {
 
 const char* const kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";
-const char* const kMaskPicture = "mask9.png";
 const char* const kMaskName = "mSubPageMask";
-const engine::Rect kMaskCapInsets(2, 2, 2, 2);
 const uint8_t kMaskOpacity = 150;
 const char* const kBackdropPicture = "user/grcj_pic_1.png";
 const float kBackdropBelowTop = 135.0f;
@@ -126,18 +121,7 @@ void ProfileSubPage::buildTop(const char* analyticsEvent, const std::string& sor
     FirebaseAnalyticsService::getInstance()->trackEventThinking(analyticsEvent);
     const engine::Size win = winSize();
 
-    if (engine::Scale9Sprite* mask = xal_CreateScale9Sprite(kMaskPicture, engine::Size::ZERO)) {
-        mask->setCapInsets(kMaskCapInsets);
-        mask->setContentSize(win);
-        mask->setPosition(win.width / 2, win.height / 2);
-        mask->setOpacity(kMaskOpacity);
-        mask->setName(kMaskName);
-        addChild(mask, -1);
-    }
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return takesTouches(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    profilekit::addTouchMask(this, kMaskName, kMaskOpacity, -1, [this]() { return takesTouches(); });
 
     engine::Sprite* backdrop = xal_CreateSprite(kBackdropPicture);
     backdrop->setAnchorPoint(engine::Vec2(0.5f, 1.0f));

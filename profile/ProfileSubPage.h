@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "profile/ProfileKit.h"
 
 class MySprite;
 
@@ -26,8 +27,8 @@ public:
     static constexpr const char* kCloseButtonName = "mCloseBtn";
     static constexpr const char* kCloseLabelName = "mTitle1";
     static constexpr const char* kRedDotName = "mBtnRedTip";
-    static constexpr const char* kRedDotPicture = "christmas/sdj_pic_6.png";
-    static constexpr const char* kClickSound = "Sound/click.mp3";
+    static constexpr const char* kRedDotPicture = profilekit::kRedDotPicture;
+    static constexpr const char* kClickSound = profilekit::kClickSound;
     // The profile page and the names under which its entries are found.
     static constexpr const char* kProfilePageName = "mUserDialog";
     static constexpr const char* kProfileScrollName = "mUserScrollView";
