@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/Memory.h"
 #include "state/models/BlockAttribute.h"
 
 namespace {
@@ -19,6 +20,9 @@ ChartRowStore::~ChartRowStore() {
 void ChartRowStore::addRun(size_t capacity) {
     mRuns.reserve(mRuns.size() + 1);
     auto* rows = static_cast<BlockAttribute*>(::operator new(capacity * sizeof(BlockAttribute)));
+    // The rows of a run are made next (a chart reserves its own count), so its pages are mapped
+    // at once instead of faulting one by one as the rows are written.
+    engine::memory::prepareForWriting(rows, capacity * sizeof(BlockAttribute));
     mRuns.push_back(Run{rows, 0, capacity});
 }
 
