@@ -178,9 +178,9 @@ HttpRoute RankTestServer::answerList(const RecordedRequest& request, bool submit
     const int code = _blackListed.count(uid) ? kBlackListed : kAccepted;
     const std::string good = listReply(code, type);
     const Fault fault = type == 2 ? _weeklyFault : _allTimeFault;
-    if (fault != Fault::None) return faultReply(fault, type, good);
-    HttpRoute route = jsonRoute(good);
-    route.delaySeconds = type == 2 ? _weeklyDelay : _allTimeDelay;
+    HttpRoute route = fault != Fault::None ? faultReply(fault, type, good) : jsonRoute(good);
+    // A fault with a wait of its own (the time-out) keeps it.
+    if (route.delaySeconds == 0.0) route.delaySeconds = type == 2 ? _weeklyDelay : _allTimeDelay;
     return route;
 }
 

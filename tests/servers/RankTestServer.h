@@ -72,8 +72,8 @@ public:
     void setListLimit(size_t limit);
     // For the list of that type (1 or 2), or for both (0).
     void setListFault(Fault fault, int type = 0);
-    // Holds the good replies of one list type (1 all-time, 2 weekly) back this long, so a test
-    // can be sure which reply comes first.
+    // Holds the replies of one list type (1 all-time, 2 weekly), good or faulty, back this
+    // long, so a test can be sure which reply comes first.
     void setListDelay(double seconds, int type);
     void setTimeFault(Fault fault);
     void setTimeOutSeconds(double seconds);

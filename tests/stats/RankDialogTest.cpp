@@ -217,6 +217,8 @@ TEST_F(RankDialogs, RepliesAreRoutedToTheTabTheyAreFor) {
 
 TEST_F(RankDialogs, AReplyAfterTheDialogClosedTouchesNothing) {
     server.setListFault(Fault::NotFound);
+    // Held back, so the reply surely comes after the close and not before it.
+    server.setListDelay(0.5, 1);
     RankDialog* dialog = open();
     engine::RefPtr<RankDialog> held(dialog);  // also while someone still holds it
     bool closed = false;
