@@ -12,12 +12,12 @@ add_host_test(NAME host_story_page
 add_host_test(NAME host_story_coin_unlock
               ARGS --seconds 1.5 --scene story --tap 578,256@0.8
               EXPECT "tap (578, 256)" "song 1002 Paper Lanterns: in reach; start at (610, 256)"
-                     "story: coins 50" "starting: song 1002 Paper Lanterns, mode 2, scenario 2"
+                     "story: coins 50" "starting: song 1002 Paper Lanterns, mode 2, scenario 1002"
                      "scene: GameScene" "mStoryUnlock_1002=0 mStoryUnlock_1003=- " "mCurMoney=50")
 add_host_test(NAME host_story_video_unlock
               ARGS --seconds 3 --scene story --video 3 --tap 425,520@0.8
               EXPECT "tap (425, 520)" "video result 3" "song 1004 Tidal Drum: in reach; start at"
-                     "starting: song 1004 Tidal Drum, mode 2, scenario 4" "mStoryUnlock_1004=0" "mCurMoney=100")
+                     "starting: song 1004 Tidal Drum, mode 2, scenario 1004" "mStoryUnlock_1004=0" "mCurMoney=100")
 add_host_test(NAME host_story_compensation
               ARGS --seconds 1.5 --scene story --compensation --tap 360,700@0.8
               EXPECT "story: coins 100, compensation owed (pop-up shown: tap anywhere)" "tap (360, 700)"
@@ -49,3 +49,7 @@ add_host_test(NAME host_mods_song_start
               ARGS --seconds 2 --scene mods --tap 360,432@0.8 --tap 560,955@1.2
               EXPECT "song list: Paper Lanterns play at (560, 955); Copper Skyline locked" "tap (560, 955)"
                      "starting: song 1002 Paper Lanterns, mode 1, scenario 2" "scene: GameScene" "mode 1, song 1002")
+add_host_test(NAME host_story_song_dialogue
+              ARGS --seconds 6 --verbose --scene story --tap 360,225@0.8
+              EXPECT "tap (360, 225)" "starting: song 1001 Neon Stride, mode 2, scenario 1001" "scene: GameScene"
+                     "Ready to keep the beat?")
