@@ -2,24 +2,20 @@
 // The game state on a fresh store with the story fixture catalogue (six songs, ten mods, three
 // story rows and a weekly story of five weeks, with the pictures whose sizes and looks the
 // pages show) and an empty running scene that hosts the page under test.
-#include <map>
 #include <string>
 #include <vector>
 
-#include "bridge/VideoAdsHandler.h"
-#include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "songs/StoryPageKit.h"
 #include "stats/InformationManager.h"
-#include "tests/state/CoreGameDataWorld.h"
+#include "tests/state/CurrencyServicesWorld.h"
 
-class StoryWorld : public GameDataWorld {
+class StoryWorld : public ServicesWorld {
 protected:
     void SetUp() override {
-        GameDataWorld::SetUp();
-        InformationManager::resetForTests();
+        ServicesWorld::SetUp();
         setAssetRoot(std::string(RHYTHM_FIXTURES) + "/story");
         reload();
         scene = runScene(engine::Scene::create());
@@ -29,13 +25,6 @@ protected:
             [](const engine::NativeBridge::Args&) { return engine::NativeBridge::Value(true); });
     }
 
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
-        VideoAdsHandler::resetForTests();
-        InformationManager::resetForTests();
-        GameDataWorld::TearDown();
-    }
-
     // The catalogue again from the tables and the stored keys, as at a new launch.
     static void reload() {
         GameData* data = relaunch();
@@ -43,8 +32,6 @@ protected:
         data->addOtherList();
         data->addSongList();
     }
-
-    static GameData* gd() { return GameData::getInstance(); }
 
     // The page as the home scene makes it, on the running scene.
     template <typename Page>
@@ -58,23 +45,6 @@ protected:
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
     static std::string picture(const engine::Node* node) { return storypage::pictureOf(node); }
-
-    int effectsPlayed(const std::string& file) const {
-        int count = 0;
-        for (const auto& call : audioLog()) {
-            if (call.op == "playEffect" && !call.args.empty() && call.args[0] == file) ++count;
-        }
-        return count;
-    }
-    int clicks() const { return effectsPlayed("Sound/click.mp3"); }
-
-    // Counts the posts of a notification from now on.
-    int* countPosts(const std::string& name) {
-        int* count = &postCounts[name];
-        engine::NotificationCenter::getInstance()->addObserver(
-            &observer, [count](engine::Ref*) { ++*count; }, name, nullptr);
-        return count;
-    }
 
     // The rewarded video answers with outcome and the page's 0.5 s poll reads it.
     void answerVideo(int outcome) {
@@ -100,9 +70,4 @@ protected:
 
     static void storeInt(const std::string& key, int value) { store()->setIntegerForKey(key.c_str(), value); }
     static int storedInt(const std::string& key) { return store()->getIntegerForKey(key.c_str(), -7); }
-
-    struct Observer : engine::Ref {};
-    Observer observer;
-    std::map<std::string, int> postCounts;
-    engine::Scene* scene = nullptr;
 };
