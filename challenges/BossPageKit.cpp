@@ -29,20 +29,7 @@ bool visibleUpToRoot(const engine::Node* node) {
 }  // namespace
 
 engine::Node* addMask(engine::Node* page, const std::string& name, uint8_t opacity, int z) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::Scale9Sprite* mask = engine::Scale9Sprite::create(kMaskPicture, engine::Rect(2, 2, 2, 2));
-    // Without the picture the mask is still the node every element hangs on.
-    if (!mask) mask = engine::Scale9Sprite::create();
-    mask->setContentSize(win);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(opacity);
-    mask->setName(name);
-    page->addChild(mask, z);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [page](engine::Touch*, engine::Event*) { return visibleUpToRoot(page); };
-    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
-    return mask;
+    return xal_AddWindowMask(page, name, opacity, z, [page] { return visibleUpToRoot(page); });
 }
 
 engine::Label* addText(engine::Node* parent, const std::string& text, const std::string& font, float size,

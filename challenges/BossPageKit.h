@@ -19,7 +19,6 @@ namespace bosspage {
 
 const char* const kTextFont = "over/fonts/BadComic-Italic.ttf";
 const char* const kTitleFont = "over/fonts/CarterOne-Regular.ttf";
-const char* const kMaskPicture = "mask9.png";
 const char* const kRuleDialogName = "mBossRuleDialog";
 const int kRuleDialogZ = 9999;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -82,6 +84,25 @@ engine::Scale9Sprite* create_9scale_mask(engine::Node* parent) {
     mask->setPosition(win.width / 2, win.height / 2);
     mask->setOpacity(kMaskOpacity);
     parent->addChild(mask, -1);
+    return mask;
+}
+
+engine::Scale9Sprite* xal_AddWindowMask(engine::Node* parent, const std::string& name, uint8_t opacity, int z,
+                                        std::function<bool()> claims, std::function<void()> ended) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Scale9Sprite* mask = engine::Scale9Sprite::create(kMaskPicture, engine::Rect(2, 2, 2, 2));
+    if (!mask) mask = engine::Scale9Sprite::create();
+    mask->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    mask->setContentSize(win);
+    mask->setPosition(win.width / 2, win.height / 2);
+    mask->setOpacity(opacity);
+    if (!name.empty()) mask->setName(name);
+    if (parent) parent->addChild(mask, z);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [claims](engine::Touch*, engine::Event*) { return claims ? claims() : true; };
+    if (ended) listener->onTouchEnded = [ended](engine::Touch*, engine::Event*) { ended(); };
+    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
     return mask;
 }
 

@@ -3,6 +3,7 @@
 // that is either a sprite-sheet frame or an image file, the dimming backdrop of dialogs, and
 // the release of a picture from the caches. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ void xal_RemoveTexture(const std::string& name, bool removeFrame);
 // The dimmed full-window backdrop behind a dialog, added to `parent` at z -1. It takes no
 // touches of its own.
 engine::Scale9Sprite* create_9scale_mask(engine::Node* parent);
+// The window-sized mask that pages and pop-ups hang on: "mask9.png" (cap insets 2) centred in
+// the window at `opacity`, added to `parent` (when given) at `z` under `name` (when not empty),
+// with a swallowing touch listener that claims a touch when `claims` says so (every touch
+// without it) and runs `ended` when a claimed touch ends. Never null: without the picture an
+// empty nine-slice of the window's size stands in, so lookups and the touch guard still hold.
+engine::Scale9Sprite* xal_AddWindowMask(engine::Node* parent, const std::string& name, uint8_t opacity, int z,
+                                        std::function<bool()> claims = nullptr,
+                                        std::function<void()> ended = nullptr);
 
 // The texture-use list.
 void _pushToMySpriteVector(const std::string& name);

@@ -20,7 +20,6 @@ namespace profilekit {
 
 namespace {
 
-const engine::Rect kMaskInsets(2, 2, 2, 2);
 const float kCloseButtonY = 170;
 const float kCloseTextSize = 54;
 const engine::Color4B kCloseOutline(7, 7, 42, 255);
@@ -37,24 +36,7 @@ engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 engine::Node* addTouchMask(engine::Node* parent, const std::string& name, uint8_t opacity, int z,
                            std::function<bool()> accepts) {
     if (!parent) return nullptr;
-    const engine::Size win = winSize();
-    engine::Node* mask = engine::Scale9Sprite::create(kMaskPicture, kMaskInsets);
-    if (!mask) {
-        engine::log::warn(kTag, "mask picture missing; a plain backdrop stands in");
-        mask = engine::Node::create();
-    }
-    mask->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    mask->setContentSize(win);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(opacity);
-    mask->setName(name);
-    parent->addChild(mask, z);
-
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [accepts](engine::Touch*, engine::Event*) { return accepts ? accepts() : true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
-    return mask;
+    return xal_AddWindowMask(parent, name, opacity, z, std::move(accepts));
 }
 
 std::string currentPictureIcon() {

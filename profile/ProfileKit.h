@@ -18,7 +18,6 @@ namespace profilekit {
 
 constexpr const char* kTag = "profile";
 constexpr const char* kClickSound = "Sound/click.mp3";
-constexpr const char* kMaskPicture = "mask9.png";
 // Shown for a picture or banner id that no table has.
 constexpr const char* kFallbackPicture = "rank/phz_bg_7_2.png";
 constexpr const char* kMarkerFont = "over/fonts/PermanentMarker-Regular.ttf";

@@ -13,21 +13,8 @@
 namespace shoppopup {
 
 engine::Node* addModalMask(engine::Node* dialog, const std::string& name, int opacity, int zOrder) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::Node* mask = engine::Scale9Sprite::create(kMaskPicture, engine::Rect(2, 2, 2, 2));
-    if (!mask) mask = engine::Node::create();
-    mask->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    mask->setContentSize(win);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(static_cast<uint8_t>(opacity));
-    mask->setName(name);
-    dialog->addChild(mask, zOrder);
-
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [dialog](engine::Touch*, engine::Event*) { return dialog->isVisible(); };
-    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
-    return mask;
+    return xal_AddWindowMask(dialog, name, static_cast<uint8_t>(opacity), zOrder,
+                             [dialog] { return dialog->isVisible(); });
 }
 
 engine::Label* label(const std::string& text, float size, const engine::Color3B& color,

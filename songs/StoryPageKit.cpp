@@ -26,7 +26,6 @@ const float kVideoPollSeconds = 0.5f;
 
 namespace {
 
-const char* const kMaskPicture = "mask9.png";
 const float kPulseSeconds = 0.4f;
 const float kCurtainDelay = 0.1f;
 const int kCurtainNumber = 999;
@@ -68,23 +67,7 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const std:
 
 engine::Scale9Sprite* addWindowMask(engine::Node* parent, const std::string& name, int opacity, int z,
                                     std::function<bool()> claims, std::function<void()> ended) {
-    const engine::Size win = winSize();
-    engine::Scale9Sprite* mask = engine::Scale9Sprite::create(kMaskPicture, engine::Rect(2, 2, 2, 2));
-    // Without the picture the mask is still the node its pop-up hangs on.
-    if (!mask) mask = engine::Scale9Sprite::create();
-    mask->setContentSize(win);
-    mask->setPosition(win.width / 2, win.height / 2);
-    mask->setOpacity(static_cast<uint8_t>(opacity));
-    if (!name.empty()) mask->setName(name);
-    if (parent) parent->addChild(mask, z);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [claims](engine::Touch*, engine::Event*) { return claims ? claims() : true; };
-    if (ended) {
-        listener->onTouchEnded = [ended](engine::Touch*, engine::Event*) { ended(); };
-    }
-    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
-    return mask;
+    return xal_AddWindowMask(parent, name, static_cast<uint8_t>(opacity), z, std::move(claims), std::move(ended));
 }
 
 void stretchToWindow(engine::Node* picture) {
