@@ -78,10 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t k = 0; k < piece.size(); ++k) field->deleteBackward();
         } else {
             const bool wasValid = isValidUtf8(field->getString());
+            const size_t before = codePointCount(field->getString());
             field->insertText(piece);
             if (wasValid) check(isValidUtf8(field->getString()));
-            check(codePointCount(field->getString()) <= static_cast<size_t>(InputDialog::kMaxNameLength) ||
-                  field->getString() == input[0]);
+            // Typing never makes a name longer than the limit; a longer stored name can only
+            // be shortened.
+            const size_t after = codePointCount(field->getString());
+            check(after <= static_cast<size_t>(InputDialog::kMaxNameLength) || after <= before);
         }
         const std::string stored = store->getStringForKey("mGameName", "");
         check(stored == input[0] || isValidUtf8(stored));

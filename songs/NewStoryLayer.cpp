@@ -107,11 +107,9 @@ int NewStoryLayer::completedLevels(int week, int rows) {
 }
 
 engine::Node* NewStoryLayer::findCard(int week) const {
-    engine::Node* scroll = getChildByName(kScrollName);
-    auto* view = dynamic_cast<engine::ScrollView*>(scroll);
-    engine::Node* container = view ? view->getContainer() : nullptr;
-    if (!container || container->getName() != kContainerName) return nullptr;
-    return container->getChildByName(numbered(kCardPrefix, week - 1));
+    // By index: a table of many weeks would make a search by name quadratic in its weeks.
+    if (week < 1 || week > static_cast<int>(m_cards.size())) return nullptr;
+    return m_cards[static_cast<size_t>(week - 1)];
 }
 
 void NewStoryLayer::initView() {
@@ -133,6 +131,7 @@ void NewStoryLayer::initView() {
     container->setName(kContainerName);
 
     const int weeks = gd->getWeekAll();
+    m_cards.clear();
     for (int k = 0; k < weeks; ++k) addWeekCard(container, k);
 
     const float viewHeight = win.height - kScrollTopInset - kScrollBottom;
@@ -170,6 +169,7 @@ void NewStoryLayer::addWeekCard(engine::Node* container, int k) {
     const int week = k + 1;
     engine::Sprite* card = xal_CreateSprite("story/gsms_bg_" + std::to_string(k % 3 + 1) + ".png");
     card->setName(numbered(kCardPrefix, k));
+    m_cards.push_back(card);
     const engine::Size size = card->getContentSize();
     card->setPosition(storypage::winSize().width / 2, (size.height + kCardGap) * k + kFirstCardY);
     container->addChild(card);

@@ -55,5 +55,8 @@ private:
 
     float itemHeight = 0;
     float topOffset = 0;
+    // The week cards in week order; children of the scroll view's container, which lives as
+    // long as the page.
+    std::vector<engine::Node*> m_cards;
     int m_creditedDiamonds = 0;
 };
