@@ -489,7 +489,9 @@ public:
     NewStoryModel* getNewStoryModelById(int week, int barrier);
     NewStoryModel* getNextNewStoryModelById(int week, int barrier);
     // Week of the last weekly-story row; 0 for an empty table.
+    // The last weekly row's week, within 0..kMaxWeeks.
     int getWeekAll() const;
+    static constexpr int kMaxWeeks = CatalogueTable<NewStoryModel>::kMaxRows;
     int getTabModelCount() const { return mTabTable.count(); }
     TabModel* getTabModel(int position) const { return mTabTable.at(position); }
     TabModel* getTabModelByName(std::string name);

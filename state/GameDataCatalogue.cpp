@@ -1,9 +1,11 @@
 // The catalogue: songs, special songs, mods, stories, the weekly story, tabs, top songs, the
 // three skin tables and the twelve event and progression tables, read from the CSV tables
 // under "data/" and combined with the unlock and ownership keys of the store.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "kit/GCCsvHelper.h"
 #include "state/CatalogueLoad.h"
@@ -459,6 +461,13 @@ void GameData::addSongList() {
     loadCatalogueTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, const std::string& cell) {
         fillNewStory(newStoryFile, r, c, cell);
     });
+    if (const NewStoryModel* last = mNewStoryTable.at(mNewStoryTable.count() - 1)) {
+        if (last->getNewStoryModelWeekId() > kMaxWeeks) {
+            engine::log::warn("catalogue", newStoryFile + ": its last row names week " +
+                                               std::to_string(last->getNewStoryModelWeekId()) + "; weeks past " +
+                                               std::to_string(kMaxWeeks) + " are left out");
+        }
+    }
 
     const std::string songFile = review ? "data/songlist_ios.csv" : "data/songlist.csv";
     loadCatalogueTable(
@@ -649,7 +658,10 @@ NewStoryModel* GameData::getNextNewStoryModelById(int, int) { return nullptr; }
 
 int GameData::getWeekAll() const {
     const NewStoryModel* last = mNewStoryTable.at(mNewStoryTable.count() - 1);
-    return last ? last->getNewStoryModelWeekId() : 0;
+    const int week = last ? last->getNewStoryModelWeekId() : 0;
+    // The table holds at most kMaxWeeks levels, so any week past that many can only be empty:
+    // a broken last row naming week 2,000,000,000 must not make the page build that many cards.
+    return std::min(std::max(week, 0), kMaxWeeks);
 }
 
 TabModel* GameData::getTabModelByName(std::string name) {

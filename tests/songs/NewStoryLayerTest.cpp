@@ -2,6 +2,7 @@
 // level played last; level states, progress pictures and gifts from the stored state; gifts
 // that pay their diamonds once, at claim time; the level pop-up; the rules pop-up and the
 // introductory scroll.
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "StoryWorld.h"
@@ -89,6 +90,24 @@ TEST_F(NewStoryLayerTest, CardsFitTheirWeeksLevelsAndGifts) {
         EXPECT_EQ(picture(card(week)), "story/gsms_bg_" + std::to_string((week - 1) % 3 + 1) + ".png");
         EXPECT_FLOAT_EQ(card(week)->getPositionY(), (kH + 35) * (week - 1) + 150);
     }
+}
+
+TEST_F(NewStoryLayerTest, WeeksFarPastWhatTheTableCanHoldAreLeftOut) {
+    // A broken weekly table from a content update whose last row names a week past the int range.
+    engine::FileUtils::getInstance()->createDirectory(writableRoot() + "resources/data");
+    std::ofstream(writableRoot() + "resources/data/newstorylist.csv")
+        << "index,week,barrier,songType,song,goalGrade,reward,tickets,scenario,icon\n"
+        << "1,1,1,0,1001,1,50,1,0,\n"
+        << "2,999999999999999999,1,0,1002,1,50,1,0,\n";
+    GameData* data = relaunch();
+    data->setIsGoogleSH(false);
+    data->setIsHotUpdate(true);
+    data->addOtherList();
+    data->addSongList();
+    EXPECT_EQ(gd()->getWeekAll(), GameData::kMaxWeeks);
+    EXPECT_TRUE(logContains("weeks past 200 are left out"));
+    openWeekly();
+    EXPECT_EQ(scroll()->getContainer()->getChildrenCount(), static_cast<size_t>(GameData::kMaxWeeks));
 }
 
 TEST_F(NewStoryLayerTest, ScrollsToTheWeekOfTheLevelPlayedLast) {
