@@ -66,20 +66,7 @@ void post(const char* name) { engine::NotificationCenter::getInstance()->postNot
 
 }  // namespace
 
-SevenSignInDialog::~SevenSignInDialog() { GameData::getInstance()->setBannerVisible(false, ""); }
-
-void SevenSignInDialog::onEnter() {
-    engine::Layer::onEnter();
-    if (!m_built) initView();
-}
-
-void SevenSignInDialog::onExit() {
-    unscheduleAllCallbacks();
-    engine::Layer::onExit();
-}
-
 void SevenSignInDialog::initView() {
-    m_built = true;
     GameData* data = GameData::getInstance();
     data->setBannerVisible(true, "banner_signin");
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_signin");

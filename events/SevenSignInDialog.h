@@ -6,37 +6,31 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Layer.h"
+#include "events/SignInCalendarLayer.h"
 
 class MySprite;
 
-class SevenSignInDialog : public engine::Layer {
+class SevenSignInDialog : public SignInCalendarLayer {
 public:
     static constexpr float kCloseTime = 0.1f;
 
     // Made inline by its opener: construct, init, autorelease. It builds its view on entry.
     SevenSignInDialog() = default;
-    ~SevenSignInDialog() override;
-
-    void onEnter() override;
-    void onExit() override;
     void setFinishCallback(const std::function<void()>& callback) { m_finishCallback = callback; }
     // Runs the finish callback and removes the calendar 0.1 s later; only the first call.
     void onExitBtn(engine::Ref* sender = nullptr);
     // The claim of cell i (0..6); it pays only for today's cell while today's claim waits.
     void onClaim(int cell);
 
-    bool getIsBuilt() const { return m_built; }
     bool isClosing() const { return m_closing; }
     // Cells built: the table's rows, at most seven.
     int getCellCount() const { return m_cells; }
 
 private:
-    void initView();
+    void initView() override;
     void buildPanel();
     void giveReward(int code, int number);
 
-    bool m_built = false;
     bool m_closing = false;
     int m_cells = 0;
     engine::Vec2 m_panelRest;

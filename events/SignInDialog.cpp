@@ -54,20 +54,7 @@ const SignInDialog::Day SignInDialog::kDays[7] = {
     {kLastCell, "SignIn/wsjqd_ic_5.png", 1.5f, 0, kRewardHeroSkin, kHeroSkin},
 };
 
-SignInDialog::~SignInDialog() { GameData::getInstance()->setBannerVisible(false, ""); }
-
-void SignInDialog::onEnter() {
-    engine::Layer::onEnter();
-    if (!m_built) initView();
-}
-
-void SignInDialog::onExit() {
-    unscheduleAllCallbacks();
-    engine::Layer::onExit();
-}
-
 void SignInDialog::initView() {
-    m_built = true;
     GameData* data = GameData::getInstance();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_daily");

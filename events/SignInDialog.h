@@ -5,9 +5,9 @@
 // finish callback and adds it to the running scene.
 #include <functional>
 
-#include "engine/Layer.h"
+#include "events/SignInCalendarLayer.h"
 
-class SignInDialog : public engine::Layer {
+class SignInDialog : public SignInCalendarLayer {
 public:
     struct Day {
         const char* picture;
@@ -20,10 +20,6 @@ public:
     static const Day kDays[7];
 
     SignInDialog() = default;
-    ~SignInDialog() override;
-
-    void onEnter() override;
-    void onExit() override;
     void setFinishCallback(const std::function<void()>& callback) { m_finishCallback = callback; }
     // Runs the finish callback and removes the calendar; only the first call.
     void onExitBtn(engine::Ref* sender = nullptr);
@@ -33,11 +29,10 @@ public:
     bool isClosing() const { return m_isClosing; }
 
 private:
-    void initView();
+    void initView() override;
     void showSkinReward(const Day& day);
     void onUse(const Day& day);
 
-    bool m_built = false;
     bool m_isClosing = false;
     std::function<void()> m_finishCallback;
 };
