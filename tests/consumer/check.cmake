@@ -1,5 +1,6 @@
 # Installs the engine and game libraries with their headers into a scratch prefix, then
-# configures and builds a small program outside the project against that prefix.
+# configures and builds a small program outside the project against that prefix. Both are
+# removed again when the program has run, since they hold a copy of the libraries.
 set(prefix ${BINARY}/consumer/prefix)
 set(work ${BINARY}/consumer/build)
 file(REMOVE_RECURSE ${prefix} ${work})
@@ -22,3 +23,4 @@ execute_process(COMMAND ${work}/consumer RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "consumer program failed")
 endif()
+file(REMOVE_RECURSE ${prefix} ${work})
