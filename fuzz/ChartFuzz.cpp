@@ -12,10 +12,7 @@
 #include "tests/state/ChartReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static GameData* game = [] {
-        fuzz::setUp();
-        return GameData::getInstance();
-    }();
+    GameData* game = fuzz::setUpGame();
     const std::string path = fuzz::writeInput(data, size, "data/1001.csv");
     const std::vector<BlockAttribute*> rows = game->loadSong("1001");
     // The table reader hands out cells as C strings, so a NUL byte ends a cell there; the chart

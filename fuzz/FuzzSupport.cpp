@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
+#include "state/GameData.h"
 
 namespace fuzz {
 namespace {
@@ -51,6 +52,11 @@ void setUp() {
     view->setFrameSize(720, 1280);
     view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
     engine::Director::getInstance()->setOpenGLView(view);
+}
+
+GameData* setUpGame() {
+    setUp();
+    return GameData::getInstance();
 }
 
 const std::string& folder() {

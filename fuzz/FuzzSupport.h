@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class GameData;
+
 namespace engine {
 class HttpResponse;
 }
@@ -15,6 +17,9 @@ namespace fuzz {
 // temporary folder the asset and writable root, gives the director a window and fixes the
 // clock, zone and language, as a test world does.
 void setUp();
+
+// setUp(), then the game's data: made on the first call, the same instance after.
+GameData* setUpGame();
 
 // The private folder (ends in "/").
 const std::string& folder();

@@ -45,12 +45,7 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        fuzz::setUp();
-        GameData::getInstance();
-        return true;
-    }();
-    (void)once;
+    fuzz::setUpGame();
     const std::vector<std::string> input = pieces(fuzz::text(data, size));
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setStringForKey("mGameName", input[0]);

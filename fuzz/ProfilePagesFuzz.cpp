@@ -44,12 +44,7 @@ void toggleSort(engine::Node* page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        fuzz::setUp();
-        GameData::getInstance();
-        return true;
-    }();
-    (void)once;
+    fuzz::setUpGame();
     const std::string table = fuzz::writeStatisticsTable(data, size);
     if (table.empty()) return 0;
     fuzz::freshStore();

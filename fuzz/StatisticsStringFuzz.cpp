@@ -9,11 +9,7 @@
 #include "stats/InformationManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static GameData* game = [] {
-        fuzz::setUp();
-        return GameData::getInstance();
-    }();
-    (void)game;
+    fuzz::setUpGame();
     const std::string input = fuzz::text(data, size);
     const size_t split = input.find('\n');
     engine::UserDefault* store = engine::UserDefault::getInstance();
