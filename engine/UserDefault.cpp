@@ -76,6 +76,7 @@ void UserDefault::ensureOpen() {
     _opened = true;
     _cache.clear();
     _writeCount = 0;
+    _commitCount = 0;
 
     std::string root = FileUtils::getInstance()->getWritablePath();
     FileUtils::getInstance()->createDirectory(root);
@@ -193,11 +194,20 @@ bool UserDefault::replaceDamaged(const std::string& path, const std::string& why
 }
 
 void UserDefault::close() {
+    // An open transaction never reached the file: closing rolls it back, as a kill would.
     if (_db) sqlite3_close(_db);
     _db = nullptr;
     _opened = false;
     _cache.clear();
     _unsaved.clear();
+    _txDepth = 0;
+    _txOpenInFile = false;
+    _txFailure.clear();
+    _txBefore.clear();
+    _txUnsavedBefore.clear();
+    // The next open is a next launch: it persists again.
+    _commitLimit = -1;
+    _frozen = false;
 }
 
 void UserDefault::reopen() {
@@ -208,6 +218,7 @@ void UserDefault::reopen() {
 void UserDefault::resetForTests() {
     close();
     _writeCount = 0;
+    _commitCount = 0;
     setReadOnly(false);
 }
 
@@ -224,6 +235,7 @@ void UserDefault::store(const std::string& key, const std::string& text) {
     ensureOpen();
     auto it = _cache.find(key);
     if (it != _cache.end() && it->second == text && !_unsaved.count(key)) return;
+    rememberBeforeTransaction(key);
     _cache[key] = text;
     if (!_db) return;
 
@@ -233,6 +245,22 @@ void UserDefault::store(const std::string& key, const std::string& text) {
 }
 
 void UserDefault::write(const char* sql, const std::string& key, const std::string* text, const char* verb) {
+    if (_txDepth > 0) {
+        // A transaction that cannot commit keeps its later writes in memory until it ends.
+        if (_frozen || !_txFailure.empty()) return;
+        if (!_txOpenInFile) {
+            // Begun at its first write, so a transaction that changes nothing costs nothing.
+            char* error = nullptr;
+            if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) != SQLITE_OK) {
+                failTransaction(std::string("cannot begin: ") + (error ? error : sqlite3_errmsg(_db)));
+                sqlite3_free(error);
+                return;
+            }
+            _txOpenInFile = true;
+        }
+    } else if (!mayCommit()) {
+        return;
+    }
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
@@ -244,7 +272,10 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE) {
         ++_writeCount;
+        if (_txDepth == 0) ++_commitCount;
         _unsaved.erase(key);
+    } else if (_txDepth > 0) {
+        damagedOrFailedInTransaction(rc, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errmsg(_db));
     } else if (isDamage(rc)) {
         // A torn page the open scan did not reach (an index page). The cache holds every value,
         // this change included, so the fresh store gets it too.
@@ -254,6 +285,104 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
         log::error(kTag, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errmsg(_db));
         _unsaved.insert(key);
     }
+}
+
+void UserDefault::beginTransaction() {
+    ensureOpen();
+    if (_txDepth++ > 0) return;
+    _txOpenInFile = false;
+    _txFailure.clear();
+    _txBefore.clear();
+    _txUnsavedBefore = _unsaved;
+    _txWriteCountBefore = _writeCount;
+}
+
+bool UserDefault::commitTransaction() {
+    if (_txDepth == 0) {
+        log::warn(kTag, "commit without an open transaction");
+        return false;
+    }
+    if (--_txDepth > 0) return true;
+    if (_txFailure.empty() && _txOpenInFile) {
+        if (!mayCommit()) {
+            // The crash-test limit: the process is as good as killed before this commit.
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            _txOpenInFile = false;
+        } else if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            _txOpenInFile = false;
+            ++_commitCount;
+        } else {
+            failTransaction(std::string("cannot commit: ") + sqlite3_errmsg(_db));
+        }
+    }
+    if (_txFailure.empty()) {
+        _txBefore.clear();
+        return true;
+    }
+    log::error(kTag, "a transaction of " + std::to_string(_txBefore.size()) +
+                         " changes was rolled back (" + _txFailure + "); the values are as before it");
+    rollBackTransaction();
+    return false;
+}
+
+void UserDefault::stopPersistingAfterCommitsForTests(int64_t commits) {
+    _commitLimit = commits;
+    _frozen = false;
+}
+
+bool UserDefault::mayCommit() {
+    if (!_frozen && _commitLimit >= 0 && _commitCount >= _commitLimit) _frozen = true;
+    return !_frozen;
+}
+
+void UserDefault::rememberBeforeTransaction(const std::string& key) {
+    if (_txDepth == 0 || _txBefore.count(key)) return;
+    auto it = _cache.find(key);
+    _txBefore[key] = it == _cache.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+void UserDefault::failTransaction(const std::string& why) {
+    if (_txFailure.empty()) _txFailure = why;
+    if (_txOpenInFile && _db) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    _txOpenInFile = false;
+}
+
+void UserDefault::damagedOrFailedInTransaction(int rc, const std::string& why) {
+    if (!isDamage(rc)) {
+        failTransaction(why);
+        return;
+    }
+    // A torn page: the fresh store must get the values as they stood before the transaction,
+    // which will not commit; until it ends, reads inside it still see its writes.
+    const std::string path = sqlite3_db_filename(_db, "main");
+    _txOpenInFile = false;  // closing the damaged file ends it
+    std::unordered_map<std::string, std::optional<std::string>> inside;
+    for (const auto& entry : _txBefore) {
+        auto it = _cache.find(entry.first);
+        inside[entry.first] = it == _cache.end() ? std::nullopt : std::optional<std::string>(it->second);
+        if (entry.second) _cache[entry.first] = *entry.second;
+        else _cache.erase(entry.first);
+    }
+    replaceDamaged(path, sqlite3_errmsg(_db));
+    for (const auto& entry : inside) {
+        if (entry.second) _cache[entry.first] = *entry.second;
+        else _cache.erase(entry.first);
+    }
+    failTransaction(why);
+}
+
+void UserDefault::rollBackTransaction() {
+    if (_txOpenInFile && _db) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    _txOpenInFile = false;
+    for (const auto& entry : _txBefore) {
+        if (entry.second) _cache[entry.first] = *entry.second;
+        else _cache.erase(entry.first);
+        if (_txUnsavedBefore.count(entry.first)) _unsaved.insert(entry.first);
+        else _unsaved.erase(entry.first);
+    }
+    _txBefore.clear();
+    _txFailure.clear();
+    _writeCount = _txWriteCountBefore;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -294,6 +423,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     ensureOpen();
     auto it = _cache.find(key);
     if (it == _cache.end() && !_unsaved.count(key)) return;
+    rememberBeforeTransaction(key);
     if (it != _cache.end()) _cache.erase(it);
     if (!_db) return;
 

@@ -4,9 +4,12 @@
 // floats in the shortest text that reads back to the same float) and read with the type the
 // getter asks for, so a key may be read back as another type. All values are cached in
 // memory; a set whose text equals the cached one writes nothing (unless the key's last write
-// failed), because some screens set a key every frame. Every other set or delete is its own transaction (WAL, synchronous NORMAL)
-// and survives a kill of the process once it has returned. Main thread only.
+// failed), because some screens set a key every frame. Every other set or delete is its own
+// transaction (WAL, synchronous NORMAL) and survives a kill of the process once it has
+// returned, unless a `StoreTransaction` is open: then every write waits for it and all of them
+// reach the file together, or none does. Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +35,23 @@ public:
 
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key);
+
+    // Transactions (use `StoreTransaction`, which pairs them). Every set and delete between
+    // the outermost begin and its commit is one SQLite transaction; nested begins join it.
+    // Reads see the writes at once. A commit that fails (or a write inside that failed) rolls
+    // the file and the values back to where they stood at the begin, with one log line, and
+    // returns false; a nested commit returns true and leaves the decision to the outer one.
+    void beginTransaction();
+    bool commitTransaction();
+    bool inTransaction() const { return _txDepth > 0; }
+
+    // Commits that reached the file since it was opened: one a set or delete outside a
+    // transaction, one a transaction.
+    int64_t getCommitCount() const { return _commitCount; }
+    // Crash tests: from the commit after the `commits`-th on, nothing reaches the file any more,
+    // as if the process had been killed right there, while the game goes on with its values in
+    // memory; reopen() then reads what a next launch would find. A negative count turns it off.
+    void stopPersistingAfterCommitsForTests(int64_t commits);
 
     // Full path of the store file on the current writable root.
     static std::string storePath();
@@ -84,6 +104,53 @@ private:
     // set or delete of them is written even when it changes nothing in memory.
     std::unordered_set<std::string> _unsaved;
     int64_t _writeCount = 0;
+
+    // One commit is about to reach the file: false when the crash-test limit stops it.
+    bool mayCommit();
+    // Forgets the open transaction: back to the values and write count of its begin.
+    void rollBackTransaction();
+    // The transaction cannot commit any more: its SQLite transaction is rolled back at once and
+    // later writes inside it stay in memory until it ends.
+    void failTransaction(const std::string& why);
+    // A write inside the transaction failed (rc): a torn page is handled as outside one, with
+    // the values of before the transaction going to the fresh store; then the transaction fails.
+    void damagedOrFailedInTransaction(int rc, const std::string& why);
+    // The value a key had before the transaction first changed it (absent: nullopt).
+    void rememberBeforeTransaction(const std::string& key);
+
+    int _txDepth = 0;
+    bool _txOpenInFile = false;   // BEGIN went through and is not yet ended
+    std::string _txFailure;       // why the open transaction will roll back ("" while sound)
+    std::unordered_map<std::string, std::optional<std::string>> _txBefore;
+    std::unordered_set<std::string> _txUnsavedBefore;
+    int64_t _txWriteCountBefore = 0;
+    int64_t _commitCount = 0;
+    int64_t _commitLimit = -1;
+    bool _frozen = false;  // the crash-test limit was reached
+};
+
+// Groups every store write made while it lives into one transaction: all of them reach the
+// file, or none. Nested scopes join the outermost one, which commits when it ends (or at
+// commit()). A flow that takes a price and gives an item, or claims a reward and pays it, holds
+// one of these around both writes, so a kill between them cannot leave half of it.
+class StoreTransaction {
+public:
+    StoreTransaction() { UserDefault::getInstance()->beginTransaction(); }
+    ~StoreTransaction() { commit(); }
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+    // Ends this scope now; false when the outermost commit failed (the store is as before).
+    bool commit() {
+        if (_done) return _committed;
+        _done = true;
+        _committed = UserDefault::getInstance()->commitTransaction();
+        return _committed;
+    }
+
+private:
+    bool _done = false;
+    bool _committed = false;
 };
 
 }  // namespace engine

@@ -1,14 +1,18 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/CommitPoints.h"
 #include "engine/testing/World.h"
 
 namespace fs = std::filesystem;
@@ -283,6 +287,145 @@ TEST_F(UserDefaultTest, ATornPageKeepsWhatWasReadInAFreshStore) {
     }
     EXPECT_EQ(reread, kept);
     EXPECT_EQ(errorLines(logLines()), 1);
+}
+
+
+// A child process writes a price and an item in one transaction and is killed at a chosen
+// point: the file holds both or neither, never one of them.
+TEST_F(UserDefaultTest, ATransactionReachesTheFileWholeOrNotAtAll) {
+    enum KillAt { AfterFirstWrite, InsideNestedScopeAfterItsCommit, AfterOuterCommit };
+    const struct { KillAt at; bool written; } cases[] = {
+        {AfterFirstWrite, false}, {InsideNestedScopeAfterItsCommit, false}, {AfterOuterCommit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        store->setIntegerForKey("mCurMoney", 500);
+        store->setBoolForKey("songOwned", false);
+        store->close();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserDefault* s = UserDefault::getInstance();
+            {
+                engine::StoreTransaction outer;
+                s->setIntegerForKey("mCurMoney", 0);
+                if (c.at == AfterFirstWrite) kill(getpid(), SIGKILL);
+                {
+                    engine::StoreTransaction inner;
+                    s->setBoolForKey("songOwned", true);
+                    // Reads inside see the writes before anything is committed.
+                    if (s->getIntegerForKey("mCurMoney") != 0 || !s->getBoolForKey("songOwned")) _exit(4);
+                }
+                if (c.at == InsideNestedScopeAfterItsCommit) kill(getpid(), SIGKILL);
+            }
+            kill(getpid(), SIGKILL);
+            _exit(3);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), c.written ? 0 : 500);
+        EXPECT_EQ(store->getBoolForKey("songOwned"), c.written);
+    }
+}
+
+// A commit that cannot reach the file leaves the values, in memory and on file, as they were
+// before the transaction, and says so once.
+TEST_F(UserDefaultTest, AFailedTransactionLeavesTheStoreAsBefore) {
+    store->setIntegerForKey("mCurMoney", 500);
+    store->setIntegerForKey("unsavedBefore", 1);
+    const int64_t writes = store->getWriteCount();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool committed = true;
+    {
+        engine::StoreTransaction purchase;
+        store->setIntegerForKey("mCurMoney", 0);
+        store->setBoolForKey("songOwned", true);
+        store->deleteValueForKey("unsavedBefore");
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 0);
+        committed = purchase.commit();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(store->inTransaction());
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after reopen");
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
+        EXPECT_FALSE(store->hasKey("songOwned"));
+        EXPECT_EQ(store->getIntegerForKey("unsavedBefore"), 1);
+        if (pass == 0) EXPECT_EQ(store->getWriteCount(), writes);
+        store->reopen();
+    }
+    EXPECT_EQ(errorLines(logLines()), 1);
+    EXPECT_TRUE(logContains("a transaction of 3 changes was rolled back"));
+
+    // The store works on: the next transaction commits.
+    {
+        engine::StoreTransaction purchase;
+        store->setIntegerForKey("mCurMoney", 0);
+        store->setBoolForKey("songOwned", true);
+    }
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500 - 500);
+    EXPECT_TRUE(store->getBoolForKey("songOwned"));
+}
+
+// The crash-test hook: from the commit after the k-th on, the file stands still while the game
+// goes on in memory; a reopen reads what the next launch would find. A transaction that
+// writes nothing is no commit.
+TEST_F(UserDefaultTest, TheCommitLimitFreezesTheFileAfterTheKthCommit) {
+    const struct { int k; int money; bool owned; bool after; } cases[] = {
+        {0, -1, false, false}, {1, 500, false, false}, {2, 0, true, false}, {3, 0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        store->resetForTests();
+        std::remove(UserDefault::storePath().c_str());
+        store->stopPersistingAfterCommitsForTests(c.k);
+        store->setIntegerForKey("mCurMoney", 500);  // commit 1
+        { engine::StoreTransaction nothing; }
+        {
+            engine::StoreTransaction purchase;  // commit 2
+            store->setIntegerForKey("mCurMoney", 0);
+            store->setBoolForKey("songOwned", true);
+        }
+        store->setBoolForKey("after", true);  // commit 3
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 0);  // the game goes on in memory
+        EXPECT_EQ(store->getCommitCount(), std::min(c.k, 3));
+        store->reopen();
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney", -1), c.money);
+        EXPECT_EQ(store->getBoolForKey("songOwned"), c.owned);
+        EXPECT_EQ(store->getBoolForKey("after"), c.after);
+        // The reopened store persists again.
+        store->setIntegerForKey("mCurMoney", 7);
+        store->reopen();
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 7);
+    }
+}
+
+// The crash-test harness itself: a purchase written as two commits is caught half done; the
+// same purchase in one transaction passes.
+TEST_F(UserDefaultTest, TheCommitPointHarnessCatchesAPriceWithoutItsItem) {
+    auto purchase = [this](bool grouped) {
+        engine::testing::StoreFlow flow;
+        flow.name = grouped ? "grouped purchase" : "split purchase";
+        flow.keys = {"mCurMoney", "songOwned"};
+        flow.setUp = [this] { store->setIntegerForKey("mCurMoney", 500); };
+        flow.run = [this, grouped] {
+            if (grouped) store->beginTransaction();
+            store->setIntegerForKey("mCurMoney", 0);
+            store->setBoolForKey("songOwned", true);
+            if (grouped) store->commitTransaction();
+        };
+        flow.relaunch = [this] { store->reopen(); };
+        return flow;
+    };
+    engine::testing::expectWholeAtEveryCommit(purchase(true));
+    EXPECT_NONFATAL_FAILURE(engine::testing::expectWholeAtEveryCommit(purchase(false)),
+                            "split purchase, killed after 1 of its 2 commits");
 }
 
 }  // namespace
