@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "stats/InformationManager.h"
 
 namespace engine {
 class Event;
@@ -16,7 +17,7 @@ class InputDialog : public engine::Node {
 public:
     static constexpr int kRenamePrice = 300;
     // Code points a typed name may hold.
-    static constexpr int kMaxNameLength = 15;
+    static constexpr int kMaxNameLength = InformationManager::kMaxGameNameLength;
     static constexpr float kVideoPollSeconds = 0.5f;
     static constexpr const char* kVideoPollKey = "mInputAd";
     static constexpr const char* kNodeName = "mInputDialog";

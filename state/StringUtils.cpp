@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -115,3 +116,42 @@ bool isValidUtf8(const std::string& text) {
 }
 
 std::size_t codePointCount(const std::string& text) { return engine::utf8::decode(text).size(); }
+
+namespace {
+
+bool isControl(uint32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool isDirectionalFormatting(uint32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+void appendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
+
+std::string textSafeToShow(const std::string& text, std::size_t maxCodePoints) {
+    const uint32_t kReplacement = 0xFFFD;
+    std::string out;
+    std::size_t kept = 0;
+    for (const engine::utf8::Glyph& glyph : engine::utf8::decode(text)) {
+        if (kept >= maxCodePoints) break;
+        if (glyph.valid && (isControl(glyph.codePoint) || isDirectionalFormatting(glyph.codePoint))) continue;
+        appendUtf8(out, glyph.valid ? glyph.codePoint : kReplacement);
+        ++kept;
+    }
+    return out;
+}

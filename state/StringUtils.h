@@ -49,3 +49,9 @@ bool acceptTableFileName(const std::string& table, const std::string& path);
 bool isValidUtf8(const std::string& text);
 // Code points of text, each stray byte counting as one.
 std::size_t codePointCount(const std::string& text);
+
+// Text from elsewhere (another player's name) made safe to draw: each byte that is not part of
+// well-formed UTF-8 becomes U+FFFD, control characters and the bidirectional embeddings,
+// overrides and isolates (U+202A..U+202E, U+2066..U+2069) are dropped, so no text can reorder
+// what is drawn after it, and at most maxCodePoints code points are kept.
+std::string textSafeToShow(const std::string& text, std::size_t maxCodePoints);

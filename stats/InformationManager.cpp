@@ -360,6 +360,10 @@ void InformationManager::setGameName(std::string name) {
     store()->setStringForKey("mGameName", name);
 }
 
+std::string InformationManager::nameToShow(const std::string& name) {
+    return textSafeToShow(name, static_cast<std::size_t>(kMaxGameNameLength));
+}
+
 std::string InformationManager::makeDefaultName() const {
     const int index = engine::random::range(0, kDefaultNameCount - 1);
     const int number = engine::random::range(0, kDefaultNameNumberMax);

@@ -75,6 +75,11 @@ public:
     int getInformationForSong(std::string tabName, int grade);
     void setGameName(std::string name);
     std::string getGameName() const { return mGameName; }
+    // Code points of a display name: what the rename dialog lets the player type, and what
+    // the leaderboard shows of any player's name.
+    static constexpr int kMaxGameNameLength = 15;
+    // A display name as the leaderboard shows it, whoever sent it (textSafeToShow).
+    static std::string nameToShow(const std::string& name);
 
     // ---- Achievement, picture, banner and gallery tables -----------------------------------
     int getAchievementCount() const { return mAchievementModels.count(); }

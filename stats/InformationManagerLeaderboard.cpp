@@ -81,6 +81,14 @@ std::string printableForLog(const std::string& text) {
     return out;
 }
 
+std::string unreadReplyText(const char* kind, const std::string& body) {
+    if (body.size() > kMaxRankReplyBytes) {
+        return std::string(kind) + " reply of " + std::to_string(body.size()) + " bytes is larger than " +
+               std::to_string(kMaxRankReplyBytes) + "; not read";
+    }
+    return std::string(kind) + " reply is not a JSON object";
+}
+
 std::string dateText(const engine::clock::LocalTime& t) {
     char text[32];
     std::snprintf(text, sizeof(text), "%d.%02d.%02d", t.year + 1900, t.month + 1, t.mday);
@@ -96,6 +104,7 @@ void InformationManager::sendRankRequest(const char* path, const std::string& bo
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setUrl("http://" + mServerAddress + path);
     request->setRequestData(body.data(), body.size());
+    request->setMaxResponseSize(kMaxRankReplyBytes);
     request->setTarget(this);
     request->setResponseCallback([this, listReply](engine::HttpClient* client, engine::HttpResponse* response) {
         if (listReply) {
@@ -142,7 +151,7 @@ void InformationManager::onHttpRequestCompleted(engine::HttpClient*, engine::Htt
     if (body.empty()) return;
     RankTimeReply reply;
     if (!readRankTimeReply(body, reply)) {
-        engine::log::warn(kLogTag, "time reply is not a JSON object");
+        engine::log::warn(kLogTag, unreadReplyText("time", body));
         return;
     }
     if (reply.hasTime) mRankTime = reply.time;
@@ -158,7 +167,7 @@ void InformationManager::onSetRankList(const std::string& body) {
     if (body.empty()) return;
     RankListReply reply;
     if (!readRankListReply(body, reply)) {
-        engine::log::warn(kLogTag, "list reply is not a JSON object");
+        engine::log::warn(kLogTag, unreadReplyText("list", body));
         return;
     }
     const int serverCode = reply.serverCode;
@@ -214,7 +223,8 @@ void InformationManager::applyRankList(RankType type, const RankListReply& reply
         if (row.hasScore) lastScore = row.score;
         ++place;
         if (!model) continue;
-        if (row.hasName) model->setRName(row.name);
+        // Another player's name reaches every list: it is kept only as it may be shown.
+        if (row.hasName) model->setRName(nameToShow(row.name));
         if (row.hasScore) model->setRScore(row.score);
         if (!row.ratings.empty()) {
             const std::vector<std::string> pieces = split(row.ratings, "_");

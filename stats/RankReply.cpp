@@ -8,7 +8,7 @@ namespace {
 
 // Iterative parsing: a reply nested thousands of levels deep cannot exhaust the stack.
 bool parseObject(const std::string& body, rapidjson::Document& doc) {
-    if (body.empty()) return false;
+    if (body.empty() || body.size() > kMaxRankReplyBytes) return false;
     doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     return !doc.HasParseError() && doc.IsObject();
 }

@@ -1,9 +1,15 @@
 #pragma once
 // Readers of the leaderboard server's two replies. They only take apart the JSON: what the
 // members mean is decided by the statistics store. A member of the wrong JSON type reads as
-// missing. Safe on any input: a body that is not a JSON object reads as not parsed.
+// missing. Safe on any input: a body that is not a JSON object, or is longer than
+// kMaxRankReplyBytes, reads as not parsed.
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The longest reply read: a list of many thousands of full rows fits, while an endless or
+// padded reply is cut off by the HTTP client and never parsed.
+constexpr std::size_t kMaxRankReplyBytes = 2 * 1024 * 1024;
 
 // One object element of a list reply's "list" array.
 struct RankReplyRow {
@@ -43,6 +49,6 @@ struct RankTimeReply {
     int weekIndex = 0;
 };
 
-// False, with `reply.parsed` false, unless the body is a JSON object.
+// False, with `reply.parsed` false, unless the body is a JSON object within the bound.
 bool readRankListReply(const std::string& body, RankListReply& reply);
 bool readRankTimeReply(const std::string& body, RankTimeReply& reply);

@@ -33,6 +33,13 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+std::string repeated(const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 std::string rowJson(const RankEntry& row) {
     return "{\"uid\":" + quoted(row.uid) + ",\"n\":" + quoted(row.name) + ",\"score\":" + std::to_string(row.score) +
            ",\"s\":" + quoted(row.ratings) + ",\"e\":" + quoted(row.extra) + "}";
@@ -234,7 +241,9 @@ HttpRoute RankTestServer::faultReply(Fault fault, int type, const std::string& g
         case Fault::BadNames:
             route.body = head + ",\"list\":[" +
                          rowJson(RankEntry{"bad-utf8", std::string("\xff\xfe\xc3(\xe2\x82", 7), 90, "1_1_1", "1_1"}) +
-                         "," + rowJson(RankEntry{"controls", "a\x01\n\x1b[31mred\x7f", 80, "1_1_1", "1_1"}) + "]}";
+                         "," + rowJson(RankEntry{"controls", "a\x01\n\x1b[31mred\x7f", 80, "1_1_1", "1_1"}) + "," +
+                         rowJson(RankEntry{"overrides", repeated("\xe2\x80\xae", 40000) + "Mallory", 70, "1_1_1", "1_1"}) +
+                         "," + rowJson(RankEntry{"long", "abcdefghijklmnopqrstuvwxyz", 60, "1_1_1", "1_1"}) + "]}";
             break;
         case Fault::HugeNumbers:
             route.body = head +
@@ -253,6 +262,12 @@ HttpRoute RankTestServer::faultReply(Fault fault, int type, const std::string& g
             break;
         }
         case Fault::NoType: route.body = "{\"serverCode\":1,\"list\":[]}"; break;
+        case Fault::Endless:
+            route.body = good + std::string(64 * 1024, ' ');
+            route.contentLength = false;
+            // The good reply and its padding, again and again, until the client hangs up.
+            route.repeatUpTo = 1LL << 40;
+            break;
     }
     return route;
 }

@@ -36,10 +36,12 @@ public:
         ListNotArray,    // accepted, but "list" is an object
         RowsMissingFields,  // rows without uid, name or score; elements that are no objects
         ManyRows,        // manyRowCount() rows
-        BadNames,        // names of invalid UTF-8 and control characters
+        BadNames,        // names of invalid UTF-8 and control characters, a 120 KB name of
+                         // right-to-left overrides, a name of 26 letters
         HugeNumbers,     // scores and counts far outside the int range, negative ones
         Refused,         // serverCode 5 with a long "desc" full of control characters
         NoType,          // serverCode 1 and a list, but no "type"
+        Endless,         // the good reply and padding sent again and again, without a length
     };
 
     static const char* const kTimePath;

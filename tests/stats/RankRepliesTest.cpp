@@ -10,11 +10,14 @@
 #include "RankWorld.h"
 #include "engine/HttpClient.h"
 #include "state/GameData.h"
+#include "stats/RankReply.h"
 
 namespace {
 
 using Fault = servers::RankTestServer::Fault;
 using servers::RankEntry;
+
+const std::string kReplacement = "\xef\xbf\xbd";
 
 class RankReplies : public RankWorld {
 protected:
@@ -95,14 +98,18 @@ TEST_F(RankReplies, EveryBadReplyKeepsWhatTheClientHoldsOrTakesOnlyWhatIsValid) 
              EXPECT_EQ(info->getRankingLastPlaceScore(), 1);
              EXPECT_EQ(info->getRanking(), -1);
          }},
-        {"names of invalid UTF-8 and control characters", Fault::BadNames,
+        {"names of invalid UTF-8, control characters and overrides, and too long", Fault::BadNames,
          [](InformationManager* info) {
+             // Kept only as they may be shown; the rows themselves all count.
              const auto& rows = info->getAllTimeRankModels();
-             ASSERT_EQ(rows.size(), 2u);
-             EXPECT_EQ(rows[0]->getRName(), std::string("\xff\xfe\xc3(\xe2\x82", 7));
-             EXPECT_EQ(rows[1]->getRName(), "a\x01\n\x1b[31mred\x7f");
-             EXPECT_EQ(info->getRankingLastPlaceScore(), 80);
+             ASSERT_EQ(rows.size(), 4u);
+             EXPECT_EQ(rows[0]->getRName(), kReplacement + kReplacement + kReplacement + "(" + kReplacement + kReplacement);
+             EXPECT_EQ(rows[1]->getRName(), "a[31mred");
+             EXPECT_EQ(rows[2]->getRName(), "Mallory");
+             EXPECT_EQ(rows[3]->getRName(), "abcdefghijklmno");
+             EXPECT_EQ(info->getRankingLastPlaceScore(), 60);
          }},
+        {"an endless reply", Fault::Endless, unchanged},
         {"huge and negative numbers", Fault::HugeNumbers,
          [](InformationManager* info) {
              const auto& rows = info->getAllTimeRankModels();
@@ -141,6 +148,7 @@ TEST_F(RankReplies, EveryBadReplyKeepsWhatTheClientHoldsOrTakesOnlyWhatIsValid) 
     EXPECT_LE(descs[0].size(), 310u);
     EXPECT_EQ(logTexts("Error: ServerCode: 5").size(), 1u);
     EXPECT_FALSE(logTexts("list reply is not a JSON object").empty());
+    EXPECT_EQ(logTexts("reply larger than 2097152 bytes").size(), 1u);
     // Neither the request key nor any request or reply body is ever logged.
     for (const LogLine& line : logLines()) {
         EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.str();
@@ -170,6 +178,9 @@ TEST_F(RankReplies, BadTimeRepliesChangeNeitherTheTimeNorTheWeek) {
 }
 
 TEST_F(RankReplies, ReadingRulesOfTheListReply) {
+    const std::string kEmptyWeekly = "{\"serverCode\":1,\"type\":2,\"list\":[]}";
+    // JSON may end in any amount of white space.
+    const auto padded = [](const std::string& body, size_t size) { return body + std::string(size - body.size(), ' '); };
     InformationManager* info = start();
     setGrades(info, 1, 0, 0, 0, 0);
     setWeekGrades(info, 1, 0, 0, 0, 0);
@@ -236,11 +247,67 @@ TEST_F(RankReplies, ReadingRulesOfTheListReply) {
          [&] { EXPECT_EQ(info->getCurRanking(), 1); }},
         {"a root that is no object", "[{\"serverCode\":1,\"type\":2,\"list\":[]}]",
          [&] { EXPECT_EQ(info->getCurRanking(), 1); }},
+        {"a reply one byte longer than the bound is not read", padded(kEmptyWeekly, kMaxRankReplyBytes + 1),
+         [&] {
+             EXPECT_EQ(info->getWeeklyRankModels().size(), 3u);
+             EXPECT_EQ(info->getCurRanking(), 1);
+             EXPECT_TRUE(logContains("list reply of 2097153 bytes is larger than 2097152; not read"));
+         }},
+        {"a reply at the bound is read", padded(kEmptyWeekly, kMaxRankReplyBytes),
+         [&] {
+             EXPECT_TRUE(info->getWeeklyRankModels().empty());
+             EXPECT_EQ(info->getCurRanking(), 2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         info->onSetRankList(c.body);
         c.check();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RankNames, OtherPlayersNamesAreMadeSafeToShow) {
+    const std::string rlo = "\xe2\x80\xae";
+    std::string overrides;
+    for (int i = 0; i < 40000; ++i) overrides += rlo;
+    std::string wide, emoji, stray;
+    for (int i = 0; i < 20; ++i) {
+        wide += "\xe6\x97\xa5";
+        emoji += "\xf0\x9f\x98\x80";
+        stray += "\xff";
+    }
+    std::string replacements;
+    for (int i = 0; i < 15; ++i) replacements += kReplacement;
+    const struct {
+        const char* label;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"a plain name", "Player 1", "Player 1"},
+        {"empty", "", ""},
+        {"cut at the rename dialog's length", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmno"},
+        {"cut in code points, not bytes", wide, wide.substr(0, 15 * 3)},
+        {"four-byte characters", emoji, emoji.substr(0, 15 * 4)},
+        {"control characters, C1 included", "a\x01" "b\nc\x1b[0m\x7f\xc2\x85\xc2\x9f", "abc[0m"},
+        {"embeddings and overrides, not their neighbours",
+         "x\xe2\x80\xa9\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae\xe2\x80\xafy",
+         "x\xe2\x80\xa9\xe2\x80\xafy"},
+        {"isolates, not their neighbours",
+         "x\xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9\xe2\x81\xaay",
+         "x\xe2\x81\xa5\xe2\x81\xaay"},
+        {"a stray byte", "a\xff" "b", "a" + kReplacement + "b"},
+        {"an overlong form", "\xc0\xaf", kReplacement + kReplacement},
+        {"a surrogate", "\xed\xa0\x80", kReplacement + kReplacement + kReplacement},
+        {"a sequence cut off at the end", "ab\xe2\x82", "ab" + kReplacement + kReplacement},
+        {"what is dropped does not count", overrides + "Mallory", "Mallory"},
+        {"replacements count", stray, replacements},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InformationManager::nameToShow(c.name), c.shown) << c.label;
     }
 }
 
