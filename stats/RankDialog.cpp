@@ -8,6 +8,7 @@
 #include "bridge/FirebaseAnalyticsService.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
@@ -24,6 +25,7 @@ namespace {
 
 const char* const kRankNotified = "onRankNotified";
 const char* const kCloseRank = "closeRank";
+const char* const kLoadDeadlineKey = "mRankLoadDeadline";
 
 // Nodes on the running scene.
 const char* const kSpinnerName = "mCircleProgress";
@@ -315,11 +317,15 @@ void RankDialog::onRankBtn(RankType type) {
     sendScoreAnalytics(type, info->getScore(type));
 
     const std::string marker = weekly ? info->getWeeklyRankList() : info->getRankList();
+    mLoadExpired = false;
     if (!marker.empty()) {
+        unschedule(kLoadDeadlineKey);
         onRankNode(weekly);
     } else {
         // The list shown so far stays until the reply is handled.
         info->onSubmitdatagetrank(type);
+        scheduleOnce([this](float) { onRankLoadDeadline(); }, engine::HttpClient::getInstance()->getTimeoutForRead(),
+                     kLoadDeadlineKey);
     }
 }
 
@@ -348,19 +354,21 @@ void RankDialog::onRankNotified(engine::Ref*) {
     removeFromScene(kSpinnerName);
     InformationManager* info = InformationManager::getInstance();
     const RankType replied = info->getCurRanking();
-    if (mRankType == kRankTypeWeekly && replied == kRankTypeWeekly) {
-        if (!info->getWeeklyRankList().empty()) {
-            onRankNode(true);
-        } else {
-            onRankErrorNode(true);
-        }
-    } else if (mRankType == kRankTypeAllTime && replied == kRankTypeAllTime) {
-        if (!info->getRankList().empty()) {
-            onRankNode(false);
-        } else {
-            onRankErrorNode(true);
-        }
+    if (replied != mRankType || (mRankType != kRankTypeAllTime && mRankType != kRankTypeWeekly)) return;
+    unschedule(kLoadDeadlineKey);
+    const bool weekly = mRankType == kRankTypeWeekly;
+    if (!(weekly ? info->getWeeklyRankList() : info->getRankList()).empty()) {
+        onRankNode(weekly);
+    } else if (!mLoadExpired) {
+        onRankErrorNode(true);
     }
+    mLoadExpired = false;
+}
+
+void RankDialog::onRankLoadDeadline() {
+    removeFromScene(kSpinnerName);
+    mLoadExpired = true;
+    onRankErrorNode(true);
 }
 
 void RankDialog::onRankErrorNode(bool show) {

@@ -34,6 +34,8 @@ public:
     void onRankNotified(engine::Ref* sender);
     // Removes the list view; with true also opens the load-failed dialog.
     void onRankErrorNode(bool show);
+    // The shown tab's load ran out of time: the load-failed dialog, once for that load.
+    void onRankLoadDeadline();
 
     // The own row and the list of the weekly (true) or all-time (false) tab.
     void onRankNode(bool weekly);
@@ -62,6 +64,8 @@ private:
 
     // The tab shown.
     RankType mRankType = kRankTypeAllTime;
+    // The shown tab's load passed its deadline: its late failure tells the player nothing more.
+    bool mLoadExpired = false;
     // The rows of the list shown, copied from the statistics store while the list is built.
     std::vector<engine::RefPtr<RankModel>> mRankModels;
 };

@@ -45,6 +45,12 @@ std::string rowJson(const RankEntry& row) {
            ",\"s\":" + quoted(row.ratings) + ",\"e\":" + quoted(row.extra) + "}";
 }
 
+HttpRoute noReply() {
+    HttpRoute route;
+    route.closeWithoutReply = true;
+    return route;
+}
+
 HttpRoute jsonRoute(const std::string& body) {
     HttpRoute route;
     route.body = body;
@@ -66,14 +72,27 @@ std::string member(const rapidjson::Document& doc, const char* name) {
 
 }  // namespace
 
+RankTestServer::~RankTestServer() { stop(); }
+
 bool RankTestServer::start() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = false;
+    }
     _http.setHandler(kTimePath, [this](const RecordedRequest& r) { return answerTime(r); });
     _http.setHandler(kSubmitPath, [this](const RecordedRequest& r) { return answerList(r, true); });
     _http.setHandler(kFetchPath, [this](const RecordedRequest& r) { return answerList(r, false); });
     return _http.start();
 }
 
-void RankTestServer::stop() { _http.stop(); }
+void RankTestServer::stop() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _released.notify_all();
+    _http.stop();
+}
 
 std::string RankTestServer::address() const { return "127.0.0.1:" + std::to_string(_http.port()); }
 
@@ -123,9 +142,22 @@ void RankTestServer::setListLimit(size_t limit) {
     _limit = limit;
 }
 
-void RankTestServer::setListDelay(double seconds, int type) {
+void RankTestServer::holdReplies(int type) {
     std::lock_guard<std::mutex> lock(_mutex);
-    (type == 2 ? _weeklyDelay : _allTimeDelay) = seconds;
+    _held.insert(type);
+}
+
+void RankTestServer::releaseReplies(int type) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _held.erase(type);
+    }
+    _released.notify_all();
+}
+
+bool RankTestServer::waitWhileHeld(std::unique_lock<std::mutex>& lock, int type, bool hang) {
+    _released.wait(lock, [&] { return _stopping || (!hang && _held.count(type) == 0); });
+    return !_stopping;
 }
 
 void RankTestServer::setListFault(Fault fault, int type) {
@@ -151,7 +183,8 @@ double RankTestServer::timeOutSeconds() const {
 
 HttpRoute RankTestServer::answerTime(const RecordedRequest& request) {
     rapidjson::Document doc;
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (!waitWhileHeld(lock, 0, _timeFault == Fault::Hang)) return noReply();
     const std::string good =
         "{\"time\":\"" + std::to_string(_time) + "\",\"weekIndex\":" + std::to_string(_week) + "}";
     if (_timeFault != Fault::None) return faultReply(_timeFault, 0, good);
@@ -163,9 +196,13 @@ HttpRoute RankTestServer::answerTime(const RecordedRequest& request) {
 
 HttpRoute RankTestServer::answerList(const RecordedRequest& request, bool submit) {
     rapidjson::Document doc;
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::unique_lock<std::mutex> lock(_mutex);
     if (!readBody(request.body, doc)) return jsonRoute("{\"serverCode\":0,\"desc\":\"bad body\"}");
     const int type = std::atoi(member(doc, "type").c_str());
+    const auto faultNow = [&] { return type == 2 ? _weeklyFault : type == 1 ? _allTimeFault : Fault::None; };
+    // Held before the list is touched: what the reply says is decided when it is let go.
+    if (!waitWhileHeld(lock, type, faultNow() == Fault::Hang)) return noReply();
+    const Fault fault = faultNow();
     if (!_key.empty() && member(doc, "key") != _key) {
         return jsonRoute("{\"serverCode\":" + std::to_string(kBadKey) + ",\"type\":" + std::to_string(type) +
                          ",\"desc\":\"wrong key\"}");
@@ -184,11 +221,7 @@ HttpRoute RankTestServer::answerList(const RecordedRequest& request, bool submit
     }
     const int code = _blackListed.count(uid) ? kBlackListed : kAccepted;
     const std::string good = listReply(code, type);
-    const Fault fault = type == 2 ? _weeklyFault : _allTimeFault;
-    HttpRoute route = fault != Fault::None ? faultReply(fault, type, good) : jsonRoute(good);
-    // A fault with a wait of its own (the time-out) keeps it.
-    if (route.delaySeconds == 0.0) route.delaySeconds = type == 2 ? _weeklyDelay : _allTimeDelay;
-    return route;
+    return fault != Fault::None ? faultReply(fault, type, good) : jsonRoute(good);
 }
 
 std::string RankTestServer::listReply(int code, int type) const {
@@ -268,6 +301,7 @@ HttpRoute RankTestServer::faultReply(Fault fault, int type, const std::string& g
             // The good reply and its padding, again and again, until the client hangs up.
             route.repeatUpTo = 1LL << 40;
             break;
+        case Fault::Hang: break;
     }
     return route;
 }

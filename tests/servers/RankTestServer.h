@@ -1,7 +1,9 @@
 #pragma once
 // A loopback stand-in for the leaderboard server: answers the time request, the score
 // submission and the plain fetch, keeps an all-time and a weekly list, and can be told to
-// change its week or to answer badly. Listens on 127.0.0.1 only (see HttpTestServer).
+// change its week, to answer badly, or to hold its replies until told. Listens on 127.0.0.1
+// only (see HttpTestServer).
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <set>
@@ -42,6 +44,8 @@ public:
         Refused,         // serverCode 5 with a long "desc" full of control characters
         NoType,          // serverCode 1 and a list, but no "type"
         Endless,         // the good reply and padding sent again and again, without a length
+        Hang,            // the request is read and never answered; the connection stays open
+                         // until stop()
     };
 
     static const char* const kTimePath;
@@ -53,7 +57,9 @@ public:
     static const int kRefused = 5;
     static const int kBlackListed = 9;
 
+    ~RankTestServer();
     bool start();
+    // Also ends every held or hanging request, without a reply.
     void stop();
     // "127.0.0.1:<port>", the form of the rankServer setting.
     std::string address() const;
@@ -74,9 +80,10 @@ public:
     void setListLimit(size_t limit);
     // For the list of that type (1 or 2), or for both (0).
     void setListFault(Fault fault, int type = 0);
-    // Holds the replies of one list type (1 all-time, 2 weekly), good or faulty, back this
-    // long, so a test can be sure which reply comes first.
-    void setListDelay(double seconds, int type);
+    // Replies of one list type (1 all-time, 2 weekly, 0 the time request), good or faulty,
+    // wait until releaseReplies of that type, so a test decides which reply comes when.
+    void holdReplies(int type);
+    void releaseReplies(int type);
     void setTimeFault(Fault fault);
     void setTimeOutSeconds(double seconds);
     double timeOutSeconds() const;
@@ -88,6 +95,9 @@ private:
     HttpRoute answerTime(const RecordedRequest& request);
     HttpRoute answerList(const RecordedRequest& request, bool submit);
     HttpRoute faultReply(Fault fault, int type, const std::string& good) const;
+    // Waits while replies of `type` are held (for ever when `hang`), until stop(); false when
+    // stopped. Called with _mutex held through `lock`.
+    bool waitWhileHeld(std::unique_lock<std::mutex>& lock, int type, bool hang);
     std::string listReply(int code, int type) const;
 
     HttpTestServer _http;
@@ -101,8 +111,9 @@ private:
     size_t _limit = 100;
     Fault _allTimeFault = Fault::None;
     Fault _weeklyFault = Fault::None;
-    double _allTimeDelay = 0.0;
-    double _weeklyDelay = 0.0;
+    std::condition_variable _released;
+    std::set<int> _held;
+    bool _stopping = false;
     Fault _timeFault = Fault::None;
     double _timeOut = 2.0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RankWorld.h"
+#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
@@ -194,19 +195,21 @@ TEST_F(RankDialogs, RepliesAreRoutedToTheTabTheyAreFor) {
         const int before = rankNotified;
         server.setListFault(c.allTimeFault, 1);
         server.setListFault(c.weeklyFault, 2);
-        // The weekly reply comes well after the all-time one, never in the same frame.
-        server.setListDelay(c.switchAtOnce ? 0.3 : 0.0, 2);
+        // Each reply waits until it is let go: the all-time one comes first and alone.
+        server.holdReplies(1);
+        server.holdReplies(2);
         RankDialog* dialog = open();
+        if (c.switchAtOnce) dialog->onRankBtn(2);
+        server.releaseReplies(1);
+        ASSERT_TRUE(untilNotified(before + 1));
         if (c.switchAtOnce) {
-            dialog->onRankBtn(2);
-            ASSERT_TRUE(untilNotified(before + 1));
             // The all-time reply came while the weekly tab showed: nothing on screen changes.
             EXPECT_EQ(listContent(dialog), nullptr);
             EXPECT_EQ(info->getRankList(), "mRankList");
+            server.releaseReplies(2);
             ASSERT_TRUE(untilNotified(before + 2));
-        } else {
-            ASSERT_TRUE(untilNotified(before + 1));
         }
+        server.releaseReplies(2);
         const std::vector<std::string> names = shownNames(dialog);
         EXPECT_EQ(names.empty() ? "" : names.front(), c.shownFirst);
         EXPECT_EQ(childrenNamed("mErrorDialog"), c.errorDialogs);
@@ -218,7 +221,7 @@ TEST_F(RankDialogs, RepliesAreRoutedToTheTabTheyAreFor) {
 TEST_F(RankDialogs, AReplyAfterTheDialogClosedTouchesNothing) {
     server.setListFault(Fault::NotFound);
     // Held back, so the reply surely comes after the close and not before it.
-    server.setListDelay(0.5, 1);
+    server.holdReplies(1);
     RankDialog* dialog = open();
     engine::RefPtr<RankDialog> held(dialog);  // also while someone still holds it
     bool closed = false;
@@ -229,9 +232,68 @@ TEST_F(RankDialogs, AReplyAfterTheDialogClosedTouchesNothing) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(scene->getChildByName("mRankDialog"), nullptr);
     EXPECT_EQ(scene->getChildByName("mCircleProgress"), nullptr);
+    server.releaseReplies(1);
     ASSERT_TRUE(untilNotified(1));
     advanceFrames(2);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(RankDialogs, ALoadHasOneDeadlineWhateverIsQueuedAheadOfIt) {
+    // The client's time-out, in game time for the dialog: the time request queued ahead of the
+    // submission does not add its own.
+    const float timeOut = 5.0f;
+    engine::HttpClient::getInstance()->setTimeoutForRead(timeOut);
+    enum class End { InTime, AfterTheDeadline, ServerGone };
+    struct Case {
+        const char* label;
+        Fault fault;  // of the time request and the lists
+        End end;
+        int errorDialogs;
+        bool listShown;
+    };
+    const Case cases[] = {
+        {"answered in time", Fault::None, End::InTime, 0, true},
+        {"failed in time: the deadline adds nothing", Fault::NotFound, End::InTime, 1, false},
+        {"answered after the deadline: the list still shows", Fault::None, End::AfterTheDeadline, 1, true},
+        // Last: the server stays stopped.
+        {"both requests hang: the late failure adds nothing", Fault::Hang, End::ServerGone, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        info = start();
+        scene = runScene(engine::Scene::create());
+        const int before = rankNotified;
+        server.setTimeFault(c.fault);
+        server.setListFault(c.fault);
+        if (c.end == End::AfterTheDeadline) server.holdReplies(1);
+        RankDialog* dialog = open();
+        if (c.end == End::InTime) {
+            ASSERT_TRUE(untilNotified(before + 1));
+        }
+        advanceSeconds(timeOut - 0.1f);
+        EXPECT_EQ(childrenNamed("mErrorDialog"), c.end == End::InTime ? c.errorDialogs : 0);
+        advanceSeconds(0.2f);
+        EXPECT_EQ(childrenNamed("mErrorDialog"), c.errorDialogs);
+        if (c.end == End::AfterTheDeadline) server.releaseReplies(1);
+        if (c.end == End::ServerGone) server.stop();
+        ASSERT_TRUE(untilNotified(before + 1));
+        advanceSeconds(2 * timeOut);
+        EXPECT_EQ(childrenNamed("mErrorDialog"), c.errorDialogs);
+        EXPECT_EQ(!shownNames(dialog).empty(), c.listShown);
+        EXPECT_EQ(rankNotified, before + 1);
+    }
+}
+
+TEST_F(RankDialogs, NamesAreShownCleanAndNoLongerThanTheRenameDialogAllows) {
+    // The player's own name may hold what the rename dialog let through.
+    info->setGameName("\xe2\x80\xae" "Own\xe2\x81\xa6 name of twenty-five");
+    server.setListFault(Fault::BadNames, 1);
+    RankDialog* dialog = open();
+    ASSERT_TRUE(untilNotified(1));
+    const std::string bad = "\xef\xbf\xbd";
+    EXPECT_EQ(shownNames(dialog), (std::vector<std::string>{bad + bad + bad + "(" + bad + bad, "a[31mred", "Mallory",
+                                                            "abcdefghijklmno"}));
+    EXPECT_EQ(text(dialog->getChildByName("mRankSp"), "mName"), "Own name of twe");
 }
 
 TEST_F(RankDialogs, TheWeeklyRewardWaitsUntilItIsClaimedAndPaysOnce) {

@@ -1,12 +1,13 @@
 #pragma once
 // The statistics world with a loopback leaderboard server: the settings name the server and
 // the request key, the platform gives the player's device id, and "onRankNotified" posts are
-// counted. Replies need real time, so waiting drives frames with short pauses.
+// counted. Replies need real time, so waiting runs frames of no length with short pauses.
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "engine/Director.h"
 #include "engine/NativeBridge.h"
 #include "engine/NotificationCenter.h"
 #include "kit/AppSettings.h"
@@ -47,12 +48,13 @@ protected:
             &observer, [this](engine::Ref*) { ++rankNotified; }, "onRankNotified", nullptr);
     }
 
-    // Drives frames until `done` holds, for at most `seconds` of real time.
+    // Runs frames of no length until `done` holds, for at most `seconds` of real time: replies
+    // are delivered while game time stands still, so only the test's own advances move it.
     bool framesUntil(const std::function<bool()>& done, double seconds = 10.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            advanceFrames(1);
+            engine::Director::getInstance()->mainLoop(0.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -60,17 +62,6 @@ protected:
 
     // Waits until `count` list replies have been handled in all.
     bool untilNotified(int count) { return framesUntil([&] { return rankNotified >= count; }); }
-
-    // Waits until the server has answered `count` requests and a few frames have delivered them.
-    bool untilRequests(size_t count) {
-        if (!framesUntil([&] { return server.requests().size() >= count; })) return false;
-        const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (std::chrono::steady_clock::now() < settle) {
-            advanceFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     // The player's grade counts, as the results scene leaves them.
     static void setGrades(InformationManager* info, int splus, int s, int a, int b, int c) {
