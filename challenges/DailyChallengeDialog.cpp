@@ -13,9 +13,11 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/models/SongModel.h"
 
 namespace {
@@ -198,6 +200,8 @@ void DailyChallengeDialog::initView() {
     refreshGuide();
 
     if (gd->pendingPassExp > 0) {
+        // The pending mics go to the pass as the fly-in starts: both writes or neither.
+        engine::StoreTransaction transaction;
         const int mics = gd->pendingPassExp;
         gd->pendingPassExp = 0;
         gd->doAnim(9, mics, getChildByName(kBar));
@@ -298,7 +302,7 @@ void DailyChallengeDialog::refreshStatus() {
         setText(getChildByName(kTitle2), kCompleteTitle);
         int sum = 0;
         for (int round = 0; round < kRounds; ++round) {
-            sum += gd->getDailyChallengeSongEarn(round);
+            sum = saturating::add(sum, gd->getDailyChallengeSongEarn(round));
             SongModel* song = gd->getSongByID(gd->getDailyChallengeSongId(round));
             if (!song) continue;
             const float x = winSize().width / 2 + (round == 0 ? -kPlayedCardOffset : kPlayedCardOffset);
@@ -356,7 +360,7 @@ void DailyChallengeDialog::refreshCountDown() {
     const std::int64_t t = now();
     if (isPeriodValid(t)) {
         GameData* gd = GameData::getInstance();
-        const int end = gd->getDailyChallengeStartTime() + kPeriodSeconds;
+        const int end = saturating::add(gd->getDailyChallengeStartTime(), kPeriodSeconds);
         setText(label, gd->setTimeString(6, end, static_cast<int>(t)));
         return;
     }
@@ -391,7 +395,11 @@ void DailyChallengeDialog::refreshBar(engine::Ref*) {
     setText(bar->getChildByName(kLevelLabel), std::to_string(level + 1));
 }
 
-void DailyChallengeDialog::refreshLevel() { passpage::levelUpOnce(); }
+void DailyChallengeDialog::refreshLevel() {
+    // The mics spent on a level and the level: both or neither.
+    engine::StoreTransaction transaction;
+    passpage::levelUpOnce();
+}
 
 void DailyChallengeDialog::refreshGuide() {
     engine::Node* guide = getChildByName(kGuideBtn);

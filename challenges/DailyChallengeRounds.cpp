@@ -4,8 +4,11 @@
 #include <string>
 
 #include "challenges/DailyChallengeDialog.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "state/GameData.h"
 #include "state/models/SongModel.h"
 
@@ -28,6 +31,9 @@ bool DailyChallengeDialog::isPeriodValid(std::int64_t now) {
 
 void DailyChallengeDialog::startPeriod(std::int64_t now) {
     GameData* gd = GameData::getInstance();
+    // A new start time with the old period's plays spent would leave the player without plays
+    // for a day: the period is stored whole or not at all.
+    engine::StoreTransaction transaction;
     gd->setDailyChallengeStartTime(static_cast<int>(now < INT_MAX ? now : INT_MAX));
     gd->setDailyChallengeCnt(kPlaysPerPeriod);
     gd->setIsFirstOverDailyChallenge(false);
@@ -75,6 +81,7 @@ void DailyChallengeDialog::drawSongs() {
 }
 
 void DailyChallengeDialog::rollOver(std::int64_t now) {
+    engine::StoreTransaction transaction;
     startPeriod(now);
     drawSongs();
 }
@@ -139,12 +146,22 @@ void DailyChallengeDialog::startRound(int songId, int slotValue) {
     gd->onClickPlaySong(song->getSongName(), "dailyevent");
     gd->setIsDailyChallenge(true);
     // The play is spent and the next round's songs drawn before the road into the song, which
-    // may take this page away.
-    const int round = plays >= kPlaysPerPeriod ? 0 : 1;
-    gd->setDailyChallengeSongId(round, slotValue);
-    gd->setDailyChallengeCnt(plays - 1);
-    drawSongs();
+    // may take this page away. The spent play is owed until the song enters play.
+    {
+        engine::StoreTransaction transaction;
+        const int round = plays >= kPlaysPerPeriod ? 0 : 1;
+        gd->setDailyChallengeSongId(round, slotValue);
+        gd->setDailyChallengeCnt(plays - 1);
+        gd->addOwedPlay(songId, 0, 0, 1);
+        drawSongs();
+    }
     retain();
-    gd->onGoToGameScene();
+    gd->onGoToGameScene([songId] {
+        // Its files failed or stayed incomplete, or the download screen was closed.
+        if (!GameData::getInstance()->giveBackOwedPlay(songId, "the daily challenge round did not start")) return;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        auto* page = scene ? dynamic_cast<DailyChallengeDialog*>(scene->getChildByName(kNodeName)) : nullptr;
+        if (page) page->refreshStatus();
+    });
     release();
 }

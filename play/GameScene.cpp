@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Touch.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "kit/xalUIProgressBar.h"
@@ -89,6 +90,11 @@ GameScene::~GameScene() {
 
 void GameScene::onEnter() {
     CSceneEx::onEnter();
+    // The song has entered play: it is counted as started and a price paid for it before is
+    // spent, not owed any more, both in one transaction.
+    engine::StoreTransaction transaction;
+    GameData* gd = GameData::getInstance();
+    gd->onOwedPlayEntered(gd->getCurSong());
     initView();
 }
 

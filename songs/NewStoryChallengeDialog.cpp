@@ -11,6 +11,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "home/DialogMask.h"
 #include "home/MoneyDialog.h"
 #include "home/PopUpFrame.h"
@@ -231,10 +232,12 @@ NewStoryModel* NewStoryChallengeDialog::playableRow() const {
     return row;
 }
 
-void NewStoryChallengeDialog::markPaid(int index) {
+void NewStoryChallengeDialog::markPaid(NewStoryModel* row) {
     GameData* gd = GameData::getInstance();
+    // A replay from the results plays the current song again; the other ways play the row's.
+    m_paidSong = m_from == kFromResultsAgain ? gd->getCurSong() : row->getNewStoryModelSongId();
     gd->weeklyStoryPlayWay = m_from;
-    gd->setLastStoryChallengeIndex(index);
+    gd->setLastStoryChallengeIndex(row->getNewStoryModelIndex());
     m_state = State::Paid;
     gd->onSwitchScene(false, false, kSwitchNumber, kPaidTapBlock);
 }
@@ -269,21 +272,18 @@ void NewStoryChallengeDialog::onTicketPlayBtn() {
         engine::log::warn(kTag, "weekly level " + std::to_string(playedIndex()) + " cannot start; no ticket taken");
         return;
     }
-    markPaid(row->getNewStoryModelIndex());
+    // The ticket spent and what the play then owes are stored together.
+    engine::StoreTransaction transaction;
+    markPaid(row);
     // The scene underneath spends the ticket as its fly-in starts and posts "refreshChallenge"
-    // when it lands.
+    // when it lands (at once when a newer fly-in cuts it short).
     engine::NotificationCenter::getInstance()->postNotification("refreshTicketFly");
-    if (m_state == State::Paid) {
-        if (gd->getCurrentTicket() == before - kTicketsSpent) {
-            m_ticketsTaken = kTicketsSpent;
-        } else {
-            engine::log::warn(kTag, "no ticket flew for the weekly level; nothing starts");
-            m_state = State::Idle;
-            return;
-        }
-    } else if (m_state != State::Idle) {
-        m_ticketsTaken = kTicketsSpent;
+    if (gd->getCurrentTicket() != before - kTicketsSpent) {
+        engine::log::warn(kTag, "no ticket flew for the weekly level; nothing starts");
+        m_state = State::Idle;
+        return;
     }
+    gd->addOwedPlay(m_paidSong, 0, kTicketsSpent, 0);
     gd->onClickPlaySong(gd->getSongByID(row->getNewStoryModelSongId())->getSongName(), "ticket");
 }
 
@@ -305,11 +305,13 @@ void NewStoryChallengeDialog::onCoinPlayBtn() {
         engine::log::warn(kTag, "weekly level " + std::to_string(playedIndex()) + " cannot start; no coins taken");
         return;
     }
+    // The coins and what the play then owes are stored together.
+    engine::StoreTransaction transaction;
+    markPaid(row);
     gd->setCurMoney(gd->getCurMoney() - kCoinPrice);
-    m_coinsTaken = kCoinPrice;
+    gd->addOwedPlay(m_paidSong, kCoinPrice, 0, 0);
     if (engine::Node* parent = getParent()) gd->updateMoney(parent, true, 0);
     gd->updateMoney(this, true, 0);
-    markPaid(row->getNewStoryModelIndex());
     refreshChallenge(nullptr);
     gd->onClickPlaySong(gd->getSongByID(row->getNewStoryModelSongId())->getSongName(), "money");
 }
@@ -369,14 +371,8 @@ void NewStoryChallengeDialog::onPlaySongCallback(int songId) {
 
 std::function<void()> NewStoryChallengeDialog::refundIfNotStarted() const {
     // Outlives the pop-up: the download screen can fail or be closed long after it is gone.
-    const int coins = m_coinsTaken;
-    const int tickets = m_ticketsTaken;
-    return [coins, tickets] {
-        GameData* gd = GameData::getInstance();
-        if (coins > 0) gd->setCurMoney(gd->getCurMoney() + coins);
-        if (tickets > 0) gd->setCurrentTicket(gd->getCurrentTicket() + tickets);
-        engine::log::warn(kTag, "the paid weekly level did not start; its payment is given back");
-    };
+    const int song = m_paidSong;
+    return [song] { GameData::getInstance()->giveBackOwedPlay(song, "the paid weekly level did not start"); };
 }
 
 void NewStoryChallengeDialog::onExitBtn() {
@@ -392,12 +388,7 @@ void NewStoryChallengeDialog::onExit() {
     unscheduleAllCallbacks();
     if (m_state == State::Paid || m_state == State::Starting) {
         // Taken off the stage before its play started: the payment comes back.
-        GameData* gd = GameData::getInstance();
-        if (m_coinsTaken > 0) gd->setCurMoney(gd->getCurMoney() + m_coinsTaken);
-        if (m_ticketsTaken > 0) gd->setCurrentTicket(gd->getCurrentTicket() + m_ticketsTaken);
-        engine::log::warn(kTag, "a paid weekly level was cancelled before it started; its payment is given back");
-        m_coinsTaken = 0;
-        m_ticketsTaken = 0;
+        GameData::getInstance()->giveBackOwedPlay(m_paidSong, "a paid weekly level was cancelled before it started");
         m_state = State::Idle;
     }
     engine::Node::onExit();

@@ -11,8 +11,10 @@
 // A ticket play posts "refreshTicketFly": the scene underneath (home or results) flies one
 // ticket, spends it as the fly-in starts and posts "refreshChallenge" when it lands, which
 // starts the level here. Nothing is charged unless the level can start, a play is started
-// only by a payment of this pop-up, and a paid play that is cancelled before it starts (the
-// pop-up taken off the stage) gives back what it took.
+// only by a payment of this pop-up. The payment is stored as owed with it
+// (GameData::addOwedPlay) until the song enters play: a play cancelled before it starts (the
+// pop-up taken off the stage, its song's files failing) gives it back, and so does the next
+// launch after a kill.
 #include <functional>
 
 #include "engine/Node.h"
@@ -78,8 +80,9 @@ private:
     int playedIndex() const;
     // The row a paid play would start, when it and its song are in the tables.
     NewStoryModel* playableRow() const;
-    void markPaid(int index);
-    // Gives back what the play took when the song then does not enter play (a failed or
+    // Stores the row as the paid level (call inside the payment's transaction).
+    void markPaid(NewStoryModel* row);
+    // Gives back what the play owes when the song then does not enter play (a failed or
     // closed download of its files).
     std::function<void()> refundIfNotStarted() const;
     void showTicketHint();
@@ -89,7 +92,6 @@ private:
     int m_level = 0;
     int m_from = 0;
     State m_state = State::Idle;
-    // What the pending play took, given back when it never starts.
-    int m_coinsTaken = 0;
-    int m_ticketsTaken = 0;
+    // The song of the paid play, whose owed payment comes back when it never starts.
+    int m_paidSong = 0;
 };

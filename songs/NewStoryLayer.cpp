@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "shop/ShopRewardDialog.h"
@@ -396,6 +397,10 @@ void NewStoryLayer::getGiftReward(std::vector<NewStoryModel*> rows, int week, in
     GameData* gd = GameData::getInstance();
     if (gd->onIsSwitchScene()) return;
     gd->playEffect(storypage::kClickSound, false);
+    // The check of the stored claim, the claim and its diamonds are one transaction, so neither
+    // quitting before the pop-up closes nor a kill between them loses either; the pop-up's
+    // close only flies them in.
+    engine::StoreTransaction transaction;
     const int done = completedLevels(week, static_cast<int>(rows.size()));
     // The stored claim decides, whatever the button shows: a claimed gift pays nothing.
     if (done < gift || gd->getWeekGiftStatus(week, gift) != 0) return;
@@ -406,8 +411,6 @@ void NewStoryLayer::getGiftReward(std::vector<NewStoryModel*> rows, int week, in
     const int amount = std::max(0, rows[gift - 1]->getNewStoryModelRewardNum());
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String(
         "claim_story_reward", "week_num;reward_num", std::to_string(week) + ";" + std::to_string(gift));
-    // The claim and its diamonds are stored together, so quitting before the pop-up closes
-    // loses neither; the pop-up's close only flies them in.
     gd->setWeekGiftStatus(week, gift, 1);
     gd->setCurDiamond(saturating::add(gd->getCurDiamond(), amount));
     m_creditedDiamonds = saturating::add(m_creditedDiamonds, amount);

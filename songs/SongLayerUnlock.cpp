@@ -104,6 +104,8 @@ void SongLayer::_songItemSelect(engine::Ref* sender) {
 }
 
 bool SongLayer::buy(SongModel* song, engine::Node* cell) {
+    // The check of the stored state, the price and the unlock are one transaction.
+    engine::StoreTransaction transaction;
     const int id = song->getSongId();
     if (isOwned(song)) {
         engine::log::info(kTag, "song " + std::to_string(id) + " is owned: nothing to buy");
@@ -135,6 +137,7 @@ bool SongLayer::buy(SongModel* song, engine::Node* cell) {
 }
 
 bool SongLayer::buyWithDiamonds(SongModel* song, engine::Node* cell) {
+    engine::StoreTransaction transaction;
     const int id = song->getSongId();
     if (isOwned(song)) {
         engine::log::info(kTag, "song " + std::to_string(id) + " is owned: nothing to buy");
@@ -197,12 +200,17 @@ void SongLayer::updateVideoCallback(float) {
 void SongLayer::onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock) {
     if (!song) return;
     gd()->playEffect(kStartSound, false);
-    if (unlock) {
-        song->setSongIsUnlock(songlist::kOwned);
-        const std::string key = kUnlockKeyPrefix + std::to_string(song->getSongId());
-        engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), songlist::kOwned);
+    {
+        // The unlock and the open-song count it changes are stored together (and with the
+        // price, whose transaction this joins).
+        engine::StoreTransaction transaction;
+        if (unlock) {
+            song->setSongIsUnlock(songlist::kOwned);
+            const std::string key = kUnlockKeyPrefix + std::to_string(song->getSongId());
+            engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), songlist::kOwned);
+        }
+        gd()->onCurUnlockSongNum();
     }
-    gd()->onCurUnlockSongNum();
     gd()->setCurSong(song->getSongId());
     gd()->setCurModel(kFreePlay);
     if (cell) updateBtnVisible(song, cell);

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "home/MoneyDialog.h"
 #include "kit/CollectRewardDialog.h"
 #include "kit/MySprite.h"
@@ -218,9 +219,13 @@ void StoryLayer::onStoryModeCompensation(int count) {
     }
     // The stored flag says whether it was paid: a second touch of the closing pop-up, or a
     // page built before the flag was stored, pays nothing.
-    if (gd->getStoryModeCompensation()) return;
-    gd->setStoryModeCompensation(true);
-    gd->setCurMoney(saturating::add(gd->getCurMoney(), compensationCoins(count)));
+    {
+        // The paid flag and the coins are stored together.
+        engine::StoreTransaction transaction;
+        if (gd->getStoryModeCompensation()) return;
+        gd->setStoryModeCompensation(true);
+        gd->setCurMoney(saturating::add(gd->getCurMoney(), compensationCoins(count)));
+    }
 
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
@@ -492,6 +497,7 @@ void StoryLayer::updateStoryUnlockBtnCallback(float) {
     unschedule(kPollKey);
     gd->removeVideoMc();
     if (isStorySongUnlocked(songId)) return;
+    engine::StoreTransaction transaction;
     gd->setStoryModelUnlockForSongId(songId);
     onStartBtnCallBacl(songId);
     addStoryScrollView();
@@ -500,6 +506,8 @@ void StoryLayer::updateStoryUnlockBtnCallback(float) {
 void StoryLayer::onMoneyUnlockBtn(int songId, int price) {
     if (getTouchBtn()) return;
     GameData* gd = GameData::getInstance();
+    // The check of the stored unlock, the price and the unlock are one transaction.
+    engine::StoreTransaction transaction;
     // Nothing is charged for a song the player already has or that is not there.
     if (!gd->getSongByID(songId) || isStorySongUnlocked(songId)) {
         engine::log::warn(kTag, "coin unlock of story song " + std::to_string(songId) + " refused: " +

@@ -18,6 +18,7 @@
 #include "engine/SkeletonDisplay.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
 #include "home/HomeScene.h"
 #include "kit/MultiLanguageManager.h"
 #include "kit/MultiLanguageManagerLabel.h"
@@ -295,13 +296,17 @@ void SplashScene::startGame(float) {
     if (data->getFirstGame()) {
         FirebaseAnalyticsService::getInstance()->trackEvent("rookie_entertutorial");
         data->setFirstGamePlay(true);
-        data->setFirstGame(false);
-        data->setCurSong(kTutorialSong);
-        data->setCurModel(0);
-        data->setBossChallengeLastTime(0);
-        data->setIsBossChallengeOpen(false);
-        data->setCurrentTicket(1);
-        data->setCurDiamond(10);
+        {
+            // The first launch is marked over together with its starting ticket and diamonds.
+            engine::StoreTransaction transaction;
+            data->setFirstGame(false);
+            data->setCurSong(kTutorialSong);
+            data->setCurModel(0);
+            data->setBossChallengeLastTime(0);
+            data->setIsBossChallengeOpen(false);
+            data->setCurrentTicket(1);
+            data->setCurDiamond(10);
+        }
         // The tutorial song is built in, so the road into play enters the play scene at once.
         data->onGoToGameScene();
         return;

@@ -64,6 +64,8 @@ GameData* GameData::getInstance() {
     if (!s_instance) {
         s_instance = new GameData();
         s_instance->initKey();
+        // Only at the launch: a content update reloads with initKey while a play may be pending.
+        s_instance->giveBackOwedPlay(0, "a play paid before the game last ended never entered play");
     }
     return s_instance;
 }

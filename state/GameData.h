@@ -7,7 +7,7 @@
 // implementation is split by concern (GameData.cpp, GameDataConfig.cpp, GameDataProgress.cpp,
 // GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
 // GameDataAudio.cpp, GameDataBridge.cpp, GameDataCurrency.cpp, GameDataTips.cpp,
-// GameDataScene.cpp, GameDataPreview.cpp, GameDataAccount.cpp).
+// GameDataScene.cpp, GameDataPreview.cpp, GameDataAccount.cpp, GameDataOwed.cpp).
 #include <functional>
 #include <map>
 #include <string>
@@ -301,6 +301,30 @@ public:
     // How the last paid weekly story play starts (1 from the weekly page, 2 the next level
     // from the results, 3 the same level again); -1 until a play is paid in this run.
     int weeklyStoryPlayWay = -1;
+
+    // ---- Plays paid before their song enters play (GameDataOwed.cpp) ----------------------
+    // A weekly level or a daily challenge round is paid when it is chosen, and its song enters
+    // play only after a curtain, a ticket fly-in or a download. What it took is stored as owed
+    // in the same transaction as the payment: the song entering play settles it, a play that
+    // does not start gives it back, and the next launch gives back whatever is still owed.
+    struct OwedPlay {
+        int songId = 0;  // the song of the play; 0 when nothing is owed
+        int coins = 0;
+        int tickets = 0;
+        int dailyPlays = 0;
+        int dailyPeriod = 0;  // start of the daily challenge period the plays came from
+        bool any() const { return coins > 0 || tickets > 0 || dailyPlays > 0; }
+    };
+    OwedPlay getOwedPlay() const;
+    // Adds what the play of songId has just taken to what it owes. What an earlier play still
+    // owes is given back first: that play cannot start any more once another one is paid for.
+    // Call inside the transaction that takes the payment.
+    void addOwedPlay(int songId, int coins, int tickets, int dailyPlays);
+    // The play's song has entered play: what it took is spent for good.
+    void onOwedPlayEntered(int songId);
+    // Gives back what the play of songId owes (0: whatever is owed) in one transaction, with
+    // one log line that begins with why; false when it owes nothing.
+    bool giveBackOwedPlay(int songId, const std::string& why);
 
     int getShopDiscountTime() const;
     void setShopDiscountTime(int t);

@@ -130,6 +130,8 @@ GameData::PassClimb GameData::climbPassLevels(int exp, int level) {
 }
 
 void GameData::refreshPassPortLevel(int total) {
+    // Experience spent on a level and the level itself: both or neither.
+    engine::StoreTransaction transaction;
     const int level = getBattlePassLevel();
     const PassClimb climbed = climbPassLevels(total, level);
     setBattlePassExp(climbed.exp);

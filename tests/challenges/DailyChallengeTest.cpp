@@ -142,12 +142,13 @@ TEST_F(DailyChallengeTest, RoundsSpendTheirPlaysAndTheSecondNeedsItsVideo) {
     EXPECT_TRUE(play->isVisible());
     EXPECT_FALSE(cardButton(2, "mVideoBtn")->isVisible());
 
-    page->onPlayBtn(1);
+    // A built-in song: no download whose failure would give the play back.
+    page->onPlayBtn(0);
     EXPECT_EQ(gd()->getCurModel(), DailyChallengeDialog::kDailyMode);
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2) << "spent when the song starts";
     advanceSeconds(0.3f);
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 1);
-    EXPECT_EQ(gd()->getDailyChallengeSongId(0), 1004) << "the slot's song, not the new draw's";
+    EXPECT_EQ(gd()->getDailyChallengeSongId(0), 1002) << "the slot's song, not the new draw's";
     EXPECT_TRUE(gd()->getIsDailyChallenge());
     EXPECT_TRUE(gd()->dailySongsFresh);
     for (int id : slots()) EXPECT_NE(id, 0);
@@ -184,6 +185,19 @@ TEST_F(DailyChallengeTest, RoundsSpendTheirPlaysAndTheSecondNeedsItsVideo) {
     gd()->setVideoCallbackNum(3, false);
     advanceSeconds(1.0f);
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 0);
+}
+
+TEST_F(DailyChallengeTest, ARoundWhoseSongNeverEntersPlayIsGivenBackOnce) {
+    // No content server: the files of 1004 cannot come.
+    period(100, 2);
+    open()->onPlayBtn(1);
+    advanceSeconds(0.3f);
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 1);
+    ASSERT_TRUE(framesUntil([] { return gd()->getDailyChallengeCnt() == 2; }));
+    EXPECT_TRUE(logContains("the daily challenge round did not start"));
+    EXPECT_EQ(shown("mDailyChallengeMid/mDailyChallengeLeft"), "LUCKY SONGS (2/2)");
+    launch("pass");
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 2) << "nothing is owed any more";
 }
 
 TEST_F(DailyChallengeTest, AfterBothRoundsThePageShowsTheSongsAndTheirMics) {

@@ -146,6 +146,9 @@ TEST_F(WeeklyLevelDialogTest, CoinPlayNeedsFiveHundred) {
     advanceSeconds(0.3f);
     EXPECT_TRUE(started(3));
     EXPECT_EQ(gd()->getCurMoney(), 0);
+    ASSERT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr);
+    GameData::resetForTests();
+    EXPECT_EQ(gd()->getCurMoney(), 0) << "spent for good once the song entered play";
 }
 
 TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
@@ -198,6 +201,8 @@ TEST_F(WeeklyLevelDialogTest, APaidPlayWhoseSongFilesFailIsGivenBack) {
     ASSERT_TRUE(framesUntil([this] { return logContains("payment is given back"); }));
     EXPECT_EQ(gd()->getCurMoney(), 800);
     EXPECT_EQ(dynamic_cast<GameScene*>(runningScene()), nullptr);
+    GameData::resetForTests();
+    EXPECT_EQ(gd()->getCurMoney(), 800) << "given back once: the next launch owes nothing";
 }
 
 TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {

@@ -1,0 +1,99 @@
+// A play paid before its song enters play: what it took stays owed until the song enters play,
+// comes back once when the play does not start (in this run or at the next launch), and never
+// wraps a balance.
+#include <climits>
+#include <string>
+
+#include "CoreGameDataWorld.h"
+
+namespace {
+
+class OwedPlayTest : public GameDataWorld {
+protected:
+    static GameData* gd() { return GameData::getInstance(); }
+
+    int givenBackLines() const {
+        int n = 0;
+        for (const LogLine& line : logLines()) n += line.tag == "owed" && line.text.find("given back") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(OwedPlayTest, TheNextLaunchGivesBackOnceWhatNoSongEnteredPlayFor) {
+    struct Case {
+        const char* name;
+        int enteredSong;  // 0: the game ended before any song entered play
+        int coinsAfter;
+        int ticketsAfter;
+    };
+    // Song 3 was paid for with 500 coins and a ticket.
+    const Case cases[] = {
+        {"killed on the way", 0, 800, 2},
+        {"its song entered play", 3, 300, 1},
+        {"another song entered play", 4, 800, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gd()->setCurMoney(300);
+        gd()->setCurrentTicket(1);
+        gd()->addOwedPlay(3, 500, 1, 0);
+        if (c.enteredSong) gd()->onOwedPlayEntered(c.enteredSong);
+        clearLog();
+        store()->reopen();
+        relaunch();
+        store()->reopen();
+        relaunch();
+        EXPECT_EQ(gd()->getCurMoney(), c.coinsAfter);
+        EXPECT_EQ(gd()->getCurrentTicket(), c.ticketsAfter);
+        EXPECT_EQ(givenBackLines(), c.coinsAfter == 800 ? 1 : 0);
+        EXPECT_FALSE(gd()->getOwedPlay().any());
+    }
+}
+
+TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
+    gd()->setCurMoney(100);
+    gd()->addOwedPlay(3, 500, 0, 0);
+    EXPECT_FALSE(gd()->giveBackOwedPlay(4, "not this play")) << "another play owes nothing";
+    EXPECT_TRUE(gd()->giveBackOwedPlay(3, "did not start"));
+    EXPECT_FALSE(gd()->giveBackOwedPlay(3, "did not start"));
+    EXPECT_EQ(gd()->getCurMoney(), 600);
+    EXPECT_EQ(givenBackLines(), 1);
+
+    // A new play paid while an earlier one is still owed: that one cannot start any more.
+    gd()->addOwedPlay(3, 500, 0, 0);
+    gd()->addOwedPlay(5, 0, 1, 0);
+    EXPECT_EQ(gd()->getCurMoney(), 1100);
+    EXPECT_EQ(gd()->getOwedPlay().songId, 5);
+    EXPECT_EQ(gd()->getOwedPlay().coins, 0);
+    EXPECT_EQ(gd()->getOwedPlay().tickets, 1);
+}
+
+TEST_F(OwedPlayTest, DailyPlaysComeBackToTheirOwnPeriodOnly) {
+    gd()->setDailyChallengeStartTime(1000);
+    gd()->setDailyChallengeCnt(1);
+    gd()->addOwedPlay(7, 0, 0, 1);
+    EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
+
+    // The period rolled over (two fresh plays) before the play could be given back.
+    gd()->setDailyChallengeCnt(1);
+    gd()->addOwedPlay(7, 0, 0, 1);
+    gd()->setDailyChallengeStartTime(2000);
+    gd()->setDailyChallengeCnt(2);
+    EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
+    EXPECT_FALSE(gd()->getOwedPlay().any());
+}
+
+TEST_F(OwedPlayTest, GivingBackSaturatesAtTheIntLimit) {
+    gd()->setCurMoney(INT_MAX - 100);
+    gd()->setCurrentTicket(INT_MAX);
+    gd()->addOwedPlay(3, 500, 1, 0);
+    gd()->addOwedPlay(3, INT_MAX, 0, 0);
+    EXPECT_EQ(gd()->getOwedPlay().coins, INT_MAX);
+    EXPECT_TRUE(gd()->giveBackOwedPlay(0, "did not start"));
+    EXPECT_EQ(gd()->getCurMoney(), INT_MAX);
+    EXPECT_EQ(gd()->getCurrentTicket(), INT_MAX);
+}
+
+}  // namespace
