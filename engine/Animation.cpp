@@ -32,7 +32,7 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
 void Animation::addSpriteFrameWithFile(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log::warn("sprite", "animation frame skipped: " + filename);
+        log::missingAsset("picture", filename, "sprite", "animation frame skipped: " + filename);
         return;
     }
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));

@@ -18,7 +18,7 @@ Armature* Armature::create(const std::string& armatureName) {
 bool Armature::initWithName(const std::string& armatureName) {
     std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->getArmatureData(armatureName);
     if (!data) {
-        log::warn("armature", "no armature \"" + armatureName + "\" has been loaded");
+        log::missingAsset("armature", armatureName, "armature", "no armature \"" + armatureName + "\" has been loaded");
         return false;
     }
     if (!Node::init()) return false;

@@ -23,7 +23,7 @@ void ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(path);
     if (full.empty()) {
-        log::warn(kTag, "cannot load armature file " + path + ": not found");
+        log::missingAsset("armature file", path, kTag, "cannot load armature file " + path + ": not found");
         return;
     }
     if (_loadedFiles.count(full)) return;

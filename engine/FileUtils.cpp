@@ -122,7 +122,7 @@ bool FileUtils::readFile(const std::string& path, std::vector<unsigned char>& ou
     out.clear();
     std::string full = fullPathForFilename(path);
     if (full.empty() || !isRegularFile(full)) {
-        log::warn(kTag, "cannot find " + path);
+        log::missingAsset("file", path, kTag, "cannot find " + path);
         return false;
     }
     FILE* file = std::fopen(full.c_str(), "rb");

@@ -78,7 +78,11 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
                         TextVAlignment vAlignment) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = fontFile.empty() ? std::string() : files->fullPathForFilename(fontFile);
-    if (fullPath.empty() || !files->isReadable(fullPath)) {
+    if (fullPath.empty()) {
+        log::missingAsset("font", fontFile, kTag, "font file cannot be read: " + fontFile);
+        return false;
+    }
+    if (!files->isReadable(fullPath)) {
         log::warn(kTag, "font file cannot be read: " + fontFile);
         return false;
     }
@@ -119,7 +123,7 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = fntFile.empty() ? std::string() : files->fullPathForFilename(fntFile);
     if (fullPath.empty()) {
-        log::warn(kTag, "bitmap font not found: " + fntFile);
+        log::missingAsset("font", fntFile, kTag, "bitmap font not found: " + fntFile);
         return nullptr;
     }
     std::istringstream in(files->getStringFromFile(fullPath));
@@ -166,7 +170,7 @@ Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, i
                                 int startChar) {
     Texture2D* texture = TextureCache::getInstance()->addImage(charMapFile);
     if (!texture) {
-        log::warn(kTag, "character map picture cannot be loaded: " + charMapFile);
+        log::missingAsset("picture", charMapFile, kTag, "character map picture cannot be loaded: " + charMapFile);
         return nullptr;
     }
     Label* label = createWithCharMap(texture, itemWidth, itemHeight, startChar);

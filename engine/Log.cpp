@@ -1,7 +1,12 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace log {
@@ -10,6 +15,9 @@ namespace {
 std::mutex g_mutex;
 Sink g_sink;
 Level g_minimum = Level::Info;
+bool g_missingNamed = true;
+// Each kind with the names missing.
+std::map<std::string, std::set<std::string>> g_missing;
 
 const char* levelName(Level level) {
     switch (level) {
@@ -40,6 +48,41 @@ std::string excerpt(const std::string& body) {
 void debugBody(const std::string& tag, const std::string& prefix, const std::string& body) {
     if (static_cast<int>(minimumLevel()) > static_cast<int>(Level::Debug)) return;
     write(Level::Debug, tag, prefix + excerpt(body));
+}
+
+void missingAsset(const std::string& kind, const std::string& name, const std::string& tag, const std::string& text) {
+    bool named = true;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_missing[kind].insert(name);
+        named = g_missingNamed;
+    }
+    if (named) write(Level::Warn, tag, text);
+}
+
+void setMissingAssetsNamed(bool named) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_missingNamed = named;
+}
+
+std::string missingAssetSummary() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<std::pair<std::string, size_t>> kinds;
+    for (const auto& kind : g_missing) kinds.emplace_back(kind.first, kind.second.size());
+    std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string out;
+    for (const auto& kind : kinds) {
+        if (!out.empty()) out += ", ";
+        const bool endsInS = !kind.first.empty() && kind.first.back() == 's';
+        out += std::to_string(kind.second) + " " + kind.first + (kind.second == 1 ? "" : endsInS ? "es" : "s");
+    }
+    return out.empty() ? out : out + " missing";
+}
+
+void resetMissingAssets() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_missing.clear();
+    g_missingNamed = true;
 }
 
 void setMinimumLevel(Level level) {

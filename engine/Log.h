@@ -23,6 +23,18 @@ std::string excerpt(const std::string& body);
 // A debug line of `prefix` and the excerpt of `body`; nothing is built when debug is off.
 void debugBody(const std::string& tag, const std::string& prefix, const std::string& body);
 
+// A file the assets lack (a picture, a font, a skeleton, ...), reported by the lookup that did
+// not find it; `kind` is the singular noun ("picture"), `name` the file as asked for, `text` the
+// warn line. While missing assets are named (the default) every report is that warn line;
+// otherwise each is only counted, once per kind and name, for missingAssetSummary(): a screen
+// asks again for the same missing file every time it is built.
+void missingAsset(const std::string& kind, const std::string& name, const std::string& tag, const std::string& text);
+void setMissingAssetsNamed(bool named);
+// "212 pictures, 11 fonts missing" (the kind with the most first); "" when none is.
+std::string missingAssetSummary();
+// Forgets what was counted; missing assets are named again.
+void resetMissingAssets();
+
 // Lines below this level are dropped (default Info, so debug lines stay out of stderr).
 void setMinimumLevel(Level level);
 Level minimumLevel();

@@ -22,7 +22,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     const std::string full = plistFile.empty() ? std::string() : files->fullPathForFilename(plistFile);
     if (full.empty()) {
-        log::warn("particle", "particle file not found: " + plistFile);
+        log::missingAsset("particle file", plistFile, "particle", "particle file not found: " + plistFile);
         return false;
     }
     if (!ParticleData::parse(files->getStringFromFile(full), plistFile, plist::folderOf(plistFile), _data))

@@ -13,7 +13,12 @@ std::string readDataFile(const std::string& path, const char* what) {
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(path);
     std::string text = full.empty() ? std::string() : files->getStringFromFile(full);
-    if (text.empty()) log::warn(kTag, std::string("cannot load ") + what + " " + path + ": missing or empty file");
+    const std::string line = std::string("cannot load ") + what + " " + path + ": missing or empty file";
+    if (full.empty()) {
+        log::missingAsset(what, path, kTag, line);
+    } else if (text.empty()) {
+        log::warn(kTag, line);
+    }
     return text;
 }
 }  // namespace
@@ -78,7 +83,7 @@ SkeletonDisplay* SkeletonFactory::buildArmatureDisplay(const std::string& armatu
         if (!dataName.empty() && d->getName() != dataName) continue;
         if (d->findArmature(armatureName)) return SkeletonDisplay::create(d, armatureName);
     }
-    log::warn(kTag, "no loaded skeleton has the armature \"" + armatureName + "\"");
+    log::missingAsset("armature", armatureName, kTag, "no loaded skeleton has the armature \"" + armatureName + "\"");
     return nullptr;
 }
 

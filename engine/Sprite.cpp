@@ -66,7 +66,7 @@ bool Sprite::initWithFile(const std::string& filename) {
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) {
-        log::warn(kTag, "no sprite frame named " + frameName);
+        log::missingAsset("sprite frame", frameName, kTag, "no sprite frame named " + frameName);
         return false;
     }
     if (!init()) return false;
@@ -115,7 +115,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) {
-        log::warn(kTag, "no sprite frame named " + frameName);
+        log::missingAsset("sprite frame", frameName, kTag, "no sprite frame named " + frameName);
         return;
     }
     setSpriteFrame(frame);

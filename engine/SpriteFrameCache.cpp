@@ -137,7 +137,7 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string& texture
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(plist);
     if (full.empty()) {
-        log::warn(kTag, "sprite sheet not found: " + plist);
+        log::missingAsset("sprite sheet", plist, kTag, "sprite sheet not found: " + plist);
         return false;
     }
     std::string text = files->getStringFromFile(full);

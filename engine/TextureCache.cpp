@@ -47,7 +47,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) {
-        log::warn(kTag, "picture not found: " + path);
+        log::missingAsset("picture", path, kTag, "picture not found: " + path);
         return nullptr;
     }
     auto it = _textures.find(fullPath);
@@ -158,7 +158,7 @@ void TextureCache::deliver(const Result& result) {
             texture = made ? insert(result.fullPath, made) : nullptr;
         }
     } else if (result.fullPath.empty()) {
-        log::warn(kTag, "picture not found: " + pending.path);
+        log::missingAsset("picture", pending.path, kTag, "picture not found: " + pending.path);
     } else {
         log::warn(kTag, "cannot use picture " + result.fullPath + ": " + result.error);
     }

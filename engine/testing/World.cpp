@@ -47,6 +47,7 @@ void resetEverything() {
     ArmatureDataManager::resetForTests();
     UserDefault::getInstance()->resetForTests();
     FileUtils::getInstance()->resetForTests();
+    log::resetMissingAssets();
     AutoreleasePool::getInstance()->clear();
 }
 
