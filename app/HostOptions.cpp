@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +18,13 @@ bool parseSeconds(const std::string& text, double& out) {
     out = value;
     return true;
 }
+bool knownSceneClass(const std::string& name) {
+    for (const std::string& known : hostSceneClasses()) {
+        if (known == name) return true;
+    }
+    return false;
+}
+
 // "X,Y@SECONDS", e.g. "360,640@1.5", or "LANE@SECONDS", e.g. "2@4.25".
 bool parseTap(const std::string& text, HostTap& tap) {
     const size_t comma = text.find(',');
@@ -43,6 +51,7 @@ bool parseTap(const std::string& text, HostTap& tap) {
     if (!time.empty() && std::isalpha(static_cast<unsigned char>(time[0]))) {
         if (plus == std::string::npos || plus == 0) return false;
         tap.scene = time.substr(0, plus);
+        if (!knownSceneClass(tap.scene)) return false;
         time = time.substr(plus + 1);
     }
     if (!number(text.substr(0, comma), x) || !number(text.substr(comma + 1, at - comma - 1), y) ||
@@ -71,9 +80,31 @@ const char* hostUsage() {
            "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n";
 }
 
+bool parseWholeNumber(const std::string& text, int& out) {
+    // strtoll alone would take leading blanks and a "+".
+    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= digits || !std::isdigit(static_cast<unsigned char>(text[digits]))) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+const std::vector<std::string>& hostSceneClasses() {
+    static const std::vector<std::string> classes = {"SplashScene", "HomeScene", "GameScene", "GameOver", "Scene"};
+    return classes;
+}
+
 std::string HostOptions::value(const std::string& name, const std::string& fallback) const {
     const auto it = extra.find(name);
     return it == extra.end() || it->second.empty() ? fallback : it->second.back();
+}
+
+int HostOptions::number(const std::string& name, int fallback) const {
+    int out = fallback;
+    return parseWholeNumber(value(name), out) ? out : fallback;
 }
 
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
@@ -107,7 +138,9 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             HostTap tap;
             if (!value(text)) return false;
             if (!parseTap(text, tap)) {
-                error = "--tap takes X,Y@SECONDS or LANE@SECONDS";
+                std::string scenes;
+                for (const std::string& name : hostSceneClasses()) scenes += (scenes.empty() ? "" : ", ") + name;
+                error = "--tap takes X,Y@SECONDS, X,Y@SCENE+SECONDS (SCENE one of " + scenes + ") or LANE@SECONDS";
                 return false;
             }
             options.taps.push_back(tap);
@@ -128,6 +161,11 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             }
             text.clear();
             if (declared->takesValue && !value(text)) return false;
+            int number = 0;
+            if (declared->wholeNumber && !parseWholeNumber(text, number)) {
+                error = arg + " takes a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX);
+                return false;
+            }
             options.extra[declared->name].push_back(text);
         }
     }

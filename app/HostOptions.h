@@ -34,6 +34,9 @@ struct HostOptions {
     bool has(const std::string& name) const { return extra.count(name) != 0; }
     // The last value given for an option, or the fallback.
     std::string value(const std::string& name, const std::string& fallback = "") const;
+    // The last value of a whole-number option (checked when the options were read), or the
+    // fallback when it is not given.
+    int number(const std::string& name, int fallback) const;
 };
 
 // An option a host scene reads, beyond the common ones: "--name VALUE", or a flag.
@@ -41,9 +44,17 @@ struct HostOptionSpec {
     std::string name;  // without the leading "--"
     bool takesValue = true;
     std::string help;  // one line for --help, e.g. "--song ID  the song to play"
+    // A value that is not a whole number within int range is refused when the options are read.
+    bool wholeNumber = false;
 };
+// The last member of a whole-number option's declaration, e.g. {"coins", true, "...", kWholeNumber}.
+constexpr bool kWholeNumber = true;
 
 // Reads the common options and those of `extra`; an unknown option is an error.
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
                       const std::vector<HostOptionSpec>& extra = {});
 const char* hostUsage();
+// A whole number within int range, written plainly (an optional "-", then digits only).
+bool parseWholeNumber(const std::string& text, int& out);
+// The scene classes the game runs, as "scene:" lines name them.
+const std::vector<std::string>& hostSceneClasses();

@@ -33,9 +33,14 @@ std::vector<HostOptionSpec> hostSceneOptions() {
     std::vector<HostOptionSpec> out;
     for (const auto& entry : table()) {
         for (const auto& option : entry.second->options) {
-            const bool known = std::any_of(out.begin(), out.end(),
-                                           [&](const HostOptionSpec& o) { return o.name == option.name; });
-            if (!known) out.push_back(option);
+            const auto known = std::find_if(out.begin(), out.end(),
+                                            [&](const HostOptionSpec& o) { return o.name == option.name; });
+            if (known == out.end()) {
+                out.push_back(option);
+            } else if (option.wholeNumber) {
+                // A whole number for one scene is checked as one for all.
+                known->wholeNumber = true;
+            }
         }
     }
     return out;

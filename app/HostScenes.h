@@ -27,12 +27,17 @@ struct HostScene {
     static constexpr double kMaxExtraSeconds = 1800.0;
     // Open before the first frame instead (the application's own first scene is already set).
     bool openBeforeFirstFrame = false;
+    // Optional: what the scene waits for a tap on now and where to tap, as a player would be
+    // told; empty when it waits for none. A scene that waits with no --tap left to come for it
+    // is not busy.
+    std::function<std::string()> waitsFor = nullptr;
 };
 
 // The scenes in the order their names sort.
 std::vector<const HostScene*> hostScenes();
 const HostScene* findHostScene(const std::string& name);
-// Every option that some scene declares (the first declaration of a name).
+// Every option that some scene declares (the first declaration of a name, a whole number when
+// any declaration says so).
 std::vector<HostOptionSpec> hostSceneOptions();
 
 bool registerHostScene(HostScene scene);

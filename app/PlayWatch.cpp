@@ -26,11 +26,15 @@ Followed followed;
 
 double now() { return engine::Director::getInstance()->getTotalTime(); }
 
-void tapCentre() {
+engine::Vec2 windowCentre() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return engine::Vec2(win.width / 2, win.height / 2);
+}
+
+void tapCentre() {
     auto* input = engine::Director::getInstance()->getEventDispatcher();
-    input->dispatchTouchBegan(0, engine::Vec2(win.width / 2, win.height / 2));
-    input->dispatchTouchEnded(0, engine::Vec2(win.width / 2, win.height / 2));
+    input->dispatchTouchBegan(0, windowCentre());
+    input->dispatchTouchEnded(0, windowCentre());
 }
 
 void printLine(const ScenarioDialog* dialogue) {
@@ -55,6 +59,33 @@ void listen(GameScene* scene, const HostOptions& options) {
 }
 
 }  // namespace
+
+std::string tapAnywhere() {
+    char text[64];
+    std::snprintf(text, sizeof text, "--tap %g,%g@T", windowCentre().x, windowCentre().y);
+    return text;
+}
+
+std::string playWaitsFor() {
+    auto* scene = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!scene || GameData::getInstance()->devAutoPlay) return "";
+    auto* dialogue = dynamic_cast<ScenarioDialog*>(scene->getChildByName("mScenarioDialog"));
+    const char* what = scene->getChildByName("mGuideBlockBtn") ? "the guide's pause at a note"
+                       : !waitsForATap(scene, dialogue)        ? nullptr
+                       : dialogue                              ? "the end of the story dialogue"
+                                                               : "the newbie guide's \"tap to start\"";
+    // Each covers the window.
+    return what ? std::string(what) + ": tap anywhere (" + tapAnywhere() + ")" : "";
+}
+
+bool playLaneTapPoint(int lane, float& x, float& y) {
+    auto* scene = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!scene || lane < 0 || lane >= scene->laneCount) return false;
+    const engine::Vec2 point = scene->laneTapPoint(lane);
+    x = point.x;
+    y = point.y;
+    return true;
+}
 
 void followPlay(const HostOptions& options) {
     engine::Director* director = engine::Director::getInstance();

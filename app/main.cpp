@@ -58,6 +58,21 @@ void waitForNetwork() {
     }
 }
 
+// When a run goes on past --seconds.
+void printRunsOn(const HostScene& scene, const HostOptions& options) {
+    std::string why;
+    for (const HostTap& tap : options.taps) {
+        if (!tap.scene.empty() && why.find(tap.scene) == std::string::npos) {
+            why += std::string(why.empty() ? "" : ", ") + tap.scene;
+        }
+    }
+    if (!why.empty()) why = "for taps timed from " + why + " once it shows";
+    if (scene.busy) why += std::string(why.empty() ? "" : " and ") + "while the scene is busy";
+    if (why.empty()) return;
+    std::printf("host: runs on past %.2f s %s, at most %.0f s more\n", options.seconds, why.c_str(),
+                HostScene::kMaxExtraSeconds);
+}
+
 void printUsage(FILE* out) {
     std::fprintf(out, "%s", hostUsage());
     for (const auto& option : hostSceneOptions()) std::fprintf(out, "  %s\n", option.help.c_str());
@@ -87,7 +102,12 @@ int main(int argc, char** argv) {
         printUsage(stderr);
         return 2;
     }
-    if (options.verbose) engine::log::setMinimumLevel(engine::log::Level::Debug);
+    if (options.verbose) {
+        engine::log::setMinimumLevel(engine::log::Level::Debug);
+    } else {
+        // The sample assets carry art for some screens only: one line at the end counts the rest.
+        engine::log::setMissingAssetsNamed(false);
+    }
 
     // The file utilities take relative names against these roots, so the roots are absolute.
     std::error_code ignored;
@@ -112,6 +132,7 @@ int main(int argc, char** argv) {
     std::printf("host: assets %s, writable %s, %.2f s of %s time\n", assets.c_str(),
                 files->getWritablePath().c_str(), options.seconds,
                 options.realTime ? "real" : "virtual");
+    printRunsOn(*scene, options);
     if (!app->launch()) {
         std::fprintf(stderr, "host: the application did not launch\n");
         return 1;
@@ -141,14 +162,30 @@ int main(int argc, char** argv) {
         auto since = sceneSince.find(tap.scene);
         return since != sceneSince.end() && since->second + tap.at <= director->getTotalTime();
     };
+    std::string waitsFor;
     for (int i = 0; !director->hasEnded(); ++i) {
         // A tap timed from a scene that is showing is waited for, and what it leads to is
         // given a second to show.
         const bool tapWaiting = nextTap < options.taps.size() && !options.taps[nextTap].scene.empty() &&
                                 sceneSince.count(options.taps[nextTap].scene) != 0;
         const bool tapSettling = lastSceneTapAt >= 0 && director->getTotalTime() < lastSceneTapAt + kAfterTapSeconds;
-        const bool busy = (i >= 1 && scene->busy && scene->busy(options)) || tapWaiting || tapSettling;
-        if (i >= frames && !(busy && i < frames + extraFrames)) break;
+        // Taps are given in order, so none comes after one timed from a scene not yet shown.
+        const bool tapToCome = nextTap < options.taps.size() &&
+                               (options.taps[nextTap].scene.empty() || sceneSince.count(options.taps[nextTap].scene) != 0);
+        const bool sceneBusy = i >= 1 && scene->busy && scene->busy(options) && (waitsFor.empty() || tapToCome);
+        const bool busy = sceneBusy || tapWaiting || tapSettling;
+        if (i >= frames && !busy) {
+            if (!waitsFor.empty()) {
+                std::printf("host: ended at %.3f s: the scene waits for a tap and no --tap is left for it\n",
+                            director->getTotalTime());
+            }
+            break;
+        }
+        if (i >= frames + extraFrames) {
+            std::printf("host: stopped at the cap of %.0f s past --seconds: the scene was still busy\n",
+                        HostScene::kMaxExtraSeconds);
+            break;
+        }
         if (i == openAt && scene->open && !scene->open(options)) {
             std::fprintf(stderr, "host: the scene %s could not be opened\n", scene->name.c_str());
             return 1;
@@ -173,6 +210,11 @@ int main(int argc, char** argv) {
             if (shown) sceneSince.emplace(shown->getTypeName(), director->getTotalTime());
         }
         if (i >= openAt && scene->frame) scene->frame(options);
+        const std::string waiting = i >= openAt && scene->waitsFor ? scene->waitsFor() : "";
+        if (waiting != waitsFor) {
+            waitsFor = waiting;
+            if (!waitsFor.empty()) std::printf("[%8.3f s] waits for a tap: %s\n", director->getTotalTime(), waitsFor.c_str());
+        }
         if (options.realTime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * frame));
         } else {
@@ -181,6 +223,10 @@ int main(int argc, char** argv) {
     }
 
     std::printf("host: ran %.3f s of game time\n", director->getTotalTime());
+    const std::string missing = engine::log::missingAssetSummary();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "assets: %s%s\n", missing.c_str(), options.verbose ? "" : "; --verbose names them");
+    }
     if (scene->report) scene->report(options);
     GameData* data = GameData::getInstance();
     std::printf("host: balances at the end: coins %d, diamonds %d, tickets %d\n", data->getCurMoney(),

@@ -106,16 +106,16 @@ void printState(const char* when) {
 bool openBoss(const HostOptions& options) {
     engine::clock::setFixed(kHostClock);
     GameData* data = GameData::getInstance();
-    const std::int64_t elapsed = std::atoll(options.value("elapsed", "0").c_str());
+    const std::int64_t elapsed = options.number("elapsed", 0);
     if (options.has("boss")) {
-        const int boss = std::atoi(options.value("boss").c_str());
+        const int boss = options.number("boss", 0);
         if (!BossChallenge::startChallenge(boss, now() - elapsed)) {
             std::fprintf(stderr, "host: boss %d could not be started\n", boss);
             return false;
         }
         // The start grants its play; the host's play is the given score.
-        if (options.has("score")) data->setMyChallengeScore(std::atoi(options.value("score").c_str()));
-        if (options.has("grade")) data->setMyChallengeGrade(std::atoi(options.value("grade").c_str()));
+        if (options.has("score")) data->setMyChallengeScore(options.number("score", 0));
+        if (options.has("grade")) data->setMyChallengeGrade(options.number("grade", 0));
     }
 
     gScene = engine::Scene::create();
@@ -189,8 +189,8 @@ void reportBoss(const HostOptions&) {
 
 HOST_SCENE(HostScene{"boss",
                      "the boss challenge page as the home scene opens it, on a virtual wall clock",
-                     {{"boss", true, "--boss B  start a challenge with boss 1 or 2 first"},
-                      {"elapsed", true, "--elapsed S  with --boss: the window opened S seconds ago"},
-                      {"score", true, "--score N  with --boss: the latest boss play scored N"},
-                      {"grade", true, "--grade G  with --boss: the best grade code of the challenge"}},
+                     {{"boss", true, "--boss B  start a challenge with boss 1 or 2 first", kWholeNumber},
+                      {"elapsed", true, "--elapsed S  with --boss: the window opened S seconds ago", kWholeNumber},
+                      {"score", true, "--score N  with --boss: the latest boss play scored N", kWholeNumber},
+                      {"grade", true, "--grade G  with --boss: the best grade code of the challenge", kWholeNumber}},
                      openBoss, frameBoss, reportBoss});

@@ -2,7 +2,6 @@
 // opener would, prints the days or the track with the window points of the buttons to tap,
 // then what changed after every tap, and at the end the stored progress.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/HostScenes.h"
@@ -22,7 +21,7 @@
 namespace {
 
 const int kPageZOrder = 9999;
-const HostOptionSpec kDayOption{"day", true, "--day N  days of the calendar already claimed (0..7)"};
+const HostOptionSpec kDayOption{"day", true, "--day N  days of the calendar already claimed (0..7)", kWholeNumber};
 const HostOptionSpec kTakenOption{"taken", false, "--taken  today's claim is already taken"};
 
 engine::Director* director() { return engine::Director::getInstance(); }
@@ -60,7 +59,7 @@ void printDays(const char* title, engine::Node* page, int claimed, bool waiting)
 }
 
 void applyProgress(const HostOptions& options, void (GameData::*setDay)(int), void (GameData::*setState)(bool)) {
-    if (options.has("day")) (gd()->*setDay)(std::atoi(options.value("day").c_str()));
+    if (options.has("day")) (gd()->*setDay)(options.number("day", 0));
     if (options.has("taken")) (gd()->*setState)(false);
 }
 
@@ -175,8 +174,8 @@ HOST_SCENE(HostScene{"dailygift", "the daily gift calendar on an empty scene (--
 
 // ---- pumpkin event page and its results counter -----------------------------------------
 
-const HostOptionSpec kPumpkinsOption{"pumpkins", true, "--pumpkins N  pumpkins collected"};
-const HostOptionSpec kClaimedOption{"claimed", true, "--claimed N  pumpkin rewards claimed"};
+const HostOptionSpec kPumpkinsOption{"pumpkins", true, "--pumpkins N  pumpkins collected", kWholeNumber};
+const HostOptionSpec kClaimedOption{"claimed", true, "--claimed N  pumpkin rewards claimed", kWholeNumber};
 const HostOptionSpec kNoFreeOption{"no-free", false, "--no-free  today's free pumpkin is taken"};
 const HostOptionSpec kCounterOption{"counter", false, "--counter  the results page's counter instead of the page"};
 
@@ -252,8 +251,8 @@ std::string pumpkinState() {
 }
 
 bool openPumpkin(const HostOptions& options) {
-    if (options.has("pumpkins")) gd()->setPumpkinNum(std::atoi(options.value("pumpkins").c_str()));
-    if (options.has("claimed")) gd()->setPumpkinRewardNum(std::atoi(options.value("claimed").c_str()));
+    if (options.has("pumpkins")) gd()->setPumpkinNum(options.number("pumpkins", 0));
+    if (options.has("claimed")) gd()->setPumpkinRewardNum(options.number("claimed", 0));
     if (options.has("no-free")) gd()->setGetPumpkinNum(0);
     s_lastPumpkin.clear();
     if (options.has("counter")) {
@@ -318,9 +317,9 @@ HOST_SCENE(HostScene{"pumpkin", "the pumpkin event page on the home scene, or wi
 
 // ---- Christmas event page -------------------------------------------------------------
 
-const HostOptionSpec kStockingsOption{"stockings", true, "--stockings N  Christmas stockings earned"};
-const HostOptionSpec kLastStepOption{"last-step", true, "--last-step N  stockings of the last reward step claimed"};
-const HostOptionSpec kTaskAdsOption{"task-ads", true, "--task-ads N  rewarded videos watched today"};
+const HostOptionSpec kStockingsOption{"stockings", true, "--stockings N  Christmas stockings earned", kWholeNumber};
+const HostOptionSpec kLastStepOption{"last-step", true, "--last-step N  stockings of the last reward step claimed", kWholeNumber};
+const HostOptionSpec kTaskAdsOption{"task-ads", true, "--task-ads N  rewarded videos watched today", kWholeNumber};
 const HostOptionSpec kPromotionOption{"promotion", false, "--promotion  the promotion pop-up the home scene opens once"};
 
 std::string s_lastChristmas;
@@ -389,9 +388,9 @@ void printChristmas(ChristmasLayer* page) {
 }
 
 bool openChristmas(const HostOptions& options) {
-    if (options.has("stockings")) gd()->setChristmasStockings(std::atoi(options.value("stockings").c_str()));
-    if (options.has("last-step")) gd()->setUserChristmasStockings(std::atoi(options.value("last-step").c_str()));
-    if (options.has("task-ads")) gd()->setTaskAdNum(std::atoi(options.value("task-ads").c_str()));
+    if (options.has("stockings")) gd()->setChristmasStockings(options.number("stockings", 0));
+    if (options.has("last-step")) gd()->setUserChristmasStockings(options.number("last-step", 0));
+    if (options.has("task-ads")) gd()->setTaskAdNum(options.number("task-ads", 0));
     // A fixed local time, so the countdown and the days left read the same on every run:
     // 2022-12-20 18:30:00.
     if (!options.realTime) engine::clock::setFixed(1671561000.0);

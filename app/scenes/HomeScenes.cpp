@@ -1,7 +1,6 @@
 // Host scenes of the home menus: the home scene on the sample assets. The wall clock is made
 // virtual and moves with the frames (unless --realtime), so --seconds lets its timers run.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,9 +115,9 @@ bool openHome(const HostOptions& options) {
     GameData* gd = GameData::getInstance();
     gd->setIsGoogleSH(options.has("review"));
     gd->setFirstGame(options.has("first-launch"));
-    gd->setCurModel(std::atoi(options.value("mode", "0").c_str()));
-    if (options.has("songs")) gd->setStartGameNum(std::atoi(options.value("songs").c_str()));
-    if (options.has("tickets")) gd->setCurrentTicket(std::atoi(options.value("tickets").c_str()));
+    gd->setCurModel(options.number("mode", 0));
+    if (options.has("songs")) gd->setStartGameNum(options.number("songs", 0));
+    if (options.has("tickets")) gd->setCurrentTicket(options.number("tickets", 0));
     if (!openHostHome(options)) return false;
     g_watch = Watch();
     return true;
@@ -157,9 +156,9 @@ void report(const HostOptions&) {
 
 HOST_SCENE(HostScene{"home",
                      "the home scene: tabs, side buttons, currency bar and pop-ups; the wall clock moves with the frames",
-                     {{"mode", true, "--mode N  the mode of the last song (0 free play .. 5 daily challenge)"},
-                      {"songs", true, "--songs N  songs started so far"},
-                      {"tickets", true, "--tickets N  story tickets held"},
+                     {{"mode", true, "--mode N  the mode of the last song (0 free play .. 5 daily challenge)", kWholeNumber},
+                      {"songs", true, "--songs N  songs started so far", kWholeNumber},
+                      {"tickets", true, "--tickets N  story tickets held", kWholeNumber},
                       {"review", false, "--review  review mode"},
                       {"first-launch", false, "--first-launch  the first launch's dialogue"}},
                      openHome, onFrame, report});

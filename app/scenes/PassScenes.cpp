@@ -6,7 +6,6 @@
 //   daily: plays left, the offered songs, the played rounds and the period's countdown; the
 //          printed PLAY points can be tapped, --video gives the rewarded video's result.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,6 @@ bool gVideoAnswered = false;
 
 GameData* gd() { return GameData::getInstance(); }
 std::int64_t now() { return engine::clock::nowSeconds(); }
-int intOption(const HostOptions& options, const char* name, int fallback) {
-    return options.has(name) ? std::atoi(options.value(name).c_str()) : fallback;
-}
-
 std::string labelAt(engine::Node* node, std::initializer_list<const char*> path) {
     for (const char* name : path) {
         if (!node) return "";
@@ -130,9 +125,11 @@ void runClaim(const std::string& what) {
         button = passButton("mBattlePassSkipBtn", "");
     } else if (what.rfind("free:", 0) == 0 || what.rfind("pre:", 0) == 0) {
         const bool free = what[0] == 'f';
-        const int level = std::atoi(what.c_str() + (free ? 5 : 4));
-        const std::string row = "mBattlePassItemBg" + std::to_string(rows + 1 - level);
-        button = passButton(row, free ? "mBattleFreeRewardBg" : "mBattlePreRewardBg0");
+        int level = 0;
+        if (parseWholeNumber(what.substr(free ? 5 : 4), level) && level >= 1 && level <= rows) {
+            const std::string row = "mBattlePassItemBg" + std::to_string(rows + 1 - level);
+            button = passButton(row, free ? "mBattleFreeRewardBg" : "mBattlePreRewardBg0");
+        }
     }
     std::printf("claim %s: %s\n", what.c_str(), !button ? "no such button" : button->isEnabled() ? "tapped" : "locked");
     if (button) button->activate();
@@ -142,10 +139,10 @@ bool openPass(const HostOptions& options) {
     openHostScene("close_battle_pass", BattlePassDialog::kNodeName);
     GameData* data = gd();
     data->setIsFirstOpenPassPort(!options.has("first-visit"));
-    if (options.has("level")) data->setBattlePassLevel(intOption(options, "level", 1));
-    if (options.has("mics")) data->setBattlePassExp(intOption(options, "mics", 0));
-    if (options.has("skip")) data->setBattlePassSkipLevel(intOption(options, "skip", 0));
-    if (options.has("diamonds")) data->setCurDiamond(intOption(options, "diamonds", 0));
+    if (options.has("level")) data->setBattlePassLevel(options.number("level", 1));
+    if (options.has("mics")) data->setBattlePassExp(options.number("mics", 0));
+    if (options.has("skip")) data->setBattlePassSkipLevel(options.number("skip", 0));
+    if (options.has("diamonds")) data->setCurDiamond(options.number("diamonds", 0));
     if (!BattlePassDialog::show()) return false;
     std::printf("battle pass opened, %d table levels\n", data->getBattlePassModelCount());
     gLastPass = passText();
@@ -230,8 +227,8 @@ bool openDaily(const HostOptions& options) {
     GameData* data = gd();
     data->setIsFirstOpenDailyChallenge(!options.has("guide"));
     if (options.has("elapsed")) {
-        data->setDailyChallengeStartTime(static_cast<int>(now() - intOption(options, "elapsed", 0)));
-        data->setDailyChallengeCnt(intOption(options, "plays", DailyChallengeDialog::kPlaysPerPeriod));
+        data->setDailyChallengeStartTime(static_cast<int>(now() - options.number("elapsed", 0)));
+        data->setDailyChallengeCnt(options.number("plays", DailyChallengeDialog::kPlaysPerPeriod));
     }
     DailyChallengeDialog* page = DailyChallengeDialog::create();
     if (!page) return false;
@@ -249,7 +246,7 @@ void frameDaily(const HostOptions& options) {
     // The rewarded video answers a second after it was asked for.
     if (options.has("video") && !gVideoAnswered && gd()->getVideoCallbackNum() == -1 && now() - gLastPrinted >= 1) {
         gVideoAnswered = true;
-        gd()->setVideoCallbackNum(intOption(options, "video", 4), false);
+        gd()->setVideoCallbackNum(options.number("video", 4), false);
         std::printf("video result %d\n", gd()->getVideoCallbackNum());
     }
     const std::string state = dailyText();
@@ -270,18 +267,18 @@ void reportDaily(const HostOptions&) {
 
 HOST_SCENE(HostScene{"pass",
                      "the battle pass page: level, mics, claimable rewards; --claim runs reward buttons",
-                     {{"level", true, "--level L  the pass level"},
-                      {"mics", true, "--mics M  the mics toward the next level"},
-                      {"skip", true, "--skip S  the next bonus level"},
-                      {"diamonds", true, "--diamonds D  the diamond balance"},
+                     {{"level", true, "--level L  the pass level", kWholeNumber},
+                      {"mics", true, "--mics M  the mics toward the next level", kWholeNumber},
+                      {"skip", true, "--skip S  the next bonus level", kWholeNumber},
+                      {"diamonds", true, "--diamonds D  the diamond balance", kWholeNumber},
                       {"first-visit", false, "--first-visit  the pass was never opened (the rules page shows)"},
                       {"claim", true, "--claim free:L,pre:L,bonus,buy  run those buttons as taps do"}},
                      openPass, framePass, reportPass});
 
 HOST_SCENE(HostScene{"daily",
                      "the daily challenge page: plays left, drawn songs, rounds and the countdown",
-                     {{"elapsed", true, "--elapsed S  the period started S seconds ago"},
-                      {"plays", true, "--plays N  with --elapsed: plays left"},
+                     {{"elapsed", true, "--elapsed S  the period started S seconds ago", kWholeNumber},
+                      {"plays", true, "--plays N  with --elapsed: plays left", kWholeNumber},
                       {"guide", false, "--guide  the page was never opened (the guide shows)"},
-                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)"}},
+                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber}},
                      openDaily, frameDaily, reportDaily});

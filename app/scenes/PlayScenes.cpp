@@ -1,6 +1,5 @@
 // Host scenes of gameplay: a song played from the road into play to the results scene.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/HostScenes.h"
@@ -20,6 +19,7 @@ const int kDefaultSong = 1002;
 const int kDefaultStartedSongs = 2;
 const int kModMode = 1;
 const int kLastMode = 5;
+const int kLastSongId = 1000000;
 
 const char* verdict(int kind) {
     switch (kind) {
@@ -36,6 +36,9 @@ struct PlayRun {
     // The results page that follows: what it stored is printed once its rewards are shown.
     bool resultsReported = false;
     int resultsFrames = 0;
+    // The road into play gave up on the song (no such song, its files not fetched).
+    bool notStarted = false;
+    bool chartChecked = false;
 };
 // The results page is followed this long at the most (its count-up and rewards take ~9 s).
 const int kResultsFrameLimit = 60 * 20;
@@ -51,48 +54,40 @@ void printResult() {
                 gd->getCurSongPerfect());
 }
 
-// An option's whole number within [low, high]; fallback when it is not given.
+// An option's whole number within [low, high]; value stays when it is not given.
 bool readCount(const HostOptions& options, const char* name, int low, int high, int& value) {
-    if (!options.has(name)) return true;
-    const std::string text = options.value(name);
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || number < low || number > high) {
+    const int number = options.number(name, value);
+    if (number < low || number > high) {
         std::fprintf(stderr, "play: --%s takes a whole number from %d to %d\n", name, low, high);
         return false;
     }
-    value = static_cast<int>(number);
+    value = number;
     return true;
 }
 
 bool openPlay(const HostOptions& options) {
     GameData* gd = GameData::getInstance();
-    const std::string song = options.value("song", std::to_string(kDefaultSong));
-    char* end = nullptr;
-    const long id = std::strtol(song.c_str(), &end, 10);
-    if (song.empty() || *end != '\0' || id < 0 || id > 1000000) {
-        std::fprintf(stderr, "play: --song takes a song id\n");
-        return false;
-    }
+    int id = kDefaultSong;
     int mode = 0;
     int started = kDefaultStartedSongs;
-    if (!readCount(options, "mode", 0, kLastMode, mode) || !readCount(options, "started", 0, 1000000, started)) {
+    if (!readCount(options, "song", 0, kLastSongId, id) || !readCount(options, "mode", 0, kLastMode, mode) ||
+        !readCount(options, "started", 0, 1000000, started)) {
         return false;
     }
     gd->devAutoPlay = options.has("autoplay");
     // A player past the first launch, who has started `started` songs before this one.
     gd->setFirstGame(false);
     gd->setStartGameNum(started);
-    gd->setCurSong(static_cast<int>(id));
+    gd->setCurSong(id);
     gd->setCurModel(mode);
     // The story modes find the song's dialogue by its song id, the mod mode by the dialogue's own.
-    ScenarioModel* scenario = gd->getScenarioModelForSongId(static_cast<int>(id));
-    gd->setCurScenarioModel(mode == kModMode ? (scenario ? scenario->getIndex() : 0) : static_cast<int>(id));
+    ScenarioModel* scenario = gd->getScenarioModelForSongId(id);
+    gd->setCurScenarioModel(mode == kModMode ? (scenario ? scenario->getIndex() : 0) : id);
     gd->setPlayGameModStr(mode == 0 ? "freeplay" : "storymode");
-    std::printf("play: song %ld%s\n", id, gd->devAutoPlay ? ", automatic play" : "");
+    std::printf("play: song %d%s\n", id, gd->devAutoPlay ? ", automatic play" : "");
     if (mode != 0 || options.has("started")) std::printf("play: mode %d, %d songs started before\n", mode, started);
-    std::printf("results: before: %s\n", describeResultProgress(static_cast<int>(id)).c_str());
-    gd->onGoToGameScene();
+    std::printf("results: before: %s\n", describeResultProgress(id).c_str());
+    gd->onGoToGameScene([] { run.notStarted = true; });
     followPlay(options);
     return true;
 }
@@ -100,6 +95,13 @@ bool openPlay(const HostOptions& options) {
 void watchPlay(const HostOptions& options) {
     followPlay(options);
     if (GameScene* scene = playing()) {
+        if (!run.chartChecked && !scene->getChildByName("mLoadingDialog")) {
+            run.chartChecked = true;
+            if (scene->chartRows.empty()) {
+                std::printf("play: song %d has no chart (no rows in data/%d.csv): no notes to play\n", scene->songId,
+                            scene->songId);
+            }
+        }
         if (scene != run.watched) {
             run.watched = scene;
             if (options.verbose) {
@@ -127,9 +129,19 @@ void watchPlay(const HostOptions& options) {
 
 void reportPlay(const HostOptions&) {
     if (run.reported) return;
-    if (GameScene* scene = playing()) {
+    const std::string waitsFor = playWaitsFor();
+    GameScene* scene = playing();
+    if (scene && !waitsFor.empty()) {
+        std::printf("play: waiting at %.3f s of song clock for a tap on %s\n", scene->songClock, waitsFor.c_str());
+    } else if (scene) {
         std::printf("play: still playing at %.3f s of song clock: score %d, misses %d, combo %d\n", scene->songClock,
                     scene->score, scene->missCount, scene->combo);
+    } else if (run.notStarted) {
+        GameData* gd = GameData::getInstance();
+        const int song = gd->getCurSong();
+        const bool known = gd->getSongByID(song) || gd->getSpecialSongByID(song);
+        std::printf("play: no song was played: %s\n",
+                    known ? "its files could not be fetched" : "no such song in the song tables read now");
     } else {
         std::printf("play: no song was played\n");
     }
@@ -141,21 +153,18 @@ bool stillPlaying(const HostOptions&) {
     return !run.resultsReported && run.resultsFrames < kResultsFrameLimit;
 }
 
-bool laneTapPoint(int lane, float& x, float& y) {
-    GameScene* scene = playing();
-    if (!scene || lane < 0 || lane >= scene->laneCount) return false;
-    const engine::Vec2 point = scene->laneTapPoint(lane);
-    x = point.x;
-    y = point.y;
-    return true;
+HostScene playScene() {
+    HostScene scene{"play",
+                    "a song from the road into play to the results (runs on until the hand-over)",
+                    {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
+                     {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
+                     {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (play; default 0)", kWholeNumber},
+                     {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (play; default 2)", kWholeNumber}},
+                    openPlay, watchPlay, reportPlay, stillPlaying, playLaneTapPoint};
+    scene.waitsFor = playWaitsFor;
+    return scene;
 }
 
 }  // namespace
 
-HOST_SCENE(HostScene{"play",
-                     "a song from the road into play to the results (runs on until the hand-over)",
-                     {{"song", true, "--song ID        the song to play (play; default 1002)"},
-                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
-                      {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (play; default 0)"},
-                      {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (play; default 2)"}},
-                     openPlay, watchPlay, reportPlay, stillPlaying, laneTapPoint});
+HOST_SCENE(playScene());

@@ -168,8 +168,8 @@ void printAchievements() {
 }
 
 bool openAchievements(const HostOptions& options) {
-    if (options.has("perfects")) info()->setCurSongPerfect(std::atoi(options.value("perfects").c_str()));
-    if (options.has("misses")) info()->setCurSongMisses(std::atoi(options.value("misses").c_str()));
+    if (options.has("perfects")) info()->setCurSongPerfect(options.number("perfects", 0));
+    if (options.has("misses")) info()->setCurSongMisses(options.number("misses", 0));
     if (options.has("sort")) info()->setSortAchievementStr(options.value("sort"));
     openPlainScene(options);
     AchievementLayer::open();
@@ -199,8 +199,8 @@ void achievementsReport(const HostOptions&) {
 HOST_SCENE(HostScene{"achievements",
                      "the achievements page over the profile (--tap a claim, go, sort or close button)",
                      {kSortOption,
-                      {"perfects", true, "--perfects N  lifetime perfect judgements"},
-                      {"misses", true, "--misses N  lifetime misses"}},
+                      {"perfects", true, "--perfects N  lifetime perfect judgements", kWholeNumber},
+                      {"misses", true, "--misses N  lifetime misses", kWholeNumber}},
                      openAchievements, achievementsFrame, achievementsReport});
 
 // ---- gallery ---------------------------------------------------------------------------
@@ -263,7 +263,7 @@ void unlockCharacter(int id) {
 }
 
 bool openGallery(const HostOptions& options) {
-    if (options.has("unlock")) unlockCharacter(std::atoi(options.value("unlock").c_str()));
+    if (options.has("unlock")) unlockCharacter(options.number("unlock", 0));
     if (options.has("sort")) info()->setSortGalleryStr(options.value("sort"));
     openPlainScene(options);
     s_selection = GallerySelection::create();
@@ -287,7 +287,7 @@ void galleryReport(const HostOptions&) {
 }
 
 HOST_SCENE(HostScene{"gallery", "the gallery page over the profile (--tap a cell, an arrow, sort or close)",
-                     {kSortOption, {"unlock", true, "--unlock ID  unlock that character first, as a song would"}},
+                     {kSortOption, {"unlock", true, "--unlock ID  unlock that character first, as a song would", kWholeNumber}},
                      openGallery, galleryFrame, galleryReport});
 
 // ---- profile page, card and rename ------------------------------------------------------
@@ -312,11 +312,6 @@ void printControl(const std::string& what, const engine::Node* node) {
     }
     const engine::Vec2 at = worldCentre(node);
     std::printf("  %-22s at (%.0f, %.0f)\n", what.c_str(), at.x, at.y);
-}
-
-int intOption(const HostOptions& options, const char* name, int fallback) {
-    const std::string text = options.value(name);
-    return text.empty() ? fallback : std::atoi(text.c_str());
 }
 
 HomeScene* openHome() {
@@ -383,7 +378,7 @@ void printWatchChanges() {
 const HostOptionSpec kGradesOption{"grades", true,
                                    "--grades S+,S,A,B,C  the all-time grade counts the profile shows"};
 const HostOptionSpec kLastPlaceOption{"last-place", true,
-                                      "--last-place N  the all-time list's last-place score"};
+                                      "--last-place N  the all-time list's last-place score", kWholeNumber};
 
 bool applyGrades(const HostOptions& options) {
     if (!options.has("grades")) return true;
@@ -460,7 +455,7 @@ UserDialog* profilePage() { return dynamic_cast<UserDialog*>(child(running(), "m
 
 bool openProfile(const HostOptions& options) {
     if (!applyGrades(options)) return false;
-    if (options.has("last-place")) info()->setRankingLastPlaceScore(intOption(options, "last-place", 0));
+    if (options.has("last-place")) info()->setRankingLastPlaceScore(options.number("last-place", 0));
     g_pending = true;
     return openHome() != nullptr;
 }
@@ -564,8 +559,7 @@ bool parseInputs(const HostOptions& options) {
             if (ok && std::string(name) == "type") {
                 ok = unescape(value.substr(0, at), input.text);
             } else if (ok) {
-                input.erase = std::atoi(value.substr(0, at).c_str());
-                ok = input.erase >= 1;
+                ok = parseWholeNumber(value.substr(0, at), input.erase) && input.erase >= 1;
             }
             if (!ok) {
                 std::fprintf(stderr, "bad --%s %s (want %s@SECONDS)\n", name, value.c_str(),
@@ -619,14 +613,14 @@ void answerVideo(const HostOptions& options) {
     }
     if (g_videoAskedAt < 0) g_videoAskedAt = now();
     if (now() - g_videoAskedAt < 1) return;
-    gd()->setVideoCallbackNum(intOption(options, "video", 4), false);
+    gd()->setVideoCallbackNum(options.number("video", 4), false);
     std::printf("[%8.3f s] video result %d\n", now(), gd()->getVideoCallbackNum());
     g_videoAskedAt = -1;
 }
 
 bool openRename(const HostOptions& options) {
     if (!parseInputs(options)) return false;
-    if (options.has("coins")) gd()->setCurMoney(intOption(options, "coins", gd()->getCurMoney()));
+    if (options.has("coins")) gd()->setCurMoney(options.number("coins", gd()->getCurMoney()));
     g_pending = true;
     return openHome() != nullptr;
 }
@@ -686,8 +680,8 @@ HOST_SCENE(HostScene{"rename",
                      "the rename dialog over the profile card (--tap its box and buttons, --type, --erase)",
                      {{"type", true, "--type TEXT@T  type TEXT at T seconds (\\xHH one byte)"},
                       {"erase", true, "--erase N@T  delete N characters before the cursor at T seconds"},
-                      {"coins", true, "--coins N  the coin balance before the scene opens"},
-                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)"}},
+                      {"coins", true, "--coins N  the coin balance before the scene opens", kWholeNumber},
+                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber}},
                      openRename, renameFrame, renameReport});
 
 #if RHYTHM_DEVELOPER

@@ -15,11 +15,6 @@
 
 namespace {
 
-int intOption(const HostOptions& options, const char* name, int fallback) {
-    const std::string text = options.value(name);
-    return text.empty() ? fallback : std::atoi(text.c_str());
-}
-
 GameOver* runningResults() {
     return dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene());
 }
@@ -50,30 +45,30 @@ void printExitRow(GameOver* scene, double now) {
 HOST_SCENE(HostScene{
     "results",
     "the results scene entered with a result (defaults: free play, song 1002, bar 85, score 1000, completed)",
-    {{"mode", true, "--mode M     game mode 0-5 (results)"},
+    {{"mode", true, "--mode M     game mode 0-5 (results)", kWholeNumber},
      {"bar", true, "--bar B      bar percentage (results)"},
-     {"score", true, "--score S    score (results)"},
-     {"song", true, "--song ID    the song"},
+     {"score", true, "--score S    score (results)", kWholeNumber},
+     {"song", true, "--song ID    the song", kWholeNumber},
      {"failed", false, "--failed     the song was not completed (results)"},
-     {"misses", true, "--misses N   misses (results)"},
-     {"good", true, "--good N     good hits (results)"},
-     {"perfect", true, "--perfect N  perfect hits (results)"},
-     {"boss", true, "--boss B     with mode 3: the boss challenge (results)"},
-     {"level", true, "--level N    weekly story level index (results)"}},
+     {"misses", true, "--misses N   misses (results)", kWholeNumber},
+     {"good", true, "--good N     good hits (results)", kWholeNumber},
+     {"perfect", true, "--perfect N  perfect hits (results)", kWholeNumber},
+     {"boss", true, "--boss B     with mode 3: the boss challenge (results)", kWholeNumber},
+     {"level", true, "--level N    weekly story level index (results)", kWholeNumber}},
     [](const HostOptions& options) {
         GameData* gd = GameData::getInstance();
-        const int song = intOption(options, "song", gd->getCurSong());
+        const int song = options.number("song", gd->getCurSong());
         gd->setCurSong(song);
-        gd->setCurModel(intOption(options, "mode", 0));
+        gd->setCurModel(options.number("mode", 0));
         gd->setIsBossChallenge(options.has("boss"));
-        if (options.has("level")) gd->setLastStoryChallengeIndex(intOption(options, "level", 0));
+        if (options.has("level")) gd->setLastStoryChallengeIndex(options.number("level", 0));
         const std::string bar = options.value("bar", "85");
         gd->setCurSongBar(std::strtof(bar.c_str(), nullptr));
-        gd->setCurSongScore(intOption(options, "score", 1000));
+        gd->setCurSongScore(options.number("score", 1000));
         gd->setCurSongComplete(!options.has("failed"));
-        gd->setCurSongMisses(intOption(options, "misses", 0));
-        gd->setCurSongGood(intOption(options, "good", 0));
-        gd->setCurSongPerfect(intOption(options, "perfect", 0));
+        gd->setCurSongMisses(options.number("misses", 0));
+        gd->setCurSongGood(options.number("good", 0));
+        gd->setCurSongPerfect(options.number("perfect", 0));
         std::printf("results: before: %s\n", describeResultProgress(song).c_str());
         GameOver* scene = GameOver::create();
         if (!scene) return false;

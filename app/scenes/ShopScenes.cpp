@@ -28,15 +28,10 @@ GameData* gd() { return GameData::getInstance(); }
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 double now() { return engine::Director::getInstance()->getTotalTime(); }
 
-int intOption(const HostOptions& options, const std::string& name, int fallback) {
-    const std::string text = options.value(name);
-    return text.empty() ? fallback : std::atoi(text.c_str());
-}
-
 // Balances first, so a scene can show what a tap buys.
 void applyBalances(const HostOptions& options) {
-    if (options.has("diamonds")) gd()->setCurDiamond(intOption(options, "diamonds", 0));
-    if (options.has("coins")) gd()->setCurMoney(intOption(options, "coins", 0));
+    if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
+    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
 }
 
 const char* kindWord(int kind) {
@@ -210,20 +205,20 @@ void printWardrobe() {
 HOST_SCENE(HostScene{
     "shop",
     "the shop page on the home scene (--shop-page, --shop-target, --diamonds, --coins)",
-    {{"shop-page", true, "--shop-page N  1 shows the top, 2 glides to the diamond section"},
-     {"shop-target", true, "--shop-target K  the section whose full list opens (2, 3, 4, 5)"},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from"},
-     {"coins", true, "--coins N  the coin balance to start from"},
+    {{"shop-page", true, "--shop-page N  1 shows the top, 2 glides to the diamond section", kWholeNumber},
+     {"shop-target", true, "--shop-target K  the section whose full list opens (2, 3, 4, 5)", kWholeNumber},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
+     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber},
      {"review", false, "--review  keep review mode (only the coin and diamond sections)"}},
     [](const HostOptions& options) {
-        if (options.has("shop-target")) gd()->shopTarget = intOption(options, "shop-target", -1);
+        if (options.has("shop-target")) gd()->shopTarget = options.number("shop-target", -1);
         return openHome(options) != nullptr;
     },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ShopDialog::kNodeName, [&options](HomeScene* home) {
             ShopDialog* page = ShopDialog::create();
             home->addChild(page, 1, ShopDialog::kNodeName);
-            page->initView(intOption(options, "shop-page", 1));
+            page->initView(options.number("shop-page", 1));
         });
         printChanges();
     },
@@ -232,14 +227,14 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "shop-list",
     "the full list of one shop section on the home scene (--list-kind, --diamonds)",
-    {{"list-kind", true, "--list-kind K  2 hero, 3 songs, 4 note, 5 partner skins"},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from"}},
+    {{"list-kind", true, "--list-kind K  2 hero, 3 songs, 4 note, 5 partner skins", kWholeNumber},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ShopDetailDialog::kNodeName, [&options](HomeScene* home) {
             ShopDetailDialog* list = ShopDetailDialog::create();
             home->addChild(list, ShopDetailDialog::kZOrder, ShopDetailDialog::kNodeName);
-            list->initView(intOption(options, "list-kind", kRewardSong));
+            list->initView(options.number("list-kind", kRewardSong));
         });
         printChanges();
     },
@@ -256,8 +251,8 @@ HOST_SCENE(HostScene{
     "wardrobe",
     "the wardrobe page on the home scene (--wardrobe-tab, --diamonds, --coins)",
     {{"wardrobe-tab", true, "--wardrobe-tab T  hero, GF or note"},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from"},
-     {"coins", true, "--coins N  the coin balance to start from"}},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
+     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ClothingDialog::kNodeName, [&options](HomeScene* home) {
@@ -273,16 +268,16 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "reward",
     "the reward pop-up on the home scene (--reward-id, --reward-code, --popup-mode)",
-    {{"reward-id", true, "--reward-id N  the item's id or the amount"},
-     {"reward-code", true, "--reward-code C  0 coins ... 7 banner"},
-     {"popup-mode", true, "--popup-mode M  the pop-up's mode"}},
+    {{"reward-id", true, "--reward-id N  the item's id or the amount", kWholeNumber},
+     {"reward-code", true, "--reward-code C  0 coins ... 7 banner", kWholeNumber},
+     {"popup-mode", true, "--popup-mode M  the pop-up's mode", kWholeNumber}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         static bool opened = false;
         if (!opened && dynamic_cast<HomeScene*>(running())) {
             opened = true;
-            ShopRewardDialog::show(intOption(options, "reward-id", 50), intOption(options, "reward-code", kRewardDiamonds),
-                                   intOption(options, "popup-mode", ShopRewardDialog::kModeDiamondGift));
+            ShopRewardDialog::show(options.number("reward-id", 50), options.number("reward-code", kRewardDiamonds),
+                                   options.number("popup-mode", ShopRewardDialog::kModeDiamondGift));
         }
         printChanges();
     },
@@ -291,13 +286,13 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "diamond-tip",
     "the not-enough-diamonds pop-up on the home scene (--popup-mode)",
-    {{"popup-mode", true, "--popup-mode M  1 shop, 2 results song list, 3 home pages"}},
+    {{"popup-mode", true, "--popup-mode M  1 shop, 2 results song list, 3 home pages", kWholeNumber}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         static bool opened = false;
         if (!opened && dynamic_cast<HomeScene*>(running())) {
             opened = true;
-            ShopDiamondTipDialog::show(intOption(options, "popup-mode", ShopDiamondTipDialog::kModeHomePages));
+            ShopDiamondTipDialog::show(options.number("popup-mode", ShopDiamondTipDialog::kModeHomePages));
         }
         printChanges();
     },

@@ -2,7 +2,6 @@
 // name, grade, lock, price, the buttons that show and where to tap them) whenever they change,
 // and, while it runs, the balances, the pop-ups, the previews and the start of a song.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/HostScenes.h"
@@ -25,11 +24,6 @@ const double kVideoAnswerSeconds = 1.0;
 GameData* gd() { return GameData::getInstance(); }
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 double now() { return engine::Director::getInstance()->getTotalTime(); }
-
-int intOption(const HostOptions& options, const std::string& name, int fallback) {
-    const std::string text = options.value(name);
-    return text.empty() ? fallback : std::atoi(text.c_str());
-}
 
 SongLayer* songPage() {
     engine::Scene* scene = running();
@@ -154,9 +148,9 @@ bool openSongs(const HostOptions& options) {
         gd()->addOtherList();
         gd()->addSongList();
     }
-    if (options.has("coins")) gd()->setCurMoney(intOption(options, "coins", 0));
-    if (options.has("diamonds")) gd()->setCurDiamond(intOption(options, "diamonds", 0));
-    if (options.has("tab")) gd()->setSongType(intOption(options, "tab", 1));
+    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
+    if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
+    if (options.has("tab")) gd()->setSongType(options.number("tab", 1));
     if (options.has("first-song")) gd()->setIsFirstSong(true);
     // Not the first launch, whose dialogue would come first; and the sign-in calendar would
     // open by itself over the list.
@@ -196,7 +190,7 @@ void frameSongs(const HostOptions& options) {
     } else if (watch.videoAskedAt < 0) {
         watch.videoAskedAt = now();
     } else if (options.has("video") && now() - watch.videoAskedAt >= kVideoAnswerSeconds) {
-        gd()->setVideoCallbackNum(intOption(options, "video", 4), false);
+        gd()->setVideoCallbackNum(options.number("video", 4), false);
         std::printf("[%8.3f s] songs: video result %d\n", now(), gd()->getVideoCallbackNum());
     }
 }
@@ -223,10 +217,10 @@ void reportSongs(const HostOptions&) {
 HOST_SCENE(HostScene{"songs",
                      "the song list on the home scene: visible cells, buys, unlocks, previews and starts (--tab, --coins, "
                      "--diamonds, --video)",
-                     {{"tab", true, "--tab N  the song tab to open (0 becomes 1, as on the page)"},
-                      {"coins", true, "--coins N  the coin balance to start from"},
-                      {"diamonds", true, "--diamonds N  the diamond balance to start from"},
-                      {"video", true, "--video N  answer rewarded videos with N (3 rewarded, 4 failed) after 1 s"},
+                     {{"tab", true, "--tab N  the song tab to open (0 becomes 1, as on the page)", kWholeNumber},
+                      {"coins", true, "--coins N  the coin balance to start from", kWholeNumber},
+                      {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
+                      {"video", true, "--video N  answer rewarded videos with N (3 rewarded, 4 failed) after 1 s", kWholeNumber},
                       {"first-song", false, "--first-song  a song cell was built before (no guide song lead)"},
                       {"review", false, "--review  keep review mode"}},
                      openSongs, frameSongs, reportSongs});

@@ -1,11 +1,13 @@
 // Host scenes of the play scene's staging: the pre-song layer with its skin strips (a strip
 // opened, a skin tapped and equipped, the previews the play scene is asked for), and the stage
 // of a song as it plays (scene pictures, characters, movie mode, nudges, scene changes).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
@@ -36,14 +38,11 @@ void applyReviewMode(const HostOptions& options) {
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
 bool songOption(const HostOptions& options, int& song) {
-    const std::string text = options.value("song", std::to_string(kDefaultSong));
-    char* end = nullptr;
-    const long id = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || id < 0 || id > 1000000) {
-        std::fprintf(stderr, "--song takes a song id\n");
+    song = options.number("song", kDefaultSong);
+    if (song < 0 || song > 1000000) {
+        std::fprintf(stderr, "--song takes a song id from 0 to 1000000\n");
         return false;
     }
-    song = static_cast<int>(id);
     return true;
 }
 
@@ -115,7 +114,7 @@ bool openPresong(const HostOptions& options) {
     layer->onShopBtn(strip);
     printStrip(layer);
     if (options.has("pick")) {
-        const int id = std::atoi(options.value("pick").c_str());
+        const int id = options.number("pick", 0);
         for (const StripSpec& entry : kStrips) {
             engine::Node* box = layer->getChildByName(entry.strip);
             engine::Node* row = box ? box->getChildByName(entry.row) : nullptr;
@@ -200,11 +199,14 @@ bool openStage(const HostOptions& options) {
     int song = 0;
     if (!songOption(options, song)) return false;
     applyReviewMode(options);
-    gd()->devAutoPlay = options.has("autoplay");
+    // Nobody taps the lanes unless lane taps are given, and a song left alone ends in a death
+    // some seconds in: the stage is watched under automatic play.
+    const bool laneTaps = std::any_of(options.taps.begin(), options.taps.end(), [](const HostTap& tap) { return tap.lane >= 0; });
+    gd()->devAutoPlay = options.has("autoplay") || !laneTaps;
     if (gd()->getStartGameNum() < kStartedSongs) gd()->setStartGameNum(kStartedSongs);
     gd()->setCurSong(song);
     gd()->setCurModel(0);
-    std::printf("stage: song %d\n", song);
+    std::printf("stage: song %d%s\n", song, gd()->devAutoPlay ? ", automatic play" : "");
     gd()->onGoToGameScene();
     return true;
 }
@@ -263,17 +265,17 @@ void reportStage(const HostOptions&) {
 
 HOST_SCENE(HostScene{"presong",
                      "the pre-song layer of a song, a skin strip opened, a skin tapped (previewed) and equipped",
-                     {{"song", true, "--song ID        the song to play (play; default 1002)"},
+                     {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
                       {"strip", true, "--strip TYPE     open the hero, note or GF skin strip (presong)"},
-                      {"pick", true, "--pick ID        tap the skin of that id in the strip (presong)"},
+                      {"pick", true, "--pick ID        tap the skin of that id in the strip (presong)", kWholeNumber},
                       {"equip", false, "--equip          press \"use\" on the tapped skin (presong)"},
                       {"close", false, "--close          close the strip again (presong)"},
                       {"review", false, "--review         keep review mode (presong, stage)"}},
                      openPresong, nullptr, reportPresong});
 HOST_SCENE(HostScene{"stage",
-                     "a song's stage as it plays: scene pictures, characters, movie mode, nudges, scene changes",
-                     {{"song", true, "--song ID        the song to play (play; default 1002)"},
+                     "a song's stage as it plays (automatic play unless --tap LANE@T is given): scene pictures, characters, movie mode, nudges, scene changes",
+                     {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
                       {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
                       {"until", true, "--until T        run on until the song clock reaches T seconds (stage)"},
                       {"review", false, "--review         keep review mode (presong, stage)"}},
-                     openStage, watchStage, reportStage, stageBusy});
+                     openStage, watchStage, reportStage, stageBusy, playLaneTapPoint});

@@ -1,6 +1,7 @@
 // Host scenes of the start-up: the application's own road from the splash scene, printing the
 // content update's progress as it is reported and the splash's tap states.
 #include <cstdio>
+#include <string>
 
 #include "app/HostScenes.h"
 #include "app/PlayWatch.h"
@@ -54,13 +55,28 @@ bool openSplash(const HostOptions& options) {
     return true;
 }
 
+// The tap state as a player meets it: a tap acts only once the tap screen shows (when the
+// content-update phase ends), however early the scene is ready for it.
+int shownTapState(SplashScene* splash) {
+    const engine::Node* tapScreen = splash->getChildByName("mVideoMcSp");
+    const int state = splash->getTapState();
+    return state == 1 && !(tapScreen && tapScreen->isVisible()) ? 0 : state;
+}
+
 void watchTaps(const HostOptions& options) {
     followPlay(options);
     SplashScene* splash = runningSplash();
-    if (!splash || splash->getTapState() == watch.tapState) return;
-    watch.tapState = splash->getTapState();
+    if (!splash || shownTapState(splash) == watch.tapState) return;
+    watch.tapState = shownTapState(splash);
     static const char* const states[] = {"waiting", "tap accepted", "tapped"};
     if (watch.tapState >= 0 && watch.tapState <= 2) std::printf("[%8.3f s] splash: %s\n", now(), states[watch.tapState]);
+}
+
+std::string splashWaitsFor() {
+    SplashScene* splash = runningSplash();
+    if (!splash) return playWaitsFor();
+    // The tap screen covers the window.
+    return shownTapState(splash) == 1 ? "the splash's tap screen: tap anywhere (" + tapAnywhere() + ")" : "";
 }
 
 // A song entered from the splash (the first launch's tutorial) is played to its end.
@@ -77,6 +93,7 @@ HostScene splashScene() {
                     nullptr,
                     songPlaying};
     scene.openBeforeFirstFrame = true;
+    scene.waitsFor = splashWaitsFor;
     return scene;
 }
 

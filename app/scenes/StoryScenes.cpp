@@ -4,7 +4,6 @@
 // panel) with the window points of the buttons to tap, again whenever that changes, and at the
 // end the stored progress.
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,8 +30,8 @@
 namespace {
 
 const char* const kPageName = "mModLayer";
-const HostOptionSpec kVideoOption{"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)"};
-const HostOptionSpec kCoinsOption{"coins", true, "--coins N  coins held"};
+const HostOptionSpec kVideoOption{"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber};
+const HostOptionSpec kCoinsOption{"coins", true, "--coins N  coins held", kWholeNumber};
 
 engine::Director* director() { return engine::Director::getInstance(); }
 GameData* gd() { return GameData::getInstance(); }
@@ -79,7 +78,7 @@ void prepareGame() {
 template <typename Page>
 Page* openOnHome(const HostOptions& options) {
     gd()->setCurModel(StoryLayer::kStoryGameMode);
-    if (options.has("coins")) gd()->setCurMoney(std::atoi(options.value("coins").c_str()));
+    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
     HomeScene* home = HomeScene::create();
     if (!home) return nullptr;
     director()->replaceScene(home);
@@ -100,7 +99,7 @@ struct VideoAnswer {
         const double now = director()->getTotalTime();
         if (askedAt < 0) askedAt = now;
         if (now - askedAt < 1) return;
-        gd()->setVideoCallbackNum(std::atoi(options.value("video", "4").c_str()), false);
+        gd()->setVideoCallbackNum(options.number("video", 4), false);
         std::printf("video result %d\n", gd()->getVideoCallbackNum());
         askedAt = -1;
     }
@@ -286,15 +285,20 @@ void markCompleted(const std::string& list) {
     std::string item;
     while (std::getline(in, item, ',')) {
         const size_t dot = item.find('.');
-        if (dot == std::string::npos) continue;
-        gd()->setWeekBarrierStatus(std::atoi(item.substr(0, dot).c_str()), std::atoi(item.substr(dot + 1).c_str()), 1);
+        int week = 0, level = 0;
+        if (dot == std::string::npos || !parseWholeNumber(item.substr(0, dot), week) ||
+            !parseWholeNumber(item.substr(dot + 1), level)) {
+            std::fprintf(stderr, "weekly: --completed item \"%s\" skipped (want W.L)\n", item.c_str());
+            continue;
+        }
+        gd()->setWeekBarrierStatus(week, level, 1);
     }
 }
 
 bool openWeekly(const HostOptions& options) {
     prepareGame();
     if (options.has("completed")) markCompleted(options.value("completed"));
-    if (options.has("last")) gd()->setLastStoryChallengeIndex(std::atoi(options.value("last").c_str()));
+    if (options.has("last")) gd()->setLastStoryChallengeIndex(options.number("last", 0));
     if (options.has("rules-closed")) gd()->setIsFirstOpenStory(true);
     g_weekly = Printer();
     return openOnHome<NewStoryLayer>(options) != nullptr;
@@ -318,7 +322,7 @@ void weeklyReport(const HostOptions&) {
 HOST_SCENE(HostScene{"weekly",
                      "the weekly story page on the home scene: week cards, level states, progress and gifts (--tap one)",
                      {{"completed", true, "--completed W.L,..  weekly story levels already completed"},
-                      {"last", true, "--last N  the index of the level played last"},
+                      {"last", true, "--last N  the index of the level played last", kWholeNumber},
                       {"rules-closed", false, "--rules-closed  the rules pop-up was closed before"}},
                      openWeekly, weeklyFrame, weeklyReport});
 
@@ -382,7 +386,7 @@ std::string modsState() {
 
 bool openMods(const HostOptions& options) {
     prepareGame();
-    if (options.has("cover")) gd()->setCurCoverNum(std::atoi(options.value("cover").c_str()));
+    if (options.has("cover")) gd()->setCurCoverNum(options.number("cover", 0));
     g_mods = Printer();
     g_modsVideo = VideoAnswer();
     return openOnHome<ModLayer>(options) != nullptr;
@@ -405,7 +409,7 @@ void modsReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"mods",
                      "the mod carousel on the home scene: covers by distance, panel, song list (--tap arrows and buttons)",
-                     {kVideoOption, {"cover", true, "--cover N  the mod centred first"}},
+                     {kVideoOption, {"cover", true, "--cover N  the mod centred first", kWholeNumber}},
                      openMods, modsFrame, modsReport});
 
 }  // namespace

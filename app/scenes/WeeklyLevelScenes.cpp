@@ -3,7 +3,6 @@
 // prices and where its buttons are, then every change of the balances, the pop-up and the
 // play it starts. The wall clock moves with the frames, as on the home scene.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/HostHome.h"
@@ -24,11 +23,6 @@ struct Watch {
     std::string line;
 };
 Watch g_watch;
-
-int intOption(const HostOptions& options, const char* name, int fallback) {
-    const std::string text = options.value(name);
-    return text.empty() ? fallback : std::atoi(text.c_str());
-}
 
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
@@ -83,9 +77,9 @@ bool open(const HostOptions& options) {
     gd->setIsGoogleSH(false);
     gd->setFirstGame(false);
     gd->setIsShowSignDialog(false);
-    if (options.has("tickets")) gd->setCurrentTicket(intOption(options, "tickets", 0));
-    if (options.has("coins")) gd->setCurMoney(intOption(options, "coins", 0));
-    if (options.has("last-level")) gd->setLastStoryChallengeIndex(intOption(options, "last-level", 0));
+    if (options.has("tickets")) gd->setCurrentTicket(options.number("tickets", 0));
+    if (options.has("coins")) gd->setCurMoney(options.number("coins", 0));
+    if (options.has("last-level")) gd->setLastStoryChallengeIndex(options.number("last-level", 0));
     // The ticket refill clock starts now, so no ticket appears during the run.
     gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
     if (!openHostHome(options)) return false;
@@ -99,11 +93,11 @@ void onFrame(const HostOptions& options) {
     if (!g_watch.opened) {
         if (!dynamic_cast<HomeScene*>(running())) return;
         g_watch.opened = true;
-        const int from = intOption(options, "from", NewStoryChallengeDialog::kFromPage);
+        const int from = options.number("from", NewStoryChallengeDialog::kFromPage);
         const int z = from == NewStoryChallengeDialog::kFromPage ? NewStoryChallengeDialog::kPageZOrder
                                                                  : NewStoryChallengeDialog::kResultsZOrder;
         NewStoryChallengeDialog* dialog =
-            NewStoryChallengeDialog::open(intOption(options, "week", 1), intOption(options, "week-level", 1), from, z);
+            NewStoryChallengeDialog::open(options.number("week", 1), options.number("week-level", 1), from, z);
         if (dialog) printLevel(dialog);
     }
     // The panel slides in from above; its buttons are printed where it comes to rest.
@@ -124,10 +118,10 @@ void report(const HostOptions&) { std::printf("weekly level: at the end: %s\n", 
 
 HOST_SCENE(HostScene{"weekly-level",
                      "the weekly story level pop-up over the home scene, paid by tickets or coins",
-                     {{"week", true, "--week W  the week of the level (weekly-level)"},
-                      {"week-level", true, "--week-level N  the level within the week (weekly-level)"},
-                      {"from", true, "--from F  1 the weekly page, 2 the next level after a result, 3 the same level again"},
-                      {"last-level", true, "--last-level I  the index of the level played last (weekly-level)"},
-                      {"tickets", true, "--tickets N  story tickets held"},
-                      {"coins", true, "--coins N  coins held"}},
+                     {{"week", true, "--week W  the week of the level (weekly-level)", kWholeNumber},
+                      {"week-level", true, "--week-level N  the level within the week (weekly-level)", kWholeNumber},
+                      {"from", true, "--from F  1 the weekly page, 2 the next level after a result, 3 the same level again", kWholeNumber},
+                      {"last-level", true, "--last-level I  the index of the level played last (weekly-level)", kWholeNumber},
+                      {"tickets", true, "--tickets N  story tickets held", kWholeNumber},
+                      {"coins", true, "--coins N  coins held", kWholeNumber}},
                      open, onFrame, report});

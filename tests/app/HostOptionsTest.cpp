@@ -58,6 +58,36 @@ TEST(HostOptions, ReadsTheOptionsScenesDeclare) {
     EXPECT_FALSE(parse({"--mode", "1"}, missing, error, extra));
 }
 
+// A scene's whole-number option takes exactly an int: no silent wrap-around, no 0 for a word.
+TEST(HostOptions, WholeNumberOptionsAreChecked) {
+    const std::vector<HostOptionSpec> extra = {{"coins", true, "", kWholeNumber}, {"sort", true, ""}};
+    const struct {
+        const char* text;
+        bool accepted;
+        int value;
+    } cases[] = {
+        {"0", true, 0},           {"-7", true, -7},          {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},              {"2147483648", false, 0},
+        {"99999999999", false, 0}, {"-2147483649", false, 0}, {"abc", false, 0},
+        {"", false, 0},           {"12abc", false, 0},       {"1.5", false, 0},
+        {" 5", false, 0},         {"+5", false, 0},          {"-", false, 0},
+    };
+    for (const auto& c : cases) {
+        HostOptions options;
+        std::string error;
+        EXPECT_EQ(parse({"--coins", c.text}, options, error, extra), c.accepted) << c.text;
+        if (c.accepted) {
+            EXPECT_EQ(options.number("coins", 42), c.value) << c.text;
+        } else {
+            EXPECT_NE(error.find("--coins takes a whole number"), std::string::npos) << error;
+        }
+    }
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--sort", "abc"}, options, error, extra));
+    EXPECT_EQ(options.number("coins", 42), 42);
+}
+
 }  // namespace
 
 TEST(HostOptions, TapsAPointOrALane) {
@@ -74,7 +104,7 @@ TEST(HostOptions, TapsAPointOrALane) {
     EXPECT_EQ(options.taps[2].scene, "GameOver");
     EXPECT_DOUBLE_EQ(options.taps[2].at, 8);
     for (const char* bad : {"2", "@1", "12@1", "-1@1", "x@1", "2@-1", "2@soon", "1,2", "1,@3", "1,2@GameOver",
-                            "1,2@GameOver+", "1,2@GameOver+-1"}) {
+                            "1,2@GameOver+", "1,2@GameOver+-1", "1,2@Results+8", "1,2@gameover+8"}) {
         HostOptions refused;
         EXPECT_FALSE(parse({"--tap", bad}, refused, error)) << bad;
     }

@@ -10,9 +10,17 @@ foreach(run first second)
     message(FATAL_ERROR "${run} launch: exited with ${rc}\n${out}\n${err}")
   endif()
   set(${run}_out "${out}")
+  # The road reads clean: the assets the sample set lacks are counted in one line, not named.
+  string(REGEX MATCHALL "\n" lines "\n${err}")
+  list(LENGTH lines count)
+  string(FIND "${err}" "--verbose names them" counted)
+  if(count GREATER 31 OR counted EQUAL -1)
+    message(FATAL_ERROR "${run} launch: more than 30 lines on stderr, or no count of the missing assets\n${err}")
+  endif()
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
-expect_in_order("first launch: " "${first_out}" "scene: SplashScene" "splash: tapped" "scene: GameScene"
+expect_in_order("first launch: " "${first_out}" "scene: SplashScene" "content update: phase ended" "splash: tap accepted"
+                "waits for a tap: the splash's tap screen" "splash: tapped" "scene: GameScene"
                 "scene: GameOver" "tap (110, 187)" "scene: HomeScene" "diamonds 10, tickets 1")
 expect_in_order("second launch: " "${second_out}" "scene: SplashScene" "splash: tapped" "scene: HomeScene")
 string(FIND "${second_out}" "scene: GameScene" played)

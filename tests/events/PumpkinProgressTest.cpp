@@ -46,7 +46,9 @@ TEST(PumpkinProgress, TrackSegmentsFillsAndDot) {
         EXPECT_EQ(track.pair.progress, c.progress);
         EXPECT_EQ(track.pair.span, c.span);
         EXPECT_EQ(track.hasDot, !c.thresholds.empty());
-        if (track.hasDot) EXPECT_FLOAT_EQ(track.dotX, c.dotX);
+        if (track.hasDot) {
+            EXPECT_FLOAT_EQ(track.dotX, c.dotX);
+        }
         EXPECT_EQ(track.scrollRow, c.scrollRow);
     }
 }

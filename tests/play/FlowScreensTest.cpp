@@ -310,7 +310,9 @@ TEST_F(FlowScreensTest, PortraitAndVoiceNamesNeverLeaveTheirFolders) {
     EXPECT_TRUE(dialogue->getChildByName("GF")->isVisible()) << "the line is still shown";
     EXPECT_TRUE(logContains("dialogue voice of \"../../etc/x\" left out"));
     for (const auto& call : audioLog()) {
-        if (call.op == "playEffect") EXPECT_EQ(call.args[0].find(".."), std::string::npos) << call.str();
+        if (call.op == "playEffect") {
+            EXPECT_EQ(call.args[0].find(".."), std::string::npos) << call.str();
+        }
     }
     tap(engine::Vec2(360, 640));
     steps(2);

@@ -6,10 +6,18 @@ add_host_test(NAME host_runs_the_splash_scene
 add_host_test(NAME host_language_choice_scene
               ASSETS ${CMAKE_SOURCE_DIR}/tests/fixtures/kit
               ARGS --seconds 1 --scene language --tap 360,700@0.5
-              EXPECT "tap (360, 700)" "\"言語\"" "\"English\"" "\"简体中文\"" "\"日本語\"" "\"繁體中文\"" "\"Klingon\"")
+              EXPECT "language: 2 \"日本語\" @360,707" "tap (360, 700)" "language: 2 \"日本語\" (chosen) @360,707"
+                     "\"言語\"" "\"English\"" "\"简体中文\"" "\"日本語\"" "\"繁體中文\"" "\"Klingon\"")
 
 # Every scene of the host's table opens on the sample assets.
 add_test(NAME host_opens_every_scene
          COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:game-host> -DASSETS=${CMAKE_SOURCE_DIR}/assets
                  -DWRITABLE=${CMAKE_BINARY_DIR}/host-run/every-scene
                  -P ${CMAKE_SOURCE_DIR}/tests/app/host_every_scene.cmake)
+
+# Flags the host refuses with its usage error: numbers that are not whole numbers within int
+# range, and taps timed from a scene the game does not have.
+add_test(NAME host_refuses_bad_flags
+         COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:game-host> -DASSETS=${CMAKE_SOURCE_DIR}/assets
+                 -DWRITABLE=${CMAKE_BINARY_DIR}/host-run/bad-flags
+                 -P ${CMAKE_SOURCE_DIR}/tests/app/host_refuses_bad_flags.cmake)

@@ -23,3 +23,19 @@ add_host_test(NAME host_offers_a_revive_after_a_death
               EXPECT "flow: automatic start" "flow: started by the pre-song layer" "flow: death at" "flow: revive offer"
                      "tap (360, 540)" "flow: revived at" "flow: play resumes at" "flow: death at" "flow: revive offer"
                      "flow: given up" "flow: hand-over, not complete" "scene: GameOver" "play: complete no")
+
+# A run that waits for a player's tap says what for and where to tap, and ends at --seconds
+# when no --tap is left for it; a song the tables lack says why nothing was played.
+add_host_test(NAME host_play_says_what_it_waits_for
+              ARGS --scene play --song 1002 --started 0
+              EXPECT "scene: GameScene" "waits for a tap: the newbie guide's \"tap to start\": tap anywhere (--tap 360,720@T)"
+                     "host: ended at 5.000 s: the scene waits for a tap and no --tap is left for it"
+                     "play: waiting at 0.000 s of song clock for a tap on the newbie guide's")
+add_host_test(NAME host_story_dialogue_and_guide_pause_wait_for_taps
+              ARGS --scene play --song 1001 --mode 2 --tap 360,720@GameScene+17
+              EXPECT "waits for a tap: the end of the story dialogue: tap anywhere" "tap (360, 720)"
+                     "waits for a tap: the guide's pause at a note: tap anywhere"
+                     "host: ended at" "play: waiting at")
+add_host_test(NAME host_play_of_a_song_no_table_has
+              ARGS --scene play --song 9999
+              EXPECT "play: song 9999" "play: no song was played: no such song in the song tables read now")

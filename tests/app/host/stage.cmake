@@ -20,3 +20,11 @@ add_host_test(NAME host_stage_of_a_song
                      "stage: characters 0 home/BF [BF] 1 home/Mira [Mira] 2 home/GF [GF]"
                      "nudge to" "movie mode on" "backdrop file stage/stage2_bg.png" "movie mode off"
                      "playing daiji")
+# Without --autoplay or lane taps the stage plays automatically, so it lives past the first
+# seconds a song left alone lasts; a lane tap reaches the stage's lanes.
+add_host_test(NAME host_stage_plays_by_itself
+              ARGS --seconds 1 --scene stage --song 1001 --until 20
+              EXPECT "stage: song 1001, automatic play" "stage: at 20.")
+add_host_test(NAME host_stage_takes_lane_taps
+              ARGS --seconds 6 --scene stage --song 1001 --tap 2@5
+              EXPECT "scene: GameScene" "tap lane 2" "tap (")
