@@ -24,6 +24,7 @@
 #include "kit/XalUtils.h"
 #include "shop/RewardCode.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "state/models/BattlePassModel.h"
 #include "state/models/ShopGFModel.h"
@@ -402,7 +403,7 @@ void BattlePassDialog::refreshBar() {
     const int need = gd->getBattlePassNeed(gd->getBattlePassLevel());
     fill->setScale(passpage::barScale(mics, need), 1.0f);
     setText(label, std::to_string(mics) + "/" + std::to_string(need));
-    setText(level, std::to_string(gd->getBattlePassLevel() + 1));
+    setText(level, std::to_string(saturating::add(gd->getBattlePassLevel(), 1)));
 }
 
 void BattlePassDialog::refreshRewardButton(engine::Node* button, const char* prefix, bool locked, bool claimed) {

@@ -104,6 +104,8 @@ void BattlePassDialog::claimTrack(int level, int rowIndex, const char* track) {
         return;
     }
     trackClaim(kClaimEvent, free ? "free" : "premium", level);
+    // The claimed mark and everything the level pays reach the store together.
+    engine::StoreTransaction claim;
     gd->setIsBattlePassRewardGet(level, track, true);
     refreshItemLock();
 
@@ -136,6 +138,7 @@ void BattlePassDialog::onClaimBonusReward() {
     }
     const int skip = gd->getBattlePassSkipLevel();
     trackClaim(kClaimEvent, "premium", skip);
+    engine::StoreTransaction claim;
     gd->setIsBattlePassRewardGet(skip, kPremiumTrack, true);
     gd->setBattlePassSkipLevel(skip + 1);
     trackClaim(kBonusEvent, "premium", skip);
@@ -159,9 +162,11 @@ void BattlePassDialog::onBuyLevel() {
     if (price > gd->getCurDiamond()) {
         ShopDiamondTipDialog::show(ShopDiamondTipDialog::kModeHomePages);
     } else {
+        engine::StoreTransaction purchase;
         gd->setCurDiamond(gd->getCurDiamond() - price);
-        refreshCurrencies();
         gd->setBattlePassLevel(level + 1);
+        purchase.commit();
+        refreshCurrencies();
         refreshBar();
         refreshItemLock();
     }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "state/GameData.h"
 #include "state/models/ChallengeBotModel.h"
 #include "state/models/SongModel.h"
@@ -154,6 +155,9 @@ bool BossChallenge::startChallenge(int boss, std::int64_t now) {
         return false;
     }
     GameData* data = gd();
+    // A new challenge is stored whole: half of one would keep the last one's paid mark, bots
+    // or chances.
+    engine::StoreTransaction start;
     data->setMyChallengeBossType(boss);
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("start_nightmare", "character",
                                                                        bossWord(boss));

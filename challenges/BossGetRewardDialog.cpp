@@ -8,10 +8,12 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "kit/MySelfLabelTTF.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "stats/InformationManager.h"
 
@@ -187,15 +189,17 @@ void BossGetRewardDialog::onClaim() {
     if (mClaimed) return;
     mClaimed = true;
     // The stored flag, not the page, says whether this challenge was paid: a second page or
-    // a second button pays nothing. The flag is set before the diamonds move.
+    // a second button pays nothing. The flag and the diamonds reach the store together.
+    engine::StoreTransaction claim;
     const bool paid = data->getMyChallengeHasGetReward();
     const bool inCoolDown = BossChallenge::cycleState(engine::clock::nowSeconds()) == BossChallenge::kCoolDown;
     if (!paid && inCoolDown && mPlace > 0) {
         data->setMyChallengeHasGetReward(true);
-        data->setCurDiamond(data->getCurDiamond() + mDiamonds);
+        data->setCurDiamond(saturating::add(data->getCurDiamond(), mDiamonds));
     } else if (!paid) {
         engine::log::warn(kTag, "the boss reward is only paid in the cool-down; nothing paid");
     }
+    claim.commit();
     engine::Node* parent = getParent();
     if (parent && parent->getParent()) data->updateDiamond(parent->getParent(), false, 0);
     if (parent) data->updateDiamond(parent, false, 0);

@@ -7,8 +7,10 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 
 namespace passpage {
 
@@ -34,8 +36,10 @@ void levelUpOnce() {
     const int mics = gd->getBattlePassExp();
     const int need = gd->getBattlePassNeed(level);
     if (mics < need) return;
+    // Spent and raised together, or a kill between loses the experience.
+    engine::StoreTransaction step;
     gd->setBattlePassExp(mics - need);
-    gd->setBattlePassLevel(level + 1);
+    gd->setBattlePassLevel(saturating::add(level, 1));
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "events/ChristmasProgress.h"
 #include "events/EventPageKit.h"
 #include "kit/CollectRewardDialog.h"
@@ -332,7 +333,7 @@ engine::Node* ChristmasLayer::addTaskNode(TaskModel* task) {
 void ChristmasLayer::onTaskClaim(TaskModel* task, engine::Node* button) {
     if (!task) return;
     const int index = task->getIndex();
-    // The stored flags and counters decide, and the flag is recorded before the stockings move.
+    // The stored flags and counters decide; the flag and the stockings are stored together.
     if (index < 0 || index >= kTaskSlots) {
         engine::log::warn(kTag, "task index " + std::to_string(index) + " has no claim flag; nothing paid");
         return;
@@ -342,8 +343,10 @@ void ChristmasLayer::onTaskClaim(TaskModel* task, engine::Node* button) {
         return;
     }
     gd()->playEffect("Sound/click.mp3", false);
+    engine::StoreTransaction claim;
     gd()->setTaskListCompleteStr(index);
     gd()->setChristmasStockings(saturating::add(gd()->getChristmasStockings(), task->getReward()));
+    claim.commit();
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_claimtask", "reward_num",
                                                                        std::to_string(index).c_str());
     if (button) {

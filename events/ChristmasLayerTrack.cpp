@@ -13,6 +13,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "events/ChristmasLayer.h"
 #include "events/ChristmasProgress.h"
 #include "events/EventRewardPopUp.h"
@@ -201,6 +202,8 @@ void ChristmasLayer::onRewardCallback(int step) {
         addRewardBar();
         return;
     }
+    // The step's claimed mark and its reward reach the store together.
+    engine::StoreTransaction claim;
     gd()->setUserChristmasStockings(r->getNumber());
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_getreward", "reward_num",
                                                                        std::to_string(step).c_str());
@@ -217,6 +220,7 @@ void ChristmasLayer::onRewardCallback(int step) {
         }
         showRewardPopUp(reward);
     }
+    claim.commit();
     addRewardBar();
 }
 

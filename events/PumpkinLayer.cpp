@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "events/EventPageKit.h"
 #include "events/EventRewardPopUp.h"
 #include "kit/MySprite.h"
@@ -326,8 +327,10 @@ void PumpkinLayer::onFreePumpkin(engine::Node* pumpkin) {
     if (waiting <= 0) return;
     FirebaseAnalyticsService::getInstance()->trackEventThinking("get_freepumkin");
     if (pumpkin) pumpkin->setVisible(false);
+    engine::StoreTransaction collect;
     data->setPumpkinNum(saturating::add(data->getPumpkinNum(), waiting));
     data->setGetPumpkinNum(0);
+    collect.commit();
     engine::NotificationCenter::getInstance()->postNotification("onPumpkinCallBack");
 
     engine::Node* dot = nullptr;
@@ -366,6 +369,8 @@ void PumpkinLayer::onRewardCallback() {
     }
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("get_halloweenreward", "reward_num",
                                                                        std::to_string(claimed).c_str());
+    // The claimed count and the reward reach the store together.
+    engine::StoreTransaction claim;
     data->setPumpkinRewardNum(claimed + 1);
     PumpkinModel* row = rows[claimed];
     const eventreward::Reward reward = eventreward::firstOf(row->getPumpkinMoney(), row->getPumpkinSongId(),

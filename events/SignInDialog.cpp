@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "events/EventReward.h"
 #include "events/EventRewardPopUp.h"
 #include "events/SignInCalendarKit.h"
@@ -119,7 +120,8 @@ void SignInDialog::onClaim(int cell) {
     if (cellNode) {
         if (engine::Node* button = cellNode->getChildByName(signincal::kClaimButtonName)) button->setVisible(false);
     }
-    // Recorded in the same step that pays.
+    // Recorded in the same transaction that pays.
+    engine::StoreTransaction claim;
     data->setCurSignInDay(cell + 1);
     data->setSignInState(false);
     if (day.coins >= 1) {

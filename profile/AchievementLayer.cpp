@@ -295,6 +295,8 @@ void AchievementLayer::onClaim(int id, MySprite* button) {
     // taps or calls arrive.
     if (!isClaimable(achievement)) return;
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
+    // The claimed mark and the reward reach the store together.
+    engine::StoreTransaction claim;
 
     // The red count holds the reached achievements that the results or the start-up check
     // counted; one reached since then was never in it.

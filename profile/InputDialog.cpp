@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 #include "engine/Touch.h"
+#include "engine/UserDefault.h"
 #include "home/MoneyDialog.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
@@ -251,6 +252,8 @@ void InputDialog::onPayBtn() {
         dialog->initView(kPlacement);
         return;
     }
+    // The price and the new name reach the store together.
+    engine::StoreTransaction rename;
     gd->setCurMoney(coins - kRenamePrice);
     if (engine::Node* parent = getParent()) gd->updateMoney(parent, false, 0);
     gd->updateMoney(this, false, 0);

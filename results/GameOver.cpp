@@ -1,7 +1,6 @@
 #include "results/GameOver.h"
 
 #include <cmath>
-#include <climits>
 #include <new>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/models/ModModel.h"
 #include "state/models/NewStoryModel.h"
 #include "state/models/ShopHeroModel.h"
@@ -25,11 +25,7 @@ const char* const kTag = "results";
 const float kMenuMusicShare = 0.3f;
 const float kWatchdogVolume = 1.0f;
 // Lifetime counters grow by what a song reports, never below what they were.
-int addCount(int total, int amount) {
-    if (amount <= 0) return total;
-    const long long sum = static_cast<long long>(total) + amount;
-    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
-}
+int addCount(int total, int amount) { return amount <= 0 ? total : saturating::add(total, amount); }
 
 std::string key(const char* format, int id) { return std::string(format) + "_" + std::to_string(id); }
 
@@ -89,6 +85,10 @@ void GameOver::refreshTicketFly(engine::Ref*) { GameData::getInstance()->doAnim(
 // ---- The build ----------------------------------------------------------------------------
 
 void GameOver::initView() {
+    // The song record, the statistics, the unlocks and every credit of the result reach the
+    // store together: a kill half way would leave them disagreeing, or the song recorded and
+    // its coins never paid.
+    engine::StoreTransaction writeBack;
     GameData* gd = GameData::getInstance();
     const int mode = gd->getCurModel();
     m_result.songId = gd->getCurSong();
@@ -115,7 +115,7 @@ void GameOver::initView() {
     musicId = -1;
     gd->setCurShiTingId(-1);
     musicId = 1;
-    if (gd->getCurSongComplete() && !gd->getShutDownChristmas()) gd->setTaskSongNum(gd->getTaskSongNum() + 1);
+    if (gd->getCurSongComplete() && !gd->getShutDownChristmas()) gd->setTaskSongNum(saturating::add(gd->getTaskSongNum(), 1));
     gd->play2d(musicFile().c_str(), true, kMenuMusicShare);
     gd->setBgmNum(1);
     schedule([this](float dt) { musicWatchdog(dt); }, kMusicWatchInterval, "initmp3");
@@ -399,18 +399,18 @@ void GameOver::creditResult() {
         if (gd->getShutDownPumpkin()) {
             stampCoinsPaid = ResultRewards::stampTotal(ResultRewards::stampCount(gradeNum));
             moneyBeforeStamps = gd->getCurMoney();
-            gd->setCurMoney(moneyBeforeStamps + stampCoinsPaid);
+            gd->setCurMoney(saturating::add(moneyBeforeStamps, stampCoinsPaid));
         } else {
             pumpkinsPaid = ResultRewards::stampCount(gradeNum);
-            gd->setPumpkinNum(gd->getPumpkinNum() + pumpkinsPaid);
+            gd->setPumpkinNum(saturating::add(gd->getPumpkinNum(), pumpkinsPaid));
         }
         return;
     }
     const SongModel* played = gd->getSongByID(gd->getCurSong());
     challengeGrant =
         ResultRewards::challengeGrant(mode, gradeNum, gd->getIsBossChallenge(), played ? played->getSongDifficulty() : 0);
-    if (challengeGrant.coins > 0) gd->setCurMoney(gd->getCurMoney() + challengeGrant.coins);
-    if (challengeGrant.diamonds > 0) gd->setCurDiamond(gd->getCurDiamond() + challengeGrant.diamonds);
+    if (challengeGrant.coins > 0) gd->setCurMoney(saturating::add(gd->getCurMoney(), challengeGrant.coins));
+    if (challengeGrant.diamonds > 0) gd->setCurDiamond(saturating::add(gd->getCurDiamond(), challengeGrant.diamonds));
     if (mode == 4) {
         NewStoryModel* level = gd->getNewStoryModel(gd->getLastStoryChallengeIndex());
         if (level && gradeNum >= level->getNewStoryModelGoalGrade()) {
@@ -423,7 +423,7 @@ void GameOver::creditResult() {
         gd->setDailyChallengeSongEarn(1 - gd->getDailyChallengeCnt(), challengeGrant.exp);
         gd->pendingPassExp += challengeGrant.exp;
     } else if (challengeGrant.exp != 0) {
-        gd->refreshPassPortLevel(gd->getBattlePassExp() + challengeGrant.exp);
+        gd->refreshPassPortLevel(saturating::add(gd->getBattlePassExp(), challengeGrant.exp));
     }
     coinReward = challengeGrant.coins;
     diamondReward = challengeGrant.diamonds;

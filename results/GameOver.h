@@ -3,7 +3,8 @@
 // GameData and replaces itself with a new GameOver. On entering, the scene grades the result,
 // writes the song's progress for the mode played, records the play in the statistics, and
 // credits everything the result earns at once (stamps or pumpkins, the challenge grant,
-// pending battle-pass experience), so leaving early or closing the app loses nothing. Then
+// pending battle-pass experience), all in one store transaction, so leaving early or closing
+// the app loses nothing and never keeps half of it. Then
 // the percentage counts up to the grade, the page settles and shows what was paid, and the
 // rewarded video can double the coins once.
 //

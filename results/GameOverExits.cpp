@@ -247,6 +247,7 @@ void GameOver::updateNextCallback(const NextOffer& offer) {
     if (code != 3) return;
     unschedule(key);
     // The reward is the unlock, written in the step that grants it, then the song starts.
+    engine::StoreTransaction unlock;
     if (mode == 0) {
         if (SongModel* song = gd->getSongByID(offer.songId)) song->setSongIsUnlock(0);
         engine::UserDefault::getInstance()->setIntegerForKey("mSongIsUnlock_" + std::to_string(offer.songId), 0);
@@ -284,13 +285,15 @@ void GameOver::creditPendingPassExp() {
     const int level = gd->getBattlePassLevel();
     const int exp = saturating::add(gd->getBattlePassExp(), pending);
     const int need = gd->getBattlePassNeed(level);
+    // Cleared in the step that credits it, or a kill between loses or doubles it.
+    engine::StoreTransaction credit;
     gd->pendingPassExp = 0;
     // One level at most per credit; what is left over stays as experience.
     if (exp < need) {
         gd->setBattlePassExp(exp);
     } else {
         gd->setBattlePassExp(exp - need);
-        gd->setBattlePassLevel(level + 1);
+        gd->setBattlePassLevel(saturating::add(level, 1));
     }
 }
 

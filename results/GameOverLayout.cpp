@@ -12,6 +12,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonDisplay.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "results/GameOver.h"
@@ -408,8 +409,12 @@ void GameOver::refreshTick(float) {
     }
     const long long due = static_cast<long long>(last) + kTicketPeriod;
     if (now > due) {
+        // The new period and its ticket together: a kill between would restart the wait with
+        // no ticket given.
+        engine::StoreTransaction grant;
         gd->setLastGetTicketTime(now);
         gd->setCurrentTicket(tickets >= 0 ? 1 : tickets + 1);
+        grant.commit();
         gd->updateTicket(this, false, "");
         return;
     }

@@ -15,6 +15,7 @@
 #include "kit/XalUtils.h"
 #include "results/GameOver.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/models/ModModel.h"
 #include "state/models/SongModel.h"
 #include "state/models/StoryModel.h"
@@ -117,7 +118,7 @@ void GameOver::addVideoBtn() {
             if (engine::Node* icon = stamp->getChildByName("mGoldNum_" + std::to_string(n))) {
                 shown += ResultRewards::kStampCoins[n - 1];
                 // The last arrival shows the real balance.
-                const int balance = last ? 0 : moneyBeforeStamps + shown;
+                const int balance = last ? 0 : saturating::add(moneyBeforeStamps, shown);
                 flyToCounter(icon, counter, delay, ResultRewards::kStampCoins[n - 1], balance);
             }
             if (last) {
@@ -261,8 +262,8 @@ void GameOver::updateVideoCallback(float) {
         return;
     }
     videoRewardPaid = true;
-    const int amount = kVideoRewardFactor * coinReward;
-    gd->setCurMoney(gd->getCurMoney() + amount);
+    const int amount = saturating::toInt(static_cast<long long>(kVideoRewardFactor) * coinReward);
+    gd->setCurMoney(saturating::add(gd->getCurMoney(), amount));
     engine::log::info(kTag, "video reward: " + std::to_string(amount) + " coins");
 
     auto* button = dynamic_cast<MySprite*>(getChildByName("videoBtn"));

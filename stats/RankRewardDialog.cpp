@@ -1,13 +1,14 @@
 #include "stats/RankRewardDialog.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <string>
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "stats/InformationManager.h"
 
 const char* const RankRewardDialog::kMessageFormat = "You got No.%d in the last leaderboard.";
@@ -71,13 +72,13 @@ void RankRewardDialog::onGetMoneyBtn(engine::Ref* sender) {
     GameData* data = GameData::getInstance();
     playRankClick();
     // Pays what is shown, and only what is still stored: a reward cleared elsewhere in the
-    // meantime is not paid again. Coins and the stored reward change in the same step.
+    // meantime is not paid again. Coins and the stored reward change in one transaction.
     InformationManager* info = InformationManager::getInstance();
     const int stored = info->getWeekRankingReward();
     const int paid = std::min(mAmount, stored);
     if (paid > 0) {
-        const int money = data->getCurMoney();
-        data->setCurMoney(money > INT_MAX - paid ? INT_MAX : money + paid);
+        engine::StoreTransaction claim;
+        data->setCurMoney(saturating::add(data->getCurMoney(), paid));
         info->setWeekRankingReward(stored - paid);
         if (stored == paid) info->setLastWeekRanking(0);
     }

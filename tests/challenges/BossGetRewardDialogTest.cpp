@@ -1,5 +1,7 @@
 // The result page: standings like the ranking page's, the diamonds of the place paid once by
 // either button and only in the cool-down, the card's grade and a podium of what there is.
+#include <climits>
+
 #include "BossWorld.h"
 #include "challenges/BossGetRewardDialog.h"
 #include "engine/Director.h"
@@ -78,6 +80,16 @@ TEST_F(BossGetRewardDialogTest, EitherButtonPaysOnceAndSetsTheFlagFirst) {
         EXPECT_EQ(gd()->getCurDiamond(), 207);
         EXPECT_FALSE(shown());
     }
+}
+
+TEST_F(BossGetRewardDialogTest, DiamondsStopAtTheIntLimit) {
+    finish(1, {10, 20, 30, 40}, 50);
+    gd()->setCurDiamond(INT_MAX - 150);
+    open(1);
+    tap(findNode(mask(), "mBossGetRewardBtn"));
+    advanceFrames(2);
+    EXPECT_EQ(gd()->getCurDiamond(), INT_MAX);
+    EXPECT_TRUE(gd()->getMyChallengeHasGetReward());
 }
 
 TEST_F(BossGetRewardDialogTest, NothingPaidWhileTheCurtainIsUpOrOutsideTheCoolDown) {

@@ -1,6 +1,7 @@
 // Gold stamps, the video doubling and the status text of mod and story results.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,43 @@ TEST_F(RewardsTest, TheVideoDoublesTheCoinRewardOnce) {
     EXPECT_EQ(gd()->getCurMoney(), 500);
     EXPECT_FALSE(button->isVisible()) << "hidden once the coins have flown in";
     EXPECT_EQ(coinCounter(scene), "500");
+}
+
+TEST_F(RewardsTest, CreditsStopAtTheIntLimit) {
+    struct Case {
+        const char* name;
+        Result result;
+        int (GameData::*balance)() const;
+        void (GameData::*setBalance)(int);
+    };
+    const Case cases[] = {
+        {"stamp coins", Result{0, 501, 100.0f}, &GameData::getCurMoney, &GameData::setCurMoney},
+        {"boss coins", Result{3, 501, 100.0f}, &GameData::getCurMoney, &GameData::setCurMoney},
+        {"weekly level diamonds", Result{4, 501, 100.0f}, &GameData::getCurDiamond, &GameData::setCurDiamond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wipeStore();
+        launch();
+        gd()->setIsBossChallenge(c.result.mode == 3);
+        gd()->setLastStoryChallengeIndex(0);
+        (gd()->*c.setBalance)(INT_MAX - 1);
+        enter(c.result);
+        EXPECT_EQ((gd()->*c.balance)(), INT_MAX);
+    }
+
+    // The doubled coins too, on a balance already at the limit.
+    wipeStore();
+    launch();
+    gd()->setCurMoney(INT_MAX);
+    GameOver* scene = enter(Result{0, 501, 100.0f});
+    runToStamps(scene);
+    scene->onVideoBtnCallback(findNode(scene, "videoBtn"));
+    gd()->setVideoCallbackNum(3, false);
+    advanceSeconds(0.6f);
+    EXPECT_TRUE(scene->videoRewardPaid);
+    EXPECT_EQ(gd()->getCurMoney(), INT_MAX);
+    EXPECT_EQ(store()->getIntegerForKey("mCurMoney", 0), INT_MAX);
 }
 
 TEST_F(RewardsTest, AFailedVideoPaysNothingAndCanBeTriedAgain) {
