@@ -153,7 +153,9 @@ TEST_F(DailyChallengeTest, RoundsSpendTheirPlaysAndTheSecondNeedsItsVideo) {
     EXPECT_TRUE(gd()->dailySongsFresh);
     for (int id : slots()) EXPECT_NE(id, 0);
 
-    // The second round: PLAY (hidden) does nothing, a failed video costs nothing.
+    // The second round: PLAY (hidden) does nothing, a failed video costs nothing. Its songs
+    // are built in too, so no failed download gives its play back.
+    for (int slot = 0; slot < 3; ++slot) gd()->setDailyChallengeSongList(slot, 1002);
     runScene(engine::Scene::create());
     page = open();
     EXPECT_FALSE(cardButton(1, "mDailyChallengePlayBtn")->isVisible());

@@ -1,8 +1,9 @@
 // Every flow of the song pages, the weekly story and the daily challenge that moves money or
 // progress, cut after each of its store commits as a kill would cut it: the next launch finds
 // it wholly undone or wholly done. A play paid before its song enters play is wholly undone
-// when the next launch has given its payment back; that launch runs twice, so a payment given
-// back twice shows.
+// when the next launch has given its payment back: a kill between the payment and the song
+// entering play must find the price back, once (that launch runs twice, so a payment given
+// back twice shows).
 #include <functional>
 #include <string>
 #include <vector>
