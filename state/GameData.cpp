@@ -478,7 +478,7 @@ std::string GameData::readVersionName() { return FunctionLibrary::getInstance()-
 std::string GameData::readReleaseVersion() { return FunctionLibrary::getInstance()->getReleaseVersion(); }
 
 void GameData::initKeyVideoState() {
-    mVideoMcArmed = true;
+    mVideoMcUp.reset();
     mVideoCallbackNum = -1;
 }
 

@@ -10,6 +10,7 @@
 // GameDataScene.cpp, GameDataPreview.cpp, GameDataAccount.cpp, GameDataOwed.cpp).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -598,7 +599,8 @@ public:
     // not used.
     void setVideoCallbackNum(int code, bool flag);
     // The transparent touch-swallowing overlay "mVideoMcSp" (z 999, gone after 10 s); false
-    // while one is already up.
+    // while one is already up. The gate reopens whenever the overlay leaves the stage, also
+    // with its scene.
     bool addVideoMc();
     // Removes the overlay, re-arms it and sets the result code back to -1.
     void removeVideoMc();
@@ -904,7 +906,8 @@ private:
 
     // Ads (GameDataAds.cpp)
     int mVideoCallbackNum = -1;
-    bool mVideoMcArmed = true;
+    // Alive while a video overlay is on stage; it expires when the overlay leaves.
+    std::weak_ptr<bool> mVideoMcUp;
 
     // Currency fly-in (GameDataTips.cpp)
     void creditFlyIn(int kind, int amount, int& old, int& oldLevel);

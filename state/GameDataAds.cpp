@@ -2,6 +2,8 @@
 #include "state/GameData.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "bridge/MobileAdsLibrary.h"
 #include "bridge/VideoAdsHandler.h"
@@ -22,6 +24,29 @@ const float kVideoOverlayCover = 1.05f;
 const int kVideoCodePending = -1;
 const int kVideoCodeReward = 3;
 
+// Rides on the overlay: when the overlay leaves the stage (its time is up, it is removed, or
+// its scene goes) the gate reopens, so a scene change cannot keep every video shut.
+class VideoGateKeeper : public engine::Node {
+public:
+    static VideoGateKeeper* create(std::shared_ptr<bool> up) {
+        auto* keeper = new (std::nothrow) VideoGateKeeper();
+        if (!keeper || !keeper->init()) {
+            delete keeper;
+            return nullptr;
+        }
+        keeper->m_up = std::move(up);
+        keeper->autorelease();
+        return keeper;
+    }
+    void onExit() override {
+        m_up.reset();
+        engine::Node::onExit();
+    }
+
+private:
+    std::shared_ptr<bool> m_up;
+};
+
 }  // namespace
 
 void GameData::showVideo(std::string event, std::string names, std::string values) {
@@ -39,13 +64,12 @@ void GameData::setVideoCallbackNum(int code, bool flag) {
 }
 
 bool GameData::addVideoMc() {
-    if (!mVideoMcArmed) return false;
+    if (!mVideoMcUp.expired()) return false;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) {
         engine::log::warn(kTag, "video overlay: no running scene");
         return false;
     }
-    mVideoMcArmed = false;
     MySprite* overlay = xal_CreateMySprite(kOverlayPicture, [](engine::Ref*) {}, kClickEffectNone);
     overlay->setName(kVideoOverlayName);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -56,18 +80,18 @@ bool GameData::addVideoMc() {
     }
     overlay->setPosition(win.width / 2, win.height / 2);
     overlay->setOpacity(0);
+    auto up = std::make_shared<bool>(true);
+    if (VideoGateKeeper* keeper = VideoGateKeeper::create(up)) overlay->addChild(keeper);
+    mVideoMcUp = up;
     scene->addChild(overlay, kVideoOverlayZOrder);
-    // The overlay may outlive a reset of the game state in tests, so it asks for the instance.
-    overlay->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kVideoOverlaySeconds),
-        engine::CallFunc::create([] { GameData::getInstance()->mVideoMcArmed = true; }),
-        engine::RemoveSelf::create()));
+    overlay->runAction(engine::Sequence::create(engine::DelayTime::create(kVideoOverlaySeconds),
+                                                engine::RemoveSelf::create()));
     return true;
 }
 
 void GameData::removeVideoMc() {
     mVideoCallbackNum = kVideoCodePending;
-    mVideoMcArmed = true;
+    mVideoMcUp.reset();
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
         scene->removeChildByName(kVideoOverlayName);
     }

@@ -267,4 +267,18 @@ TEST_F(RewardedVideoTest, TheWaitingOverlayShowsOnceAndGoesAfterTenSeconds) {
     EXPECT_TRUE(gd()->addVideoMc());
 }
 
+TEST_F(RewardedVideoTest, ASceneChangeWhileTheOverlayIsUpLeavesTheGateOpen) {
+    EXPECT_TRUE(gd()->addVideoMc());
+    gd()->showVideo("ad_reward_click", kNames, "gaindiamond;shoppage");
+    advanceSeconds(2.0f);
+    scene = runScene(engine::Scene::create());
+    EXPECT_EQ(findNode("mVideoMcSp"), nullptr);
+    EXPECT_TRUE(gd()->addVideoMc()) << "the new scene can ask for a video at once";
+    EXPECT_FALSE(gd()->addVideoMc());
+    // Once the new overlay's time is up, the gate is open again: nothing of the old scene's is left
+    // to shut it.
+    advanceSeconds(10.1f);
+    EXPECT_TRUE(gd()->addVideoMc());
+}
+
 }  // namespace
