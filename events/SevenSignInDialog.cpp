@@ -16,7 +16,6 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopRewardDialog.h"
 #include "state/GameData.h"
-#include "state/SaturatingMath.h"
 #include "state/models/SevenSignModel.h"
 #include "state/models/ShopGFModel.h"
 #include "state/models/ShopHeroModel.h"
@@ -151,11 +150,14 @@ void SevenSignInDialog::onClaim(int cell) {
     if (cellNode) {
         if (engine::Node* button = cellNode->getChildByName(signincal::kClaimButtonName)) button->setVisible(false);
     }
-    // The day and the flag are recorded in the same step that pays.
+    // The day, the flag and the reward reach the store in one transaction.
     SevenSignModel* row = data->getSevenSignModel(cell);
-    data->setNewCurSignInDay(cell + 1);
-    data->setNewSignInState(false);
-    giveReward(row->getSevenSignModelRewardType(), row->getSevenSignModelRewardNum());
+    {
+        engine::StoreTransaction claim;
+        data->setNewCurSignInDay(cell + 1);
+        data->setNewSignInState(false);
+        giveReward(row->getSevenSignModelRewardType(), row->getSevenSignModelRewardNum());
+    }
     if (cellNode) signincal::stampClaimed(cellNode);
 }
 
@@ -165,12 +167,12 @@ void SevenSignInDialog::giveReward(int code, int number) {
     const std::string id = std::to_string(number);
     switch (code) {
         case kRewardCoins:
-            // Added, not set: coins still waiting for the home scene are kept.
-            data->pendingCoins = saturating::add(data->pendingCoins, number);
+            // In the balance now; the home scene's fly-in only shows them.
+            data->addPendingCoins(number);
             post("doMoneyAction");
             return;
         case kRewardDiamonds:
-            data->pendingDiamonds = saturating::add(data->pendingDiamonds, number);
+            data->addPendingDiamonds(number);
             post("doDiamondAction");
             return;
         case kRewardHeroSkin:

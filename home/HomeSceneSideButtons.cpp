@@ -11,6 +11,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonAnimationState.h"
 #include "engine/SkeletonDisplay.h"
+#include "engine/UserDefault.h"
 #include "events/ChristmasLayer.h"
 #include "events/PumpkinLayer.h"
 #include "home/HomeScene.h"
@@ -441,6 +442,8 @@ void HomeScene::refreshBattlePassProperty(engine::Ref*) {
     // After a daily challenge song its page flies the mics.
     if (gd->pendingPassExp <= 0 || gd->getIsDailyChallenge()) return;
     const int amount = gd->pendingPassExp;
+    // The stored experience leaves the pending record and reaches the pass together.
+    engine::StoreTransaction credit;
     gd->pendingPassExp = 0;
     gd->doAnim(9, amount, nullptr);
 }
@@ -450,7 +453,7 @@ void HomeScene::doDiamondAction(engine::Ref*) {
     if (gd->pendingDiamonds <= 0) return;
     const int amount = gd->pendingDiamonds;
     gd->pendingDiamonds = 0;
-    gd->doAnim(1, amount, nullptr);
+    gd->doAnimCredited(1, amount, nullptr);
 }
 
 void HomeScene::doMoneyAction(engine::Ref*) {
@@ -458,7 +461,7 @@ void HomeScene::doMoneyAction(engine::Ref*) {
     if (gd->pendingCoins <= 0) return;
     const int amount = gd->pendingCoins;
     gd->pendingCoins = 0;
-    gd->doAnim(0, amount, nullptr);
+    gd->doAnimCredited(0, amount, nullptr);
 }
 
 void HomeScene::refreshTicketFly(engine::Ref*) { GameData::getInstance()->doAnim(8, 0, nullptr); }

@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "home/HomeScene.h"
 #include "home/HomeSceneNames.h"
 #include "kit/MySprite.h"
@@ -82,6 +83,8 @@ void HomeScene::refreshTickets(std::int64_t now) {
         gd->setLastGetTicketTime(clampToInt(now));
     }
     if (now > last + kTicketRefillSeconds) {
+        // The new wait and the refilled ticket: both or neither.
+        engine::StoreTransaction refill;
         gd->setLastGetTicketTime(clampToInt(now));
         gd->setCurrentTicket(balance + 1);
         gd->updateTicket(this, false, "");
@@ -152,6 +155,8 @@ void HomeScene::refreshDailyPeriod(std::int64_t now) {
         red->setVisible(gd->getDailyChallengeCnt() > 0);
         return;
     }
+    // A new period with its plays, never one without them.
+    engine::StoreTransaction period;
     gd->setDailyChallengeStartTime(clampToInt(now));
     gd->setDailyChallengeCnt(kDailyPlays);
     gd->setIsFirstOverDailyChallenge(false);

@@ -12,6 +12,7 @@
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 
 namespace {
 const char* const kDialogName = "mMoneyDialog";
@@ -113,7 +114,7 @@ void MoneyDialog::updateMoneyCallback(float) {
         // Paid in the same step that reads the result; the dialog goes and no later result
         // of this request reaches it.
         m_paid = true;
-        gd->setCurMoney(gd->getCurMoney() + kRewardCoins);
+        gd->setCurMoney(saturating::add(gd->getCurMoney(), kRewardCoins));
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (scene) {
             CollectRewardDialog* fly = CollectRewardDialog::create();

@@ -2,11 +2,13 @@
 
 #include "engine/Clock.h"
 #include "engine/Label.h"
+#include "engine/UserDefault.h"
 #include "home/DialogMask.h"
 #include "home/PopUpFrame.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 
 namespace {
 const char* const kFont = "over/fonts/BadComic-Italic.ttf";
@@ -65,11 +67,14 @@ void TicketDialog::refreshCountDown(float) {
 void TicketDialog::onClaimBtn() {
     if (m_closed) return;
     GameData* gd = GameData::getInstance();
-    gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
-    // The waiting tickets are emptied in the same step they are credited.
-    const int waiting = gd->getTicketStoreNum();
-    gd->setTicketStoreNum(0);
-    gd->setCurrentTicket(gd->getCurrentTicket() + (waiting > 0 ? waiting : 0));
+    {
+        // The waiting tickets leave their store and reach the balance in one transaction.
+        engine::StoreTransaction claim;
+        gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
+        const int waiting = gd->getTicketStoreNum();
+        gd->setTicketStoreNum(0);
+        gd->setCurrentTicket(saturating::add(gd->getCurrentTicket(), waiting > 0 ? waiting : 0));
+    }
     if (engine::Node* parent = getParent()) gd->updateTicket(parent, false, "");
     gd->updateTicket(this, false, "");
     onExitBtn();

@@ -15,6 +15,7 @@
 #include "engine/ScrollView.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonDisplay.h"
+#include "engine/UserDefault.h"
 #include "home/MoneyDialog.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
@@ -297,6 +298,8 @@ void ClothingDialog::onDiamondBtn(const ShopItem& skin) {
 void ClothingDialog::onCoinBtn(const ShopItem& skin, int price) {
     GameData* gd = GameData::getInstance();
     const std::string what = "wardrobe: skin " + std::to_string(skin.id()) + " of kind " + std::to_string(skin.kind());
+    // The check of the stored state, the skin, its price and putting it on: one transaction.
+    engine::StoreTransaction sale;
     // The stored state decides: an owned skin, or one not sold for coins, is never charged.
     if (!skin.valid() || skin.isOwned()) {
         engine::log::warn(kTag, what + " is already owned; not charged");
@@ -351,6 +354,8 @@ void ClothingDialog::pollVideo(ShopItem skin, std::string key) {
     }
     if (result != kVideoEarned) return;
     const WardrobeKind* kind = wardrobeKind(skin.kind());
+    // The skin and putting it on reach the store together.
+    engine::StoreTransaction unlock;
     if (!skin.isOwned()) {
         shoppurchase::sendUnlockAnalytics(skin, "ad", kind != nullptr);
         shoppurchase::grant(skin);

@@ -157,6 +157,7 @@ bool fillSongCell(engine::Node* cell, const ShopItem& song, float previewProgres
     engine::Node* listen = cell->getChildByName("shiTingBtn");
     engine::Node* spinner = cell->getChildByName("mCounterProgressSp");
     if (!disc || !icon || !level || !name || !listen || !spinner) return false;
+    cell->setTag(song.id());
     auto* record = static_cast<const SongModel*>(song.record());
     std::string discPicture;
     std::string levelBase;
@@ -194,6 +195,7 @@ bool fillSkinCell(engine::Node* cell, const ShopItem& skin) {
     engine::Node* icon = frame ? frame->getChildByName("bfImg") : nullptr;
     auto* name = dynamic_cast<engine::Label*>(cell->getChildByName("bfName"));
     if (!frame || !icon || !name) return false;
+    cell->setTag(skin.id());
     setPicture(icon, GameData::getInstance()->getRealPath(skin.icon()));
     name->setString(skin.name());
     return fillPrice(cell, frame, "bf", skin);

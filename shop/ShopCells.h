@@ -32,7 +32,8 @@ engine::Node* buildSongCell(engine::Node* parent, const std::string& name, const
 engine::Node* buildSkinCell(engine::Node* parent, const std::string& name, const engine::Vec2& at,
                             const Tap& buy);
 
-// Fill a cell from its item; false (and nothing more done) when a child is missing.
+// Fill a cell from its item; false (and nothing more done) when a child is missing. The cell's
+// tag becomes the id of the item it shows, which its tap buys.
 bool fillSongCell(engine::Node* cell, const ShopItem& song, float previewProgress);
 bool fillSkinCell(engine::Node* cell, const ShopItem& skin);
 // The preview state of the song-list cell layout: in `node`, "mSongIcon" holding the button

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "shop/RewardCode.h"
@@ -220,7 +221,10 @@ void ShopDialog::initView(int page) {
                                      [this, k]() {
                                          if (gd()->onIsSwitchScene()) return;
                                          gd()->playEffect(shoppopup::kClickSound, false);
-                                         if (k < static_cast<int>(songItems.size())) onShiTingBtn(songItems[k].id());
+                                         // The song the cell shows.
+                                         engine::Node* all = content();
+                                         engine::Node* cell = all ? all->getChildByName("songItem" + std::to_string(k)) : nullptr;
+                                         if (cell && cell->getTag() != engine::Node::INVALID_TAG) onShiTingBtn(cell->getTag());
                                      });
         }
         initCheckAllUI(node, centre + kCheckAllOffset, s.checkAllY, s.prefix);
@@ -266,6 +270,25 @@ void ShopDialog::refreshAllList() {
     shoplists::sortOwnedLast(noteItems);
     shoplists::sortOwnedLast(gfItems);
     shoplists::sortOwnedLast(songItems);
+}
+
+void ShopDialog::rebuildLists() {
+    refreshAllList();
+    // Every section: any rebuild may re-sort all four lists, and a cell must show the item its
+    // tap buys.
+    refreshSong();
+    for (const Section& s : kSkinSections) refreshSkin(s.kind);
+}
+
+bool ShopDialog::cellShows(const std::string& cell, const std::vector<ShopItem>& items, int index) {
+    engine::Node* node = content();
+    engine::Node* shown = node ? node->getChildByName(cell) : nullptr;
+    if (shown && index >= 0 && index < static_cast<int>(items.size()) && shown->getTag() == items[index].id()) {
+        return true;
+    }
+    engine::log::warn(kTag, "cell " + cell + " does not show what the list holds there; nothing bought");
+    rebuildLists();
+    return false;
 }
 
 void ShopDialog::refreshSong(engine::Ref*) {
@@ -407,15 +430,18 @@ void ShopDialog::onBuyMoney(int index) {
         engine::log::warn(kTag, "coin pack " + std::to_string(index) + " cannot be sold");
         return;
     }
-    const int balance = data->getCurDiamond();
-    if (balance < pack->getMoneyModelUseNum()) {
-        ShopDiamondTipDialog::show(ShopDiamondTipDialog::kModeShop);
-        return;
+    {
+        // The diamonds and the coins reach the store together; the fly-in only shows the coins.
+        engine::StoreTransaction sale;
+        const int balance = data->getCurDiamond();
+        if (balance < pack->getMoneyModelUseNum()) {
+            ShopDiamondTipDialog::show(ShopDiamondTipDialog::kModeShop);
+            return;
+        }
+        data->setCurDiamond(balance - pack->getMoneyModelUseNum());
+        data->addPendingCoins(pack->getMoneyModelGetNum());
     }
-    data->setCurDiamond(balance - pack->getMoneyModelUseNum());
     refreshDiamondBoxes();
-    // Added to, not replaced: coins of an earlier purchase not yet flown in stay owed.
-    data->pendingCoins += pack->getMoneyModelGetNum();
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
 }
 
@@ -424,26 +450,20 @@ void ShopDialog::onBuySkin(int kind, int index) {
     if (data->onIsSwitchScene()) return;
     data->playEffect(shoppopup::kClickSound, false);
     std::vector<ShopItem>& items = listOf(kind);
-    if (index < 0 || index >= static_cast<int>(items.size())) return;
-    if (shoppurchase::buy(items[index], this) != shoppurchase::Result::Bought) {
-        // A refused purchase of an owned item: the cell is redrawn from the state.
-        refreshAllList();
-        refreshSkin(kind);
-        return;
-    }
-    refreshSkinItem(kind, index);
-    refreshAllList();
-    refreshSkin(kind);
+    if (!cellShows(cellName(kind) + std::to_string(index), items, index)) return;
+    if (shoppurchase::buy(items[index], this) == shoppurchase::Result::Bought) refreshSkinItem(kind, index);
+    // Also after a refusal: the item may have been bought elsewhere, and the cells are redrawn
+    // from the state.
+    rebuildLists();
 }
 
 void ShopDialog::onBuySong(int index) {
     GameData* data = gd();
     if (data->onIsSwitchScene()) return;
     data->playEffect(shoppopup::kClickSound, false);
-    if (index < 0 || index >= static_cast<int>(songItems.size())) return;
+    if (!cellShows("songItem" + std::to_string(index), songItems, index)) return;
     shoppurchase::buy(songItems[index], this);
-    refreshAllList();
-    refreshSong();
+    rebuildLists();
 }
 
 void ShopDialog::onShiTingBtn(int songId) {
@@ -542,6 +562,8 @@ void ShopDialog::refreshFreeGemItem(GemModel* gem, int index, engine::Node* cell
     const int now = nowSeconds();
     const int end = data->getIsShopDiamondFreeTime();
     if (now > end && data->getIsShopDiamondFreeUse()) {
+        // Both or neither: a claim left without its video would lose the video's repeat.
+        engine::StoreTransaction renew;
         data->setIsShopDiamondFreeUse(false);
         data->setIsShopDiamondAdUse(false);
     }
@@ -579,9 +601,13 @@ void ShopDialog::onGemBtn(int index) {
         refreshFreeGemItem(gem, index, nullptr);
     }
     if (!data->getIsShopDiamondFreeUse()) {
-        data->setIsShopDiamondFreeTime(now + seconds);
-        data->setIsShopDiamondFreeUse(true);
-        data->pendingDiamonds += gem->getGemModelGetNum();
+        {
+            // The claim, its cool-down and its diamonds reach the store together.
+            engine::StoreTransaction claim;
+            data->setIsShopDiamondFreeTime(now + seconds);
+            data->setIsShopDiamondFreeUse(true);
+            data->addPendingDiamonds(gem->getGemModelGetNum());
+        }
         engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
         FirebaseAnalyticsService::getInstance()->trackEventThinking("claim_freediamond");
         refreshFreeGemItem(gem, index, nullptr);
@@ -605,8 +631,11 @@ void ShopDialog::updateVideoCallback(float) {
         GemModel* gem = data->getGemModel(kFreeGemIndex);
         // The video repeats the claim once a cool-down, and only within it.
         if (!gem || !data->getIsShopDiamondFreeUse() || data->getIsShopDiamondAdUse()) return;
-        data->setIsShopDiamondAdUse(true);
-        data->pendingDiamonds += gem->getGemModelGetNum();
+        {
+            engine::StoreTransaction claim;
+            data->setIsShopDiamondAdUse(true);
+            data->addPendingDiamonds(gem->getGemModelGetNum());
+        }
         engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
         refreshFreeGemItem(gem, kFreeGemIndex, nullptr);
     }
@@ -639,14 +668,7 @@ void ShopDialog::refreshDiscountTime(float) {
 
 void ShopDialog::doShopListRefresh(engine::Ref*) {
     GameData* data = gd();
-    if (data->shopRefreshId != -1 && data->shopRefreshKind != 0) {
-        refreshAllList();
-        if (data->shopRefreshKind == kRewardSong) {
-            refreshSong();
-        } else {
-            refreshSkin(data->shopRefreshKind);
-        }
-    }
+    if (data->shopRefreshId != -1 && data->shopRefreshKind != 0) rebuildLists();
     data->shopRefreshKind = 0;
     data->shopRefreshId = -1;
 }

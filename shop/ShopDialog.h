@@ -79,6 +79,11 @@ private:
     void buildCoinPack(engine::Node* content, int index, float x, float y);
     void buildFreeGem(engine::Node* content, int index, float x, float y);
     void openDetail(int kind);
+    // The four lists again from the state, and every section redrawn from them.
+    void rebuildLists();
+    // Whether the cell of that name shows the item the list holds at index; if not, the tap
+    // buys nothing (logged) and the sections are redrawn.
+    bool cellShows(const std::string& cell, const std::vector<ShopItem>& items, int index);
     void refreshDiamondBoxes();
 
     std::vector<ShopItem> heroItems;

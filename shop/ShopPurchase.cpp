@@ -45,6 +45,8 @@ void sendUnlockAnalytics(const ShopItem& item, const char* way, bool withEquipPr
 
 Result buy(const ShopItem& item, engine::Node* page, const Options& options) {
     if (!item.valid()) return Result::NotForSale;
+    // The check of the stored state, the item and the price: one store transaction.
+    engine::StoreTransaction sale;
     const std::string what = "item " + std::to_string(item.id()) + " of kind " + std::to_string(item.kind());
     if (item.isOwned()) {
         engine::log::warn(kTag, what + " is already owned; not charged");
@@ -61,10 +63,9 @@ Result buy(const ShopItem& item, engine::Node* page, const Options& options) {
         ShopDiamondTipDialog::show(options.tipMode);
         return Result::TooFewDiamonds;
     }
-    // Ownership first: were the process to stop between the two writes, the player keeps the
-    // item rather than losing the diamonds.
     grant(item);
     gd->setCurDiamond(balance - price);
+    sale.commit();
     if (page) {
         if (engine::Node* parent = page->getParent()) gd->updateDiamond(parent, options.pulse, 0);
         if (options.refreshPage) gd->updateDiamond(page, options.pulse, 0);

@@ -634,10 +634,16 @@ public:
     // The stored "curTicket", read on every call.
     int getCurrentTicket() const;
     bool isDragonBonesStr(std::string) const { return true; }
-    // Won on another page and not yet flown into the bars; the home scene credits and flies
-    // them on "doMoneyAction" / "doDiamondAction" and sets them back to 0.
+    // Won on another page and already in the stored balance (addPendingCoins and
+    // addPendingDiamonds), not yet flown into the bars: the home scene flies them on
+    // "doMoneyAction" / "doDiamondAction" and sets them back to 0. Only the picture waits, so a
+    // kill before the fly-in loses nothing.
     int pendingCoins = 0;
     int pendingDiamonds = 0;
+    // Credits the balance now (saturating), in the caller's store transaction with what earned
+    // the amount, and adds it to what the home scene's fly-in shows.
+    void addPendingCoins(int amount);
+    void addPendingDiamonds(int amount);
     // The shop section whose full list the next shop page opens (2 hero skins, 3 songs,
     // 4 note skins, 5 partner skins; -1 none); set by the wardrobe and the song list.
     int shopTarget = -1;

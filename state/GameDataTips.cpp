@@ -20,6 +20,7 @@
 #include "kit/XalUtils.h"
 #include "profile/UserDisplayDialog.h"
 #include "state/PassFlyInGuard.h"
+#include "state/SaturatingMath.h"
 #include "stats/BannerModel.h"
 #include "stats/InformationManager.h"
 #include "stats/PictureModel.h"
@@ -264,11 +265,11 @@ void GameData::creditFlyIn(int kind, int amount, int& old, int& oldLevel) {
     switch (kind) {
         case kFlyCoins:
             old = getCurMoney();
-            setCurMoney(old + amount);
+            setCurMoney(saturating::add(old, amount));
             break;
         case kFlyDiamonds:
             old = getCurDiamond();
-            setCurDiamond(old + amount);
+            setCurDiamond(saturating::add(old, amount));
             break;
         case kFlyTicket:
             // Charged when the fly-in starts: a fly-in cut short must not leave the ticket.
@@ -277,7 +278,7 @@ void GameData::creditFlyIn(int kind, int amount, int& old, int& oldLevel) {
         case kFlyPassExp:
             old = getBattlePassExp();
             oldLevel = getBattlePassLevel();
-            refreshPassPortLevel(getBattlePassExp() + amount);
+            refreshPassPortLevel(saturating::add(getBattlePassExp(), amount));
             break;
         default: break;
     }
@@ -287,14 +288,16 @@ void GameData::arriveFlyIn(int kind, int icon, int count, int share, int old, in
     engine::Scene* scene = runningScene();
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     const bool last = icon == count - 1;
+    // What has landed so far; the shares sum to at most the amount, which the balance holds.
+    const int shown = saturating::add(old, share * (icon + 1));
     switch (kind) {
         case kFlyCoins:
-            updateMoney(scene, true, old + share * (icon + 1));
+            updateMoney(scene, true, shown);
             // The real balance also shows the remainder of the whole-number shares.
             if (last) updateMoney(scene, true, 0);
             break;
         case kFlyDiamonds:
-            updateDiamond(scene, true, old + share * (icon + 1));
+            updateDiamond(scene, true, shown);
             if (last) updateDiamond(scene, true, 0);
             break;
         case kFlyTicket:
@@ -302,9 +305,8 @@ void GameData::arriveFlyIn(int kind, int icon, int count, int share, int old, in
             centre->postNotification("refreshChallenge");
             break;
         case kFlyPassExp: {
-            const int exp = old + share * (icon + 1);
-            shownPassExp = dealExp(exp, oldLevel);
-            shownPassLevel = dealLevel(exp, oldLevel);
+            shownPassExp = dealExp(shown, oldLevel);
+            shownPassLevel = dealLevel(shown, oldLevel);
             centre->postNotification("refreshBattlePassIntro");
             if (last) {
                 shownPassExp = 0;
@@ -337,6 +339,18 @@ void GameData::doAnimCredited(int kind, int amount, engine::Node* node) {
     if (kind == kFlyDiamonds) old = getCurDiamond() - amount;
     if (kind != kFlyCoins && kind != kFlyDiamonds) return;
     flyIn(kind, amount, old, 0, node);
+}
+
+void GameData::addPendingCoins(int amount) {
+    if (amount <= 0) return;
+    setCurMoney(saturating::add(getCurMoney(), amount));
+    pendingCoins = saturating::add(pendingCoins, amount);
+}
+
+void GameData::addPendingDiamonds(int amount) {
+    if (amount <= 0) return;
+    setCurDiamond(saturating::add(getCurDiamond(), amount));
+    pendingDiamonds = saturating::add(pendingDiamonds, amount);
 }
 
 void GameData::flyIn(int kind, int amount, int old, int oldLevel, engine::Node* node) {

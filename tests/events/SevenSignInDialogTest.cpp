@@ -91,11 +91,13 @@ TEST_F(SevenSignInDialogTest, EachRewardCodePaysAndAnnounces) {
     int* songs = countPosts("initLevelItemsFromOther");
     int* names = countPosts("onInputName");
     gd()->pendingCoins = 7;
+    const int coins = gd()->getCurMoney();
 
     setProgress(0, true);
     open();
     claimToday(0);
     EXPECT_EQ(gd()->pendingCoins, 107) << "coins still waiting are kept";
+    EXPECT_EQ(storedInt("mCurMoney"), coins + 100) << "credited with the claim";
     EXPECT_EQ(*money, 1);
     EXPECT_EQ(scene->getChildByName("GetShopRewardDialog"), nullptr) << "coins get no pop-up";
     EXPECT_EQ(gd()->getNewCurSignInDay(), 1);

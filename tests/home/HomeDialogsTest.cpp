@@ -1,4 +1,6 @@
 // The not-enough-coins dialog, the ticket dialog and the community invitation.
+#include <climits>
+
 #include "HomeWorld.h"
 #include "engine/Director.h"
 #include "home/DCJoinDialog.h"
@@ -119,6 +121,23 @@ TEST_F(HomeDialogsTest, TicketClaimMovesTheStoredTicketsAndRestartsTheClock) {
     EXPECT_EQ(gd()->getCurrentTicket(), 5);
     EXPECT_EQ(gd()->getTicketStoreNum(), 0);
     EXPECT_EQ(counterText("mTicketBtn"), "5");
+}
+
+TEST_F(HomeDialogsTest, CoinAndTicketCreditsStopAtTheIntLimit) {
+    gd()->setCurMoney(INT_MAX - 100);
+    openMoney("shoppage");
+    tapVideo();
+    gd()->setVideoCallbackNum(3, false);
+    advanceSeconds(0.5f);
+    EXPECT_EQ(gd()->getCurMoney(), INT_MAX);
+
+    gd()->setCurrentTicket(INT_MAX - 1);
+    gd()->setTicketStoreNum(3);
+    TicketDialog* dialog = openOnScene<TicketDialog>("mTicket");
+    dialog->initView("");
+    dialog->onClaimBtn();
+    EXPECT_EQ(gd()->getCurrentTicket(), INT_MAX);
+    EXPECT_EQ(gd()->getTicketStoreNum(), 0);
 }
 
 TEST_F(HomeDialogsTest, InvitationOpensOnceFromHomeAndJoinKeepsItOpen) {

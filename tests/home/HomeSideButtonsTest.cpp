@@ -138,9 +138,10 @@ TEST_F(HomeSideButtonsTest, ProfileDotIsMadeHiddenAndHiddenWhenCountsClear) {
     EXPECT_FALSE(red->isVisible());
 }
 
-TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndCreditAtOnce) {
+TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndAreCreditedOnce) {
     gd()->setCurMoney(100);
-    gd()->pendingCoins = 250;
+    // Coins and diamonds are credited where they are won; the home scene only flies them.
+    gd()->addPendingCoins(250);
     gd()->pendingPassExp = 5;
     const int exp = gd()->getBattlePassExp();
     openHome();
@@ -156,8 +157,8 @@ TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndCreditAtOnce) {
     gd()->pendingCoins = 0;
     post("doMoneyAction");
     EXPECT_EQ(gd()->getCurMoney(), 350);
-    gd()->pendingDiamonds = 7;
     const int diamonds = gd()->getCurDiamond();
+    gd()->addPendingDiamonds(7);
     post("doDiamondAction");
     post("doDiamondAction");
     EXPECT_EQ(gd()->getCurDiamond(), diamonds + 7);

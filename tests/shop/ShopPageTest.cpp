@@ -7,6 +7,7 @@
 #include "shop/RewardCode.h"
 #include "shop/ShopDetailDialog.h"
 #include "shop/ShopDialog.h"
+#include "shop/ShopPurchase.h"
 #include "state/models/GemModel.h"
 
 namespace {
@@ -136,17 +137,58 @@ TEST_F(ShopPageTest, ASongIsBoughtAtItsSalePriceAndNeverTwice) {
     EXPECT_EQ(gd()->getCurDiamond(), 100);
 }
 
-TEST_F(ShopPageTest, CoinPacksAddToThePendingCoins) {
+TEST_F(ShopPageTest, ACellBuysOnlyTheSongItShows) {
     gd()->setCurDiamond(40);
+    ShopDialog* shop = openPage();
+    const auto shownSongs = [this] {
+        std::vector<std::string> names;
+        for (int k = 0; k < 4; ++k) names.push_back(text("songItem" + std::to_string(k), "songName"));
+        return names;
+    };
+    EXPECT_EQ(shownSongs(), (std::vector<std::string>{"Two", "Three", "Four", "Five"}));
+
+    // Two is bought on the song list while the page stays up, and the lists are rebuilt
+    // behind the cells: the first cell still shows Two where the list now holds Three. Its tap
+    // buys nothing, and every cell is redrawn.
+    shoppurchase::grant(ShopItem::byId(kRewardSong, 102));
+    shop->refreshAllList();
+    EXPECT_EQ(ids(shop->songList()), (std::vector<int>{103, 104, 102, 105}));
+    shop->onBuySong(0);
+    EXPECT_EQ(gd()->getCurDiamond(), 40);
+    EXPECT_EQ(storedInt("mSongIsUnlock_103"), -7);
+    EXPECT_TRUE(logContains("does not show what the list holds there"));
+    EXPECT_EQ(shownSongs(), (std::vector<std::string>{"Three", "Four", "Two", "Five"}));
+    EXPECT_TRUE(visible("songItem2", "songOwn"));
+
+    // Four is bought elsewhere too; a refused hero purchase re-sorts every list and every
+    // section shows the new order, so the next tap buys what its cell shows.
+    shoppurchase::grant(ShopItem::byId(kRewardSong, 104));
+    shop->onBuySkin(kRewardHeroSkin, 0);
+    EXPECT_EQ(gd()->getCurDiamond(), 40);
+    EXPECT_EQ(ids(shop->songList()), (std::vector<int>{103, 102, 104, 105}));
+    EXPECT_EQ(shownSongs(), (std::vector<std::string>{"Three", "Two", "Four", "Five"}));
+    EXPECT_TRUE(visible("songItem2", "songOwn"));
+    EXPECT_EQ(text("songItem0", "songBtn/songUseNum"), "31");
+    shop->onBuySong(0);
+    EXPECT_EQ(gd()->getCurDiamond(), 9);
+    EXPECT_EQ(storedInt("mSongIsUnlock_103"), 0);
+}
+
+TEST_F(ShopPageTest, CoinPacksCreditTheCoinsAtOnceAndLeaveThemToTheFlyIn) {
+    gd()->setCurDiamond(40);
+    gd()->setCurMoney(100);
     int* posts = countPosts("doMoneyAction");
     ShopDialog* shop = openPage();
     shop->onBuyMoney(0);
     shop->onBuyMoney(1);
     EXPECT_EQ(gd()->getCurDiamond(), 5);
+    EXPECT_EQ(gd()->getCurMoney(), 2000);
+    EXPECT_EQ(storedInt("mCurMoney"), 2000);
     EXPECT_EQ(gd()->pendingCoins, 1900);
     EXPECT_EQ(*posts, 2);
     shop->onBuyMoney(2);
     EXPECT_EQ(gd()->getCurDiamond(), 5);
+    EXPECT_EQ(gd()->getCurMoney(), 2000);
     EXPECT_EQ(gd()->pendingCoins, 1900);
     EXPECT_NE(scene->getChildByName("ShopDiamondTipDialog"), nullptr);
 }
@@ -182,6 +224,7 @@ TEST_F(FreeDiamondTest, AClaimPaysAndStartsTheCoolDownThenOneVideoRepeatsIt) {
 
     shop->onGemBtn(0);
     EXPECT_EQ(gd()->pendingDiamonds, 5);
+    EXPECT_EQ(gd()->getCurDiamond(), 5) << "credited with the claim";
     EXPECT_EQ(*diamondPosts, 1);
     EXPECT_EQ(*redPosts, 1);
     EXPECT_TRUE(gd()->getIsShopDiamondFreeUse());
@@ -199,6 +242,7 @@ TEST_F(FreeDiamondTest, AClaimPaysAndStartsTheCoolDownThenOneVideoRepeatsIt) {
     gd()->setVideoCallbackNum(3, false);
     advanceSeconds(0.6f);
     EXPECT_EQ(gd()->pendingDiamonds, 10);
+    EXPECT_EQ(gd()->getCurDiamond(), 10);
     EXPECT_TRUE(gd()->getIsShopDiamondAdUse());
     EXPECT_EQ(gemButton()->getOpacity(), 0);
     EXPECT_EQ(gemText(), "4h  0m");

@@ -288,8 +288,8 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
     gd()->updateMoney(home, false, 0);
     gd()->updateDiamond(home, false, 0);
 
-    gd()->pendingCoins = 150;
-    gd()->pendingDiamonds = 20;
+    gd()->addPendingCoins(150);
+    gd()->addPendingDiamonds(20);
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
     EXPECT_EQ(gd()->getCurMoney(), 1150);
@@ -306,9 +306,10 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
 
     // Left pending while no home scene was up: flown in once when the next one is built.
     runScene(engine::Scene::create());
-    gd()->pendingCoins = 40;
+    gd()->addPendingCoins(40);
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
-    EXPECT_EQ(gd()->getCurMoney(), 1150);
+    EXPECT_EQ(gd()->getCurMoney(), 1190);
+    EXPECT_EQ(gd()->pendingCoins, 40);
     auto* next = HomeScene::create();
     runScene(next);
     advanceSeconds(0.1f);

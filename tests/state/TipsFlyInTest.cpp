@@ -1,5 +1,6 @@
 // The currency fly-in (credit once, icon counts, counter steps, interruption) and the small
 // shared services: countdown texts, localized picture names, the tip, the avatar button.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,33 @@ TEST_F(TipsFlyInTest, CreditsAtOnceAndCountsUpInShares) {
         EXPECT_EQ(c.kind == 0 ? gd()->getCurMoney() : gd()->getCurDiamond(), c.balance + c.amount)
             << "the arrivals move no balance";
     }
+}
+
+TEST_F(TipsFlyInTest, CreditsStopAtTheIntLimit) {
+    addBar();
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind == 0 ? "coins" : "diamonds");
+        const auto balance = [kind] { return kind == 0 ? gd()->getCurMoney() : gd()->getCurDiamond(); };
+        const auto setBalance = [kind](int n) { kind == 0 ? gd()->setCurMoney(n) : gd()->setCurDiamond(n); };
+        setBalance(INT_MAX - 100);
+        gd()->doAnim(kind, 150, nullptr);
+        EXPECT_EQ(balance(), INT_MAX);
+        const std::vector<std::string> steps = counterSteps(kind == 0 ? "mMoneyBtn" : "mDiamondBtn", 2.0f);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), std::to_string(INT_MAX));
+
+        // Won on a page for the home scene to fly in: the balance and what waits both stop.
+        setBalance(INT_MAX - 100);
+        int& pending = kind == 0 ? gd()->pendingCoins : gd()->pendingDiamonds;
+        pending = INT_MAX - 10;
+        kind == 0 ? gd()->addPendingCoins(150) : gd()->addPendingDiamonds(150);
+        EXPECT_EQ(balance(), INT_MAX);
+        EXPECT_EQ(pending, INT_MAX);
+        pending = 0;
+    }
+    engine::UserDefault::getInstance()->setIntegerForKey("battlePassExp4", INT_MAX - 1);
+    gd()->doAnim(9, 10, nullptr);
+    EXPECT_GE(gd()->getBattlePassExp(), 0) << "pass experience does not wrap negative";
 }
 
 TEST_F(TipsFlyInTest, IconCountsChangeAtTheirThresholds) {
