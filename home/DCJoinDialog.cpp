@@ -1,12 +1,11 @@
 #include "home/DCJoinDialog.h"
 
-#include "bridge/FunctionLibrary.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "home/DialogMask.h"
 #include "home/PopUpFrame.h"
+#include "home/WebAddress.h"
 #include "kit/AppSettings.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
@@ -86,12 +85,7 @@ void DCJoinDialog::onJoinBtn() {
     GameData* gd = GameData::getInstance();
     if (gd->onIsSwitchScene()) return;
     gd->playEffect("Sound/click.mp3", false);
-    const std::string& link = AppSettings::getInstance()->communityInviteUrl;
-    if (link.empty()) {
-        engine::log::warn("home", "no community invite link set");
-    } else {
-        FunctionLibrary::getInstance()->openWebUrl(link);
-    }
+    openWebAddress(AppSettings::getInstance()->communityInviteUrl);
     gd->setIsChooseOpenDiscordWnd();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The community invitation: slides down from the top with a pulsing "JOIN NOW" button that
-// opens the community's invite page (the setting communityInviteUrl) in the browser.
+// opens the community's invite page (the setting communityInviteUrl, a web address only) in the browser.
 // Openers name it "mDCJoinDialog" and add it to the running scene at 9999, one at a time.
 #include "engine/Layer.h"
 

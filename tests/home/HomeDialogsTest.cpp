@@ -164,6 +164,38 @@ TEST_F(HomeDialogsTest, InvitationOpensOnceFromHomeAndJoinKeepsItOpen) {
     EXPECT_EQ(effectsPlayed("Sound/close.mp3"), 1);
 }
 
+// The invite link is a setting: like the settings page's links, only a web page leaves the game.
+TEST_F(HomeDialogsTest, JoinOpensOnlyAWebAddress) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://invite.example/abc", true},
+        {"file:///data/data/app/shared_prefs/store.xml", false},
+        {"intent://invite#Intent;end", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        AppSettings::getInstance()->communityInviteUrl = c.link;
+        DCJoinDialog* dialog = openOnScene<DCJoinDialog>("mDCJoinDialog");
+        dialog->initView();
+        clearLog();
+        const size_t before = bridgeLog().size();
+        dialog->onJoinBtn();
+        int opened = 0;
+        const auto calls = bridgeLog();
+        for (size_t i = before; i < calls.size(); ++i) opened += calls[i].methodName == "openWebUrl";
+        EXPECT_EQ(opened, c.opened ? 1 : 0);
+        int refusals = 0;
+        for (const auto& line : logLines()) refusals += line.text.find("nothing opened") != std::string::npos;
+        EXPECT_EQ(refusals, c.opened ? 0 : 1);
+        EXPECT_TRUE(gd()->getIsChooseOpenDiscordWnd());
+        dialog->onExitBtn();
+    }
+}
+
 TEST_F(HomeDialogsTest, InvitationOpenedElsewhereTouchesNoFlag) {
     DCJoinDialog* dialog = openOnScene<DCJoinDialog>("mDCJoinDialog");
     dialog->initView();
