@@ -38,7 +38,7 @@ void levelUpOnce() {
     if (mics < need) return;
     // Spent and raised together, or a kill between loses the experience.
     engine::StoreTransaction step;
-    gd->setBattlePassExp(mics - need);
+    gd->setBattlePassExp(saturating::sub(mics, need));
     gd->setBattlePassLevel(saturating::add(level, 1));
 }
 

@@ -292,7 +292,7 @@ void GameOver::creditPendingPassExp() {
     if (exp < need) {
         gd->setBattlePassExp(exp);
     } else {
-        gd->setBattlePassExp(exp - need);
+        gd->setBattlePassExp(saturating::sub(exp, need));
         gd->setBattlePassLevel(saturating::add(level, 1));
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "state/models/BattlePassModel.h"
 
@@ -96,11 +97,10 @@ void GameData::setIsFirstOpenPassPort(bool v) {
 
 int GameData::passLevelNeed(int level) {
     BattlePassModel* row = getBattlePassModel(level);
-    // A row that costs nothing or gives experience back would let the climb run for ever.
-    return row && row->getBattlePassScore() > 0 ? row->getBattlePassScore() : kDefaultLevelNeed;
+    return row ? row->getBattlePassScore() : kDefaultLevelNeed;
 }
 
-GameData::PassClimb GameData::climbPassLevels(int exp, int level) {
+GameData::PassClimb GameData::climbPassLevels(int startExp, int level) {
     // The first table row above `level`, INT_MAX when there is none.
     auto nextRow = [this](int from) {
         int next = INT_MAX;
@@ -110,6 +110,10 @@ GameData::PassClimb GameData::climbPassLevels(int exp, int level) {
         }
         return next;
     };
+    // Rows needing 0 or less are passed for nothing or with a gain, which may carry the sum
+    // past the int range; each row is passed once and every level past the table costs the
+    // default, so the climb still ends.
+    long long exp = startExp;
     while (level < INT_MAX) {
         if (getBattlePassModel(level)) {
             const int need = passLevelNeed(level);
@@ -121,12 +125,12 @@ GameData::PassClimb GameData::climbPassLevels(int exp, int level) {
         // Up to the next row every level costs the default: counted in one division, so a
         // huge stored experience takes one step, not millions.
         const long long span = static_cast<long long>(nextRow(level)) - level;
-        const long long steps = std::min<long long>(span, std::max(exp, 0) / kDefaultLevelNeed);
-        exp -= static_cast<int>(steps * kDefaultLevelNeed);
+        const long long steps = std::min<long long>(span, std::max(exp, 0LL) / kDefaultLevelNeed);
+        exp -= steps * kDefaultLevelNeed;
         level += static_cast<int>(steps);
         if (steps < span) break;
     }
-    return {exp, level};
+    return {saturating::toInt(exp), level};
 }
 
 void GameData::refreshPassPortLevel(int total) {

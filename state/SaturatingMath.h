@@ -14,4 +14,6 @@ inline int toInt(long long value) {
 
 inline int add(int a, int b) { return toInt(static_cast<long long>(a) + b); }
 
+inline int sub(int a, int b) { return toInt(static_cast<long long>(a) - b); }
+
 }  // namespace saturating

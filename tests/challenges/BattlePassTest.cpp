@@ -60,18 +60,18 @@ protected:
 };
 
 TEST_F(BattlePassTest, EachTrackOfAReachedLevelPaysOnce) {
-    BattlePassDialog* page = open(2);
+    BattlePassDialog* page = open(3);
     const int coins = gd()->getCurMoney();
     const int diamonds = gd()->getCurDiamond();
 
     page->onClaimFreeReward(1, 0);
     page->onClaimFreeReward(1, 0);
-    page->onClaimFreeReward(3, 2);  // ahead of the level
+    page->onClaimFreeReward(5, 4);  // ahead of the level
     page->onClaimFreeReward(0, 0);  // a level that does not exist
     EXPECT_EQ(gd()->getCurMoney(), coins + 100);
     EXPECT_EQ(popUp(), nullptr) << "coins show no pop-up";
     EXPECT_TRUE(gd()->getIsBattlePassRewardGet(1, "free"));
-    EXPECT_FALSE(gd()->getIsBattlePassRewardGet(3, "free"));
+    EXPECT_FALSE(gd()->getIsBattlePassRewardGet(5, "free"));
     EXPECT_EQ(intros, 1);
 
     // Two premium rewards on one tap and one flag; the hero's pop-up replaces the song's.
@@ -189,27 +189,31 @@ TEST_F(BattlePassTest, OpeningMakesOneLevelStepAndTheBarNeverDividesByNothing) {
         int level, mics;
         int wantLevel, wantMics;
     };
-    // Row 2 needs 0 and so costs 15; past the table every level costs 15.
-    const Case cases[] = {{1, 45, 2, 25}, {2, 16, 3, 1}, {2, 14, 2, 14}, {9, 31, 10, 16}};
+    // Row 2 needs 0 and is passed for nothing (not below 0); past the table every level costs 15.
+    const Case cases[] = {{1, 45, 2, 25}, {2, 16, 3, 16}, {2, 0, 3, 0}, {2, -1, 2, -1}, {9, 31, 10, 16}};
     for (const Case& c : cases) {
         open(c.level, c.mics);
         EXPECT_EQ(gd()->getBattlePassLevel(), c.wantLevel) << c.level << " " << c.mics;
         EXPECT_EQ(gd()->getBattlePassExp(), c.wantMics);
     }
-    // The bar shows the need the level-up uses.
-    open(2, 14);
-    EXPECT_EQ(bar("mBattlePassProgressLabel"), "14/15");
-    EXPECT_FLOAT_EQ(findNode("mBattlePassLayer/mBattlePassLayer/mBattlePassMidBg/mBattlePassProgress")->getScaleX(),
-                    14.0f / 15.0f);
+    // The bar shows the need the level-up uses; a need of 0 shows it full.
+    BattlePassDialog* page = open(2, 14);
+    EXPECT_EQ(bar("mBattlePassProgressLabel"), "14/30");
+    engine::Node* fill = findNode("mBattlePassLayer/mBattlePassLayer/mBattlePassMidBg/mBattlePassProgress");
+    EXPECT_FLOAT_EQ(fill->getScaleX(), 14.0f / 30.0f);
+    gd()->setBattlePassLevel(2);
+    page->refreshBar();
+    EXPECT_EQ(bar("mBattlePassProgressLabel"), "14/0");
+    EXPECT_FLOAT_EQ(fill->getScaleX(), 1.0f);
 }
 
 TEST_F(BattlePassTest, ButtonsFollowTheStoredState) {
     gd()->setIsBattlePassRewardGet(1, "free", true);
-    open(2, 0, 6);
+    open(3, 0, 6);
     // Row i shows level 6 - i.
     MySprite* claimed = button("mBattlePassItemBg5/mBattleFreeRewardBg");
     MySprite* open1 = button("mBattlePassItemBg5/mBattlePreRewardBg1");
-    MySprite* locked = button("mBattlePassItemBg3/mBattleFreeRewardBg");
+    MySprite* locked = button("mBattlePassItemBg1/mBattleFreeRewardBg");
     MySprite* bonus = button("mBattlePassItemBg0/mBattlePreRewardBg0");
     ASSERT_TRUE(claimed && open1 && locked && bonus);
     EXPECT_FALSE(claimed->isEnabled());
@@ -242,7 +246,7 @@ TEST_F(BattlePassTest, ButtonsFollowTheStoredState) {
     MySprite* buy = button("mBattlePassSkipBtn");
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(buy->isVisible());
-    EXPECT_EQ(text(buy->getChildByName("mBattlePassSkipDiamondLabel")), "20");
+    EXPECT_EQ(text(buy->getChildByName("mBattlePassSkipDiamondLabel")), "30");
 }
 
 TEST_F(BattlePassTest, FirstVisitShowsTheRulesWhoseOkScrollsThePageOnce) {

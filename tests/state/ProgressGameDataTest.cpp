@@ -80,7 +80,7 @@ TEST_F(ProgressGameDataTest, CountersAtTheIntLimitDoNotWrap) {
 }
 
 // A huge stored experience climbs every level at once and writes the result once; rows that
-// cost nothing or give experience back cost the default instead of looping for ever.
+// cost nothing or give experience back are each passed once, so the climb still ends.
 TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
     struct Case {
         const char* name;
@@ -92,8 +92,12 @@ TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
         // INT_MAX = 15 x 143165576 + 7
         {"no table, INT_MAX", "/state/empty", 0, INT_MAX, 143165576, 7},
         {"rows of 10 and 20, then 15 each", "/state/progress", 1, INT_MAX, 3 + (INT_MAX - 30) / 15, (INT_MAX - 30) % 15},
-        {"rows of -20 and 0 cost 15", "/state/passnegative", 1, 39, 3, 14},
-        {"rows of -20 and 0, INT_MAX", "/state/passnegative", 1, INT_MAX, 3 + (INT_MAX - 25) / 15, (INT_MAX - 25) % 15},
+        // Rows 1 .. 3 need 10, -20 and 0.
+        {"rows of -20 and 0 pass with a gain and for nothing", "/state/passnegative", 1, 39, 7, 4},
+        {"a row of 0 passes with nothing", "/state/passnegative", 3, 0, 4, 0},
+        // The gain carries the sum past INT_MAX; the default levels spend it: INT_MAX + 10 =
+        // 15 x 143165577 + 2.
+        {"rows of -20 and 0, INT_MAX", "/state/passnegative", 1, INT_MAX, 4 + 143165577, 2},
         {"a negative total buys nothing", "/state/passnegative", 2, -40, 2, -40},
     };
     for (const Case& c : cases) {
