@@ -5,7 +5,6 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/TextureCache.h"
 #include "play/GameScene.h"
 #include "play/ScenarioDialog.h"
 #include "state/GameData.h"
@@ -98,10 +97,6 @@ void followPlay(const HostOptions& options) {
         followed.scene = scene;
     }
     if (!scene) return;
-    // The pictures arrive from the texture cache's worker: waiting for it here makes the run the
-    // same on every machine.
-    if (scene->getChildByName("mLoadingDialog")) engine::TextureCache::getInstance()->waitForWorkerForTests();
-
     auto* dialogue = dynamic_cast<ScenarioDialog*>(scene->getChildByName("mScenarioDialog"));
     if (dialogue != followed.dialogue) {
         followed.dialogue = dialogue;

@@ -23,6 +23,7 @@
 #include "engine/Node.h"
 #include "engine/NodeDump.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
@@ -34,8 +35,10 @@ void printSceneChange(engine::Scene* scene, double time) {
     std::printf("[%8.3f s] scene: %s\n", time, scene ? scene->getTypeName().c_str() : "(none)");
 }
 
-// Real time a virtual frame waits at most for the network.
-constexpr std::chrono::milliseconds kNetworkWait(20);
+// Real time a virtual frame waits at most for the network. Far above any loopback reply on a
+// busy machine, so game time does not run ahead of a reply and a run is the same on every
+// machine; a server that never answers still lets a frame pass now and then.
+constexpr std::chrono::seconds kNetworkWait(2);
 // Game time a run goes on after a tap timed from a scene.
 constexpr double kAfterTapSeconds = 1.0;
 
@@ -44,8 +47,8 @@ size_t networkWork() {
 }
 
 // Virtual time must not outrun the network: while requests or downloads are under way, the
-// host waits between frames (at most kNetworkWait a frame, so a server that stalls slows the
-// run to about real time) and hands over what has arrived before the next frame.
+// host waits between frames until one of them has ended (at most kNetworkWait) and hands over
+// what has arrived before the next frame.
 void waitForNetwork() {
     if (networkWork() == 0) return;
     auto* scheduler = engine::Director::getInstance()->getScheduler();
@@ -215,6 +218,9 @@ int main(int argc, char** argv) {
             waitsFor = waiting;
             if (!waitsFor.empty()) std::printf("[%8.3f s] waits for a tap: %s\n", director->getTotalTime(), waitsFor.c_str());
         }
+        // The pictures of a loading screen come from the texture cache's worker: waiting for it
+        // makes the run the same on every machine.
+        engine::TextureCache::getInstance()->waitForWorkerForTests();
         if (options.realTime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * frame));
         } else {
