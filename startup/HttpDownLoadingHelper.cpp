@@ -1,5 +1,6 @@
 #include "startup/HttpDownLoadingHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -70,7 +71,9 @@ bool HttpDownLoadingHelper::init() { return engine::Node::init(); }
 void HttpDownLoadingHelper::DownloadMusicToSandBox(std::string name, std::string, bool, bool deferStart) {
     mFileName = name;
     mDeferStart = deferStart;
-    mRetryUsed = false;
+    // A new request of a file has its own retry; one still waiting is this request now.
+    mRetried.erase(name);
+    mRetryNames.erase(std::remove(mRetryNames.begin(), mRetryNames.end(), name), mRetryNames.end());
     if (mDeferStart) return;
     onChangeUrl();
     onDownloadSend();
@@ -125,16 +128,21 @@ void HttpDownLoadingHelper::handleError(const std::string& fileName, const std::
     // The downloader's error text never names the server, so it can go into the log.
     engine::log::warn(kTag, "song audio " + fileName + " failed: " + text);
     GameData::getInstance()->updateDownLoadSongForProgress(localPath, -1.0f);
-    if (mRetryUsed) return;
-    mRetryUsed = true;
-    mRetryName = fileName;
-    onHttpRequest();
+    if (!mRetried.insert(fileName).second) return;
+    mRetryNames.push_back(fileName);
+    if (!mAskingTime) onHttpRequest();
 }
 
 void HttpDownLoadingHelper::onHttpRequest() {
-    requestWebTime(this, [this](bool answered) {
-        if (answered) retryFailed();
+    mAskingTime = requestWebTime(this, [this](bool answered) {
+        mAskingTime = false;
+        if (answered) {
+            retryFailed();
+        } else {
+            mRetryNames.clear();
+        }
     });
+    if (!mAskingTime) mRetryNames.clear();
 }
 
 void HttpDownLoadingHelper::onHttpComplete(engine::HttpClient*, engine::HttpResponse* response) {
@@ -144,15 +152,17 @@ void HttpDownLoadingHelper::onHttpComplete(engine::HttpClient*, engine::HttpResp
 }
 
 void HttpDownLoadingHelper::retryFailed() {
-    if (mRetryName.empty()) return;
-    // Fetch the file that failed, not whatever was asked for since, and show it as running
+    // Fetch the files that failed, not whatever was asked for since, and show each as running
     // again so its arrival marks it downloaded.
-    mFileName = mRetryName;
-    mRetryName.clear();
-    const int songId = songIdOf(mFileName);
-    if (songId != -1) GameData::getInstance()->setShiTingId(songId, static_cast<int>(kStateDownloading));
-    onChangeUrl();
-    onDownloadSend();
+    std::vector<std::string> names;
+    names.swap(mRetryNames);
+    for (const std::string& name : names) {
+        mFileName = name;
+        const int songId = songIdOf(mFileName);
+        if (songId != -1) GameData::getInstance()->setShiTingId(songId, static_cast<int>(kStateDownloading));
+        onChangeUrl();
+        onDownloadSend();
+    }
 }
 
 bool HttpDownLoadingHelper::readJson(const std::string& body) { return isWebTimeReply(body); }

@@ -2,10 +2,13 @@
 // Fetches one song's audio ("%d.mp3") from the content server's "data/" folder into the
 // writable "data/" folder, so a song preview can play. Progress, success and failure go to
 // GameData's preview bookkeeping; a failed download is tried once more after the web time
-// service has answered. One instance lives for the whole process; a download outlives
-// whatever screen started it.
+// service has answered, each song on its own: a failure of another song meanwhile takes
+// nobody's retry. One instance lives for the whole process; a download outlives whatever
+// screen started it.
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -28,8 +31,9 @@ public:
     void onChangeUrl();
     void onDownloadSend();
 
-    // The one retry of a failed request: ask the web time service, and fetch the failed file
-    // again when it answers.
+    // The one retry of each failed request: ask the web time service, and fetch every file
+    // that failed before its answer again when it answers (an answer that does not come or is
+    // not the service's ends their retry).
     void onHttpRequest();
     void onHttpComplete(engine::HttpClient* client, engine::HttpResponse* response);
     bool readJson(const std::string& body);
@@ -54,9 +58,13 @@ private:
 
     std::string mFileName;
     std::string mUrl;
-    // The file whose download failed and waits for its one retry.
-    std::string mRetryName;
-    bool mRetryUsed = false;
+    // Files whose one retry has been taken since they were last asked for: their next failure
+    // is final.
+    std::set<std::string> mRetried;
+    // Files that failed and wait for the web time answer, in the order they failed.
+    std::vector<std::string> mRetryNames;
+    // A web time request is under way: files failing meanwhile wait for its answer.
+    bool mAskingTime = false;
     bool mDeferStart = false;
     std::function<void(float)> mProgressCallback;
     std::function<void(int, int)> mSuccessCallback;

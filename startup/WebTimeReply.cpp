@@ -19,11 +19,11 @@ bool isWebTimeReply(const std::string& body) {
     return time != data->value.MemberEnd() && time->value.IsString();
 }
 
-void requestWebTime(engine::Ref* target, const std::function<void(bool)>& done) {
+bool requestWebTime(engine::Ref* target, const std::function<void(bool)>& done) {
     const std::string& address = AppSettings::getInstance()->webTimeService;
     if (address.empty()) {
         engine::log::info("download", "no web time service is set: the download is not tried again");
-        return;
+        return false;
     }
     auto* request = new engine::HttpRequest();
     request->setUrl(address);
@@ -40,4 +40,5 @@ void requestWebTime(engine::Ref* target, const std::function<void(bool)>& done) 
     });
     engine::HttpClient::getInstance()->send(request);
     request->release();
+    return true;
 }

@@ -15,5 +15,5 @@ class HttpResponse;
 
 // Asks the web time service (a setting) and calls done(true) after an answer of the form
 // above, done(false) after anything else; target is kept alive until then. With no service
-// set nothing is asked and done is not called.
-void requestWebTime(engine::Ref* target, const std::function<void(bool)>& done);
+// set nothing is asked, done is not called and the result is false.
+bool requestWebTime(engine::Ref* target, const std::function<void(bool)>& done);

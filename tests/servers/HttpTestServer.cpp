@@ -111,6 +111,19 @@ void HttpTestServer::setHandler(const std::string& target, Handler handler) {
     _handlers[target] = std::move(handler);
 }
 
+void HttpTestServer::hold(const std::string& target) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _held.insert(target);
+}
+
+void HttpTestServer::release(const std::string& target) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _held.erase(target);
+    }
+    _stopped.notify_all();
+}
+
 std::vector<RecordedRequest> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;
@@ -150,6 +163,12 @@ void HttpTestServer::acceptLoop() {
         _openFds.insert(fd);
         _connections.emplace_back([this, fd] { serve(fd); });
     }
+}
+
+bool HttpTestServer::waitWhileHeld(const std::string& target, const std::string& path) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _stopped.wait(lock, [&] { return _stopping || (_held.count(target) == 0 && _held.count(path) == 0); });
+    return !_stopping;
 }
 
 bool HttpTestServer::waitUnlessStopped(double seconds) {
@@ -204,14 +223,17 @@ void HttpTestServer::serve(int fd) {
         complete = !request.method.empty() && body.size() >= contentLength;
     }
 
+    const std::string path = request.target.substr(0, request.target.find('?'));
     if (complete) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _requests.push_back(request);
+    }
+    if (complete && waitWhileHeld(request.target, path)) {
         HttpRoute route;
         bool found = false;
         Handler handler;
         {
             std::lock_guard<std::mutex> lock(_mutex);
-            _requests.push_back(request);
-            const std::string path = request.target.substr(0, request.target.find('?'));
             auto h = _handlers.find(request.target);
             if (h == _handlers.end()) h = _handlers.find(path);
             if (h != _handlers.end()) {

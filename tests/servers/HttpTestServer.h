@@ -70,6 +70,12 @@ public:
 
     std::vector<RecordedRequest> requests() const;
 
+    // Requests of a held target (matched as routes are) are recorded, then wait until the
+    // target is released (or stop() runs: no reply) before the route or handler in place at
+    // that moment answers: a reply that comes exactly when the test says.
+    void hold(const std::string& target);
+    void release(const std::string& target);
+
     // A port on 127.0.0.1 where nothing listens (bound once, then closed).
     static int unusedPort();
 
@@ -77,6 +83,8 @@ private:
     void acceptLoop();
     void serve(int fd);
     bool waitUnlessStopped(double seconds);
+    // False when stop() ended the wait.
+    bool waitWhileHeld(const std::string& target, const std::string& path);
 
     int _listenFd = -1;
     int _port = 0;
@@ -86,6 +94,7 @@ private:
     std::condition_variable _stopped;
     std::map<std::string, HttpRoute> _routes;
     std::map<std::string, Handler> _handlers;
+    std::set<std::string> _held;
     std::vector<RecordedRequest> _requests;
     std::vector<std::thread> _connections;
     std::set<int> _openFds;

@@ -25,21 +25,43 @@ protected:
 
 TEST_F(SongDownloaderTest, AFailedDownloadIsTriedOnceMoreForTheSameSong) {
     server.failFile("data/21.mp3", 503);
-    servers::HttpRoute slowTime{200, "{\"data\":{\"t\":\"1767000000000\"}}"};
-    slowTime.delaySeconds = 0.5;
-    server.setRoute("/time", slowTime);
+    server.hold("/time");
     gd()->setShiTingId(21, 22);
     HttpDownLoadingHelper::DownloadMusicToSandBox("21.mp3");
     ASSERT_TRUE(framesUntil([&] { return asked("/time") == 1; }));
     // Meanwhile the player asks for another song: the retry is still for the one that failed.
     server.setFile("data/22.mp3", "audio 22");
     HttpDownLoadingHelper::DownloadMusicToSandBox("22.mp3");
+    ASSERT_TRUE(framesUntil([&] { return writableHas("data/22.mp3"); }));
     server.setFile("data/21.mp3", "audio");
+    server.release("/time");
     ASSERT_TRUE(framesUntil([&] { return writableHas("data/21.mp3"); }));
     ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(21) == 11; }))
         << "the successful retry marks the song downloaded";
     EXPECT_EQ(asked("//data/21.mp3"), 2u);
     EXPECT_EQ(asked("//data/22.mp3"), 1u);
+}
+
+// A second song failing before the web time answer takes nothing from the first: the answer
+// retries both, and a song whose retry fails too stays failed.
+TEST_F(SongDownloaderTest, EverySongThatFailsHasItsOwnRetry) {
+    server.failFile("data/77.mp3", 503);
+    server.failFile("data/78.mp3", 503);
+    server.hold("/time");
+    for (int song : {77, 78}) {
+        gd()->setShiTingId(song, 22);
+        HttpDownLoadingHelper::DownloadMusicToSandBox(std::to_string(song) + ".mp3");
+        ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(song) == -1; })) << song;
+    }
+    EXPECT_EQ(asked("/time"), 1u) << "one question serves both";
+    server.setFile("data/78.mp3", "audio 78");
+    server.release("/time");
+    ASSERT_TRUE(framesUntil([&] { return asked("//data/77.mp3") == 2 && gd()->getShiTingId(78) == 11; }));
+    settle();
+    EXPECT_EQ(gd()->getShiTingId(77), -1);
+    EXPECT_EQ(asked("//data/77.mp3"), 2u) << "the second failure is final";
+    EXPECT_EQ(asked("//data/78.mp3"), 2u);
+    EXPECT_EQ(asked("/time"), 1u);
 }
 
 TEST_F(SongDownloaderTest, TheSecondFailureIsFinalAndABadTimeReplyStopsTheRetry) {
