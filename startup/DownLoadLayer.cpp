@@ -97,6 +97,12 @@ void DownLoadLayer::onEnter() {
     engine::Layer::onEnter();
 }
 
+void DownLoadLayer::onExit() {
+    m_closed = true;
+    m_task = 0;
+    engine::Layer::onExit();
+}
+
 void DownLoadLayer::initListener() {
     if (m_touchListener) return;
     // While the screen is up nothing below it takes a touch.

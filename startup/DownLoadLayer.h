@@ -36,6 +36,9 @@ public:
     ~DownLoadLayer() override;
     bool init() override;
     void onEnter() override;
+    // Leaving the stage (its scene replaced) closes the screen without a callback: a reply
+    // still under way, which keeps it alive, finds it closed.
+    void onExit() override;
 
     void setSuccessCallback(const Callback& callback) { m_successCallback = callback; }
     void setFailureCallback(const Callback& callback) { m_failureCallback = callback; }

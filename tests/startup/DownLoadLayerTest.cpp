@@ -9,6 +9,7 @@
 #include "engine/Downloader.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/testing/World.h"
 #include "kit/AppSettings.h"
@@ -154,6 +155,25 @@ TEST_F(DownLoadLayerTest, AClosedScreensDownloadNeverTouchesTheNextScreen) {
     EXPECT_FALSE(GameData::getInstance()->checkHasHotUpdate("resources/data/b.csv"))
         << "b.csv has not arrived";
     EXPECT_TRUE(onScene()) << "the second screen still waits for its file";
+}
+
+// The web time retry keeps the screen alive through its request; when the screen's scene goes
+// meanwhile, a failed reply runs no callback (the failure callback here reads the old scene).
+TEST_F(DownLoadLayerTest, AWebTimeReplyAfterTheScenesEndRunsNoCallback) {
+    AppSettings::getInstance()->webTimeService = server.url("/time");
+    server.hold("/time");
+    server.hold("/data/85.mp3");
+    DownLoadLayer* layer = start({"data/85.mp3"});
+    engine::Scene* old = scene;
+    layer->setFailureCallback([this, old](engine::Ref*) { failures += static_cast<int>(old->getChildrenCount()) + 1; });
+    engine::NotificationCenter::getInstance()->postNotification("onHttpRequest", layer);
+    ASSERT_TRUE(framesUntil([this] { return server.requests().size() == 2; }));
+    scene = runScene(engine::Scene::create());
+    server.setRoute("/time", servers::HttpRoute{500, "busy"});
+    server.release("/time");
+    ASSERT_TRUE(framesUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }));
+    advanceFrames(3);
+    EXPECT_EQ(failures + successes, 0);
 }
 
 TEST_F(DownLoadLayerTest, TheUpdateListIsFetchedAnewOnlyInUpdateMode) {
