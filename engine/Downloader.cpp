@@ -12,7 +12,6 @@
 #include <set>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -51,7 +50,6 @@ struct TaskEntry {
 
 struct Worker {
     std::thread thread;
-    std::shared_ptr<std::atomic<bool>> done;
     std::shared_ptr<TaskState> state;
 };
 
@@ -75,7 +73,6 @@ public:
     void start(const std::shared_ptr<TaskState>& state, std::shared_ptr<Downloader::Handlers> handlers) {
         track(state, std::move(handlers));
         std::lock_guard<std::mutex> lock(_mutex);
-        reapFinished();
         state->tempPath = state->task->storagePath + ".tmp";
         if (_tempPaths.count(state->tempPath)) {
             // Another task of ours writes that target right now; sharing one temp file
@@ -83,19 +80,14 @@ public:
             state->tempPath = state->task->storagePath + "." + std::to_string(state->id) + ".tmp";
         }
         _tempPaths.insert(state->tempPath);
-        auto done = std::make_shared<std::atomic<bool>>(false);
         Worker worker;
-        worker.done = done;
         worker.state = state;
-        worker.thread = std::thread([this, state, done] {
+        worker.thread = std::thread([this, state] {
             run(state);
-            {
-                std::lock_guard<std::mutex> lock(_mutex);
-                _tempPaths.erase(state->tempPath);
-            }
-            *done = true;
+            std::lock_guard<std::mutex> lock(_mutex);
+            _tempPaths.erase(state->tempPath);
         });
-        _workers.push_back(std::move(worker));
+        _workers.emplace(state->id, std::move(worker));
     }
 
     uint64_t nextId() { return ++_lastId; }
@@ -106,19 +98,32 @@ public:
         auto it = _entries.find(id);
         return it == _entries.end() ? nullptr : &it->second;
     }
-    void finish(uint64_t id) { _entries.erase(id); }
+    // Main thread, when the task's last report runs. Its worker has nothing left to do but
+    // return, so it is joined here rather than left until the process ends.
+    void finish(uint64_t id) {
+        _entries.erase(id);
+        std::thread thread;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _workers.find(id);
+            if (it == _workers.end()) return;
+            thread = std::move(it->second.thread);
+            _workers.erase(it);
+        }
+        thread.join();
+    }
     size_t unfinished() const { return _entries.size(); }
 
     // Main thread.
     void reset() {
-        std::vector<Worker> workers;
+        std::unordered_map<uint64_t, Worker> workers;
         {
             std::lock_guard<std::mutex> lock(_mutex);
-            for (Worker& worker : _workers) worker.state->cancelled = true;
+            for (auto& worker : _workers) worker.second.state->cancelled = true;
             workers.swap(_workers);
             ++_generation;
         }
-        for (Worker& worker : workers) worker.thread.join();
+        for (auto& worker : workers) worker.second.thread.join();
         _entries.clear();
     }
 
@@ -132,21 +137,10 @@ public:
     }
 
 private:
-    void reapFinished() {
-        for (auto it = _workers.begin(); it != _workers.end();) {
-            if (*it->done) {
-                it->thread.join();
-                it = _workers.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
     void run(const std::shared_ptr<TaskState>& state);
 
     std::mutex _mutex;
-    std::vector<Worker> _workers;
+    std::unordered_map<uint64_t, Worker> _workers;  // by task id
     std::set<std::string> _tempPaths;
     std::atomic<uint64_t> _generation{0};
     uint64_t _lastId = 0;
