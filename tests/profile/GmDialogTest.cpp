@@ -31,9 +31,13 @@ TEST_F(GmDialogTest, TheBarsUnseenButtonOpensThePanelAboveEverything) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), GmDialog::kZOrder);
     EXPECT_EQ(clicks(), 1);
-    // The panel covers the bar; opened again from code, it replaces itself.
+    // The panel covers the bar; opened again from code, it replaces itself (the old one is
+    // held here so that its address is not reused by the new one).
+    engine::RefPtr<GmDialog> old(panel);
     dynamic_cast<MySprite*>(findNode("mUserBg/mGmBtn"))->activate();
-    EXPECT_NE(findNode(GmDialog::kNodeName), panel);
+    EXPECT_NE(findNode(GmDialog::kNodeName), nullptr);
+    EXPECT_NE(findNode(GmDialog::kNodeName), old.get());
+    EXPECT_EQ(old->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 2u) << "the bar and one panel";
 }
 
