@@ -10,7 +10,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE}/tests/consumer/project -B ${work}
-                        -DRHYTHM_PREFIX=${prefix} -DSANITIZE=${SANITIZE}
+                        -DRHYTHM_PREFIX=${prefix} "-DSANITIZE=${SANITIZE}"
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "configure failed")
