@@ -1,13 +1,14 @@
 // Start-up costs: the catalogue load of the sample asset set and the load of a 2,000-row
-// chart, each next to a plain read of the same bytes from disk.
+// chart, each next to the floor of a plain read(2) of the same files (open, read, close). The
+// catalogue load is to stay within twice its floor.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,9 +35,16 @@ const char* const kCatalogueFiles[] = {
 
 std::string g_writable;
 
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The file's bytes by read(2) into a buffer made once: what any reader pays at the least.
+size_t readWhole(const std::string& path) {
+    static std::vector<char> buffer(1 << 20);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    size_t total = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) total += static_cast<size_t>(n);
+    ::close(fd);
+    return total;
 }
 
 std::string chartPath() { return g_writable + "resources/data/" + kChartName + ".csv"; }
@@ -67,10 +75,12 @@ void BM_CatalogueLoad(benchmark::State& state) {
 BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_CatalogueRead(benchmark::State& state) {
+    std::vector<std::string> paths;
+    for (const char* file : kCatalogueFiles) paths.push_back(std::string(RHYTHM_ASSETS) + "/" + file);
     size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (const char* file : kCatalogueFiles) bytes += readWhole(std::string(RHYTHM_ASSETS) + "/" + file).size();
+        for (const std::string& file : paths) bytes += readWhole(file);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -87,9 +97,10 @@ void BM_ChartLoad(benchmark::State& state) {
 BENCHMARK(BM_ChartLoad)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_ChartRead(benchmark::State& state) {
+    const std::string path = chartPath();
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = readWhole(chartPath()).size();
+        bytes = readWhole(path);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,29 +119,41 @@ bool FileUtils::isReadable(const std::string& path) const {
     return !full.empty() && isRegularFile(full) && ::access(full.c_str(), R_OK) == 0;
 }
 
-bool FileUtils::readFile(const std::string& path, std::vector<unsigned char>& out) const {
-    out.clear();
-    std::string full = fullPathForFilename(path);
-    if (full.empty() || !isRegularFile(full)) {
-        log::missingAsset("file", path, kTag, "cannot find " + path);
-        return false;
+int FileUtils::openRegular(const std::string& name, std::string* full, int64_t* size) const {
+    full->clear();
+    std::vector<std::string> candidates;
+    if (isAbsolute(name)) {
+        candidates.push_back(name);
+    } else if (!name.empty()) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (const std::string& root : _searchPaths) candidates.push_back(root + name);
+        candidates.push_back(_assetRoot + name);
     }
-    FILE* file = std::fopen(full.c_str(), "rb");
-    if (!file) {
-        log::warn(kTag, "cannot open " + full + ": " + std::strerror(errno));
-        return false;
+    // Opened first and looked at afterwards: one call finds and opens the file. Non-blocking,
+    // so a pipe at that name cannot hang the open; it is no regular file and is passed over.
+    for (const std::string& candidate : candidates) {
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            const int error = errno;
+            if (!isRegularFile(candidate)) continue;
+            *full = candidate;
+            errno = error;
+            return -1;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        *full = candidate;
+        *size = static_cast<int64_t>(st.st_size);
+        return fd;
     }
-    unsigned char chunk[64 * 1024];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        log::warn(kTag, "cannot read " + full);
-        out.clear();
-        return false;
-    }
+    errno = ENOENT;
+    return -1;
+}
 
+void FileUtils::decode(const std::string& full, std::vector<unsigned char>& bytes) const {
     DataDecodeHook hook = nullptr;
     int key = 0;
     {
@@ -152,11 +165,77 @@ bool FileUtils::readFile(const std::string& path, std::vector<unsigned char>& ou
         }
     }
     if (hook) {
-        size_t length = out.size();
-        hook(full.c_str(), out.data(), &length, key);
-        if (length < out.size()) out.resize(length);
+        size_t length = bytes.size();
+        hook(full.c_str(), bytes.data(), &length, key);
+        if (length < bytes.size()) bytes.resize(length);
     }
-    return true;
+}
+
+FileUtils::BoundedRead FileUtils::readDataFromFile(const std::string& path, size_t maxBytes,
+                                                   std::vector<unsigned char>& out, int64_t* size) const {
+    out.clear();
+    std::string full;
+    int64_t length = 0;
+    const int fd = openRegular(path, &full, &length);
+    if (fd < 0) {
+        if (full.empty()) return BoundedRead::Missing;
+        log::warn(kTag, "cannot open " + full + ": " + std::strerror(errno));
+        return BoundedRead::Failed;
+    }
+    if (size) *size = length;
+    if (static_cast<uint64_t>(length) > maxBytes) {
+        ::close(fd);
+        return BoundedRead::TooLarge;
+    }
+    // One byte more than the file holds: a regular file reads short only at its end, so one
+    // read takes it all, and the spare byte is the caller's room.
+    const size_t limit = maxBytes == SIZE_MAX ? SIZE_MAX : maxBytes + 1;
+    out.resize(static_cast<size_t>(length) + 1);
+    size_t got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == out.size()) {
+            // The file grew after it was opened.
+            if (out.size() >= limit) break;
+            out.resize(out.size() > limit / 2 ? limit : out.size() * 2);
+        }
+        const size_t wanted = out.size() - got;
+        const ssize_t n = ::read(fd, out.data() + got, wanted);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failed = true;
+            break;
+        }
+        got += static_cast<size_t>(n);
+        if (static_cast<size_t>(n) < wanted) break;
+    }
+    ::close(fd);
+    if (failed) {
+        log::warn(kTag, "cannot read " + full);
+        out.clear();
+        return BoundedRead::Failed;
+    }
+    if (got > maxBytes) {
+        if (size) *size = static_cast<int64_t>(got);
+        out.clear();
+        return BoundedRead::TooLarge;
+    }
+    out.resize(got);
+    decode(full, out);
+    return BoundedRead::Ok;
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<unsigned char>& out) const {
+    const BoundedRead read = readDataFromFile(path, SIZE_MAX, out);
+    if (read == BoundedRead::Missing) log::missingAsset("file", path, kTag, "cannot find " + path);
+    return read == BoundedRead::Ok;
+}
+
+int64_t FileUtils::getFileSize(const std::string& path) const {
+    const std::string full = fullPathForFilename(path);
+    struct stat st;
+    if (full.empty() || ::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) const {
@@ -193,6 +272,14 @@ bool FileUtils::createDirectory(const std::string& path) const {
 bool FileUtils::removeFile(const std::string& path) const {
     if (::unlink(path.c_str()) != 0) {
         log::warn(kTag, "cannot remove " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        log::warn(kTag, "cannot rename " + from + ": " + std::strerror(errno));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 // the asset root; an absolute path resolves as itself. Lookups and reads may run on worker
 // threads (asynchronous texture loads), so the configuration is guarded.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,9 +41,22 @@ public:
     std::string getStringFromFile(const std::string& path) const;
     std::vector<unsigned char> getDataFromFile(const std::string& path) const;
 
+    // A read with a size bound, for files that come from outside. The length is taken from the
+    // open file, so a file longer than maxBytes is refused before any byte of it is read (out
+    // empty, *size its length). Found as getDataFromFile finds files, passed through the decode
+    // hook; logs only a file that is there but cannot be read. out keeps room for one more
+    // byte, so a caller can end the text with a NUL without a copy.
+    enum class BoundedRead { Ok, Missing, TooLarge, Failed };
+    BoundedRead readDataFromFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out,
+                                 int64_t* size = nullptr) const;
+    // The length of a regular file; -1 when there is none at that path.
+    int64_t getFileSize(const std::string& path) const;
+
     // Creates every missing folder of the path; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
+    // Renames over an existing target in one step; false (and a log line) when it fails.
+    bool renameFile(const std::string& from, const std::string& to) const;
     // Writes to a temporary file beside the target and renames it over the target, so a
     // reader never sees half a file.
     bool writeStringToFile(const std::string& text, const std::string& path) const;
@@ -58,6 +72,10 @@ public:
 private:
     FileUtils();
     bool readFile(const std::string& path, std::vector<unsigned char>& out) const;
+    // Opens the regular file a name resolves to (search paths, then the asset root); -1 with
+    // errno ENOENT when there is none. *full receives the path opened.
+    int openRegular(const std::string& name, std::string* full, int64_t* size) const;
+    void decode(const std::string& full, std::vector<unsigned char>& bytes) const;
 
     mutable std::mutex _mutex;
     std::string _assetRoot;

@@ -1,102 +1,117 @@
 #include "kit/GCCsvHelper.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
+const char* const kTag = "csv";
+// A read that gives no bytes is tried this often before the file counts as unreadable.
 const int kReadAttempts = 3;
+const unsigned char kSeparator = ',';
+const unsigned char kQuote = '"';
+
+static_assert(GCCsvHelper::kMaxTableBytes < UINT32_MAX, "field offsets are 32-bit");
+
+const unsigned char* find(const unsigned char* from, const unsigned char* end, unsigned char c) {
+    const void* at = std::memchr(from, c, static_cast<size_t>(end - from));
+    return at ? static_cast<const unsigned char*>(at) : end;
+}
+}  // namespace
+
+bool GCCsvHelper::isTableFile(const std::string& path) {
+    static const char kExtension[] = ".csv";
+    const size_t n = sizeof kExtension - 1;
+    return path.size() >= n && path.compare(path.size() - n, n, kExtension) == 0;
 }
 
-GCCsvHelper::GCCsvHelper() : m_separator(",") {}
+bool GCCsvHelper::readTable(const std::string& path, std::vector<unsigned char>& bytes) {
+    auto* files = engine::FileUtils::getInstance();
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        int64_t size = 0;
+        const auto read = files->readDataFromFile(path, kMaxTableBytes, bytes, &size);
+        if (read == engine::FileUtils::BoundedRead::Missing && attempt == 0) {
+            engine::log::warn(kTag, "table not found: " + path);
+            return false;
+        }
+        if (read == engine::FileUtils::BoundedRead::TooLarge) {
+            engine::log::warn(kTag, "table refused: " + path + " holds " + std::to_string(size) +
+                                        " bytes, more than the " + std::to_string(kMaxTableBytes) +
+                                        " a table may hold");
+            bytes.clear();
+            return false;
+        }
+        if (read == engine::FileUtils::BoundedRead::Ok && !bytes.empty()) return true;
+    }
+    engine::log::warn(kTag, "table could not be read: " + path);
+    bytes.clear();
+    return false;
+}
 
 bool GCCsvHelper::openAndResolveFile(const std::string& path) {
-    m_rows.clear();
+    m_text.clear();
+    m_cells.clear();
+    m_rowEnds.clear();
     m_columnCount = 0;
-
-    auto* files = engine::FileUtils::getInstance();
-    const std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) {
-        engine::log::warn("csv", "table not found: " + path);
-        return false;
-    }
-
-    std::vector<unsigned char> bytes;
-    for (int attempt = 0; attempt < kReadAttempts && bytes.empty(); ++attempt) {
-        bytes = files->getDataFromFile(fullPath);
-    }
-    if (bytes.empty()) {
-        engine::log::warn("csv", "table could not be read: " + path);
-        return false;
-    }
-
-    const std::string content(bytes.begin(), bytes.end());
-    std::vector<std::string> lines;
-    rowSplit(lines, content, '\n');
-    for (auto& line : lines) {
-        std::vector<std::string> fields;
-        fieldSplit(fields, std::move(line));
-        m_columnCount = std::max(m_columnCount, static_cast<int>(fields.size()));
-        m_rows.push_back(std::move(fields));
-    }
+    if (!readTable(path, m_text)) return false;
+    // The last field of a file without a final line feed ends here (the read left room).
+    m_text.push_back(0);
+    split();
     return true;
 }
 
-const char* GCCsvHelper::getData(unsigned int row, unsigned int column) const {
-    if (row >= m_rows.size() || static_cast<long long>(column) >= m_columnCount) return "";
-    const auto& fields = m_rows[row];
-    if (column >= fields.size()) return "";
-    return fields[column].c_str();
-}
-
-void GCCsvHelper::rowSplit(std::vector<std::string>& lines, const std::string& content,
-                           char delimiter) const {
+void GCCsvHelper::split() {
+    const unsigned char* text = m_text.data();
+    const size_t size = m_text.size() - 1;
     size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find(delimiter, start);
-        if (end == std::string::npos) end = content.size();
-        if (end > start) lines.push_back(content.substr(start, end - start));
+    while (start < size) {
+        const size_t end = static_cast<size_t>(find(text + start, text + size, '\n') - text);
+        // Empty lines make no row.
+        if (end > start) splitLine(start, end);
         start = end + 1;
     }
 }
 
-void GCCsvHelper::fieldSplit(std::vector<std::string>& fields, std::string line) const {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t start = 0;
-    size_t end = 0;
-    while (end < line.size()) {
-        // Past the last character there is no quote, so an empty plain field follows.
-        if (start < line.size() && line[start] == '"') {
-            fields.push_back(getFieldWithQuoted(line, start, end));
+void GCCsvHelper::splitLine(size_t start, size_t end) {
+    unsigned char* text = m_text.data();
+    if (text[end - 1] == '\r') --end;
+    m_ends.clear();
+    const size_t first = m_cells.size();
+    // s: where the next field starts; e: where the last one ended. A start at the line's end
+    // is no character: an empty plain field.
+    size_t s = start;
+    size_t e = start;
+    while (e < end) {
+        if (s < end && text[s] == kQuote) {
+            e = static_cast<size_t>(find(text + s + 1, text + end, kQuote) - text);
+            if (e == end) {
+                engine::log::warn(kTag, "resoleve the line error: no pair quote, line:" +
+                                            std::string(reinterpret_cast<const char*>(text + start), end - start) +
+                                            ", field:" +
+                                            std::string(reinterpret_cast<const char*>(text + s + 1), end - s - 1) +
+                                            ", start index:" + std::to_string(s - start));
+            }
+            m_cells.push_back(static_cast<uint32_t>(s + 1));
+        } else if (s >= end) {
+            e = end;
+            m_cells.push_back(static_cast<uint32_t>(end));
         } else {
-            fields.push_back(getFieldNoQuoted(line, start, end));
+            e = static_cast<size_t>(find(text + s, text + end, kSeparator) - text);
+            m_cells.push_back(static_cast<uint32_t>(s));
         }
-        start = end + 1;
+        m_ends.push_back(static_cast<uint32_t>(e));
+        s = e + 1;
     }
+    for (uint32_t at : m_ends) text[at] = 0;
+    m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
+    m_columnCount = std::max(m_columnCount, static_cast<int>(m_cells.size() - first));
 }
 
-std::string GCCsvHelper::getFieldWithQuoted(const std::string& line, size_t start,
-                                            size_t& end) const {
-    const size_t close = line.find('"', start + 1);
-    if (close == std::string::npos) {
-        std::string text = line.substr(start + 1);
-        end = line.size();
-        engine::log::warn("csv", "resoleve the line error: no pair quote, line:" + line +
-                                     ", field:" + text + ", start index:" + std::to_string(start));
-        return text;
-    }
-    end = close;
-    return line.substr(start + 1, close - start - 1);
-}
-
-std::string GCCsvHelper::getFieldNoQuoted(const std::string& line, size_t start,
-                                          size_t& end) const {
-    if (start >= line.size()) {
-        end = line.size();
-        return std::string();
-    }
-    size_t sep = line.find_first_of(m_separator, start);
-    end = sep == std::string::npos ? line.size() : sep;
-    return line.substr(start, end - start);
+const char* GCCsvHelper::getData(unsigned int row, unsigned int column) const {
+    if (row >= m_rowEnds.size() || static_cast<long long>(column) >= m_columnCount) return "";
+    const size_t cell = (row == 0 ? 0 : m_rowEnds[row - 1]) + column;
+    if (cell >= m_rowEnds[row]) return "";
+    return reinterpret_cast<const char*>(m_text.data()) + m_cells[cell];
 }

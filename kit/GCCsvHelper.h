@@ -3,16 +3,28 @@
 // through it, and the data files are written against its exact syntax: "," separates,
 // a field opening with '"' runs to the next '"' with no escaping, line feeds end rows, empty
 // lines are skipped, and a carriage return at the end of a line is dropped.
+//
+// The file is read in one pass over its bytes, kept whole: each field's text stays where it
+// is in the file, ended by a NUL written over the byte that ended the field, so the reader
+// holds the bytes and two offsets a field, not a string for every line and field.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class GCCsvHelper {
 public:
-    GCCsvHelper();
+    // The longest table file read. The largest table shipped is 8 KB, and no table grows past
+    // a few hundred KB (200 catalogue rows, a chart of 10,000 notes): a file above the bound
+    // is refused before it is read, so a broken or hostile copy costs no memory.
+    static constexpr size_t kMaxTableBytes = 1024 * 1024;
+
+    GCCsvHelper() = default;
     ~GCCsvHelper() = default;
 
     // Discards earlier rows, then reads and splits the file (resolved through the file
-    // utilities). True when the file was read, also when it holds no rows.
+    // utilities). True when the file was read, also when it holds no rows; false when it is
+    // missing, unreadable, empty or above kMaxTableBytes.
     bool openAndResolveFile(const std::string& path);
 
     // The field's text, or "" outside the table or past the end of a short row. The pointer
@@ -20,17 +32,28 @@ public:
     const char* getData(unsigned int row, unsigned int column) const;
 
     // Number of rows read, and the largest number of fields of any row.
-    int getRowLength() const { return static_cast<int>(m_rows.size()); }
+    int getRowLength() const { return static_cast<int>(m_rowEnds.size()); }
     int getColLength() const { return m_columnCount; }
 
-    // The splitting steps, public so the syntax can be exercised line by line.
-    void rowSplit(std::vector<std::string>& lines, const std::string& content, char delimiter) const;
-    void fieldSplit(std::vector<std::string>& fields, std::string line) const;
-    std::string getFieldWithQuoted(const std::string& line, size_t start, size_t& end) const;
-    std::string getFieldNoQuoted(const std::string& line, size_t start, size_t& end) const;
+    // A table file's bytes as openAndResolveFile reads them (at most kMaxTableBytes, three
+    // attempts, a log line for a file that is missing, refused or cannot be read); false with
+    // no bytes when there are none. For readers that take the bytes in a pass of their own.
+    static bool readTable(const std::string& path, std::vector<unsigned char>& bytes);
+    // Whether a file name is a table's (".csv"), which the bound applies to.
+    static bool isTableFile(const std::string& path);
 
 private:
-    std::string m_separator;
-    std::vector<std::vector<std::string>> m_rows;
+    void split();
+    // One line, without its line feed, into fields.
+    void splitLine(size_t start, size_t end);
+
+    std::vector<unsigned char> m_text;
+    // Where each field's text starts in m_text, row after row.
+    std::vector<uint32_t> m_cells;
+    // For each row, the index in m_cells one past its last field.
+    std::vector<uint32_t> m_rowEnds;
+    // Where the fields of the line being split end, written NUL once the line is done (a log
+    // line about it still shows it whole).
+    std::vector<uint32_t> m_ends;
     int m_columnCount = 0;
 };

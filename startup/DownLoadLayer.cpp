@@ -19,6 +19,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "kit/AppSettings.h"
+#include "kit/GCCsvHelper.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "kit/xalUIProgressBar.h"
@@ -269,6 +270,10 @@ void DownLoadLayer::onHotUpdateValue(std::string path, std::string) {
     const unsigned task = ++m_nextTask;
     m_task = task;
     m_downloader.reset(new engine::Downloader());
+    // A table above the bound would be refused when read: it is refused before its body
+    // where the server announces its length, and cut off at the bound where it does not.
+    if (GCCsvHelper::isTableFile(path)) m_downloader->setMaxFileSize(static_cast<int64_t>(GCCsvHelper::kMaxTableBytes));
+    if (m_timeLimitSeconds > 0) m_downloader->setTimeLimitSeconds(m_timeLimitSeconds);
     std::weak_ptr<DownLoadLayer*> self = m_self;
     m_downloader->onTaskProgress = [self, task](const engine::DownloadTask&, int64_t, int64_t received,
                                                 int64_t expected) {

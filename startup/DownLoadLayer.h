@@ -80,6 +80,10 @@ public:
 
     bool isClosed() const { return m_closed; }
 
+    // The longest each download started afterwards may take (wall clock; the downloader's
+    // own limit by default). A table is also never taken past the table reader's bound.
+    void setTimeLimitSeconds(double seconds) { m_timeLimitSeconds = seconds; }
+
 private:
     // Runs after the screen has finished; guards against a second removal.
     void finish(const Callback& callback);
@@ -107,6 +111,7 @@ private:
     // The number of the download in flight (0: none); a file's reports carry its number.
     unsigned m_task = 0;
     unsigned m_nextTask = 0;
+    double m_timeLimitSeconds = 0.0;
     // Cleared at destruction, so reports of a download still running reach nobody.
     std::shared_ptr<DownLoadLayer*> m_self;
 };

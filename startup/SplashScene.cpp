@@ -1,5 +1,6 @@
 #include "startup/SplashScene.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <new>
@@ -407,6 +408,9 @@ DownLoadLayer* SplashScene::addDownloadLayer(bool transparent) {
     addChild(layer, kDownloadLayerZ);
     layer->downloadList = gd()->pendingDownloadList;
     layer->setName(kDownloadLayerName);
+    // A download abandoned at the deadline stops by itself soon after.
+    const double elapsed = engine::Director::getInstance()->getTotalTime() - m_updateStartedAt;
+    layer->setTimeLimitSeconds(std::max(1.0, kUpdateDeadline - elapsed));
     (void)transparent;
     return layer;
 }
@@ -414,6 +418,8 @@ DownLoadLayer* SplashScene::addDownloadLayer(bool transparent) {
 void SplashScene::downloadUpdate() {
     m_passDropped = false;
     m_pass = Pass::First;
+    m_updateStartedAt = engine::Director::getInstance()->getTotalTime();
+    scheduleOnce([this](float) { onUpdateDeadline(); }, kUpdateDeadline, "updateDeadline");
     gd()->pendingDownloadList = {kListFile};
     m_fileCount = static_cast<int>(gd()->pendingDownloadList.size());
     DownLoadLayer* layer = addDownloadLayer(true);
@@ -476,6 +482,7 @@ void SplashScene::downloadNext() {
         state->checkNowVersion();
         state->initKey();
         m_pass = Pass::None;
+        unschedule("updateDeadline");
         doSth();
         state->pendingDownloadList.clear();
         engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClose");
@@ -493,10 +500,22 @@ void SplashScene::downloadNext() {
 void SplashScene::endUpdate(bool keepHotUpdate, const char* event) {
     thinking(event);
     m_pass = Pass::None;
+    unschedule("updateDeadline");
     if (!keepHotUpdate) gd()->setIsHotUpdate(false);
     doSth();
     gd()->pendingDownloadList.clear();
     engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClose");
+}
+
+void SplashScene::onUpdateDeadline() {
+    // A pass dropped in the background or skipped has ended already.
+    if (m_pass == Pass::None) return;
+    engine::log::warn(kTag, "the content update has not ended after " + std::to_string(static_cast<int>(kUpdateDeadline)) +
+                                " s; the launch goes on without it");
+    m_pass = Pass::None;
+    // Removed before its callbacks can run; files completed so far stay recorded.
+    if (getChildByName(kDownloadLayerName)) removeChildByName(kDownloadLayerName);
+    endUpdate(false, "hotupdate_fail");
 }
 
 void SplashScene::onHotUpdateClose(engine::Ref*) {

@@ -21,6 +21,10 @@ public:
     static constexpr float kStartDelay = 1.25f;
     static constexpr int kDownloadLayerZ = 9999;
     static constexpr int kTutorialSong = 1001;
+    // The whole update phase, both passes, ends by then at the latest (game time from the
+    // start of the first pass): a server that trickles cannot hold the launch for the
+    // downloader's own ten minutes.
+    static constexpr float kUpdateDeadline = 60.0f;
 
     static SplashScene* create();
     SplashScene();
@@ -72,6 +76,8 @@ private:
     DownLoadLayer* addDownloadLayer(bool transparent);
     // The ends of the update phase that run the start-up loading and show the tap screen.
     void endUpdate(bool keepHotUpdate, const char* event);
+    // The update phase's deadline: the running pass is abandoned as failed.
+    void onUpdateDeadline();
     void playScaled(engine::Node* armature, const std::string& animation, int playTimes);
 
     bool m_configurationPending = false;
@@ -89,4 +95,5 @@ private:
     bool m_passDropped = false;
     bool m_sthDone = false;
     int m_startupLoads = 0;
+    double m_updateStartedAt = 0.0;
 };

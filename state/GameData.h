@@ -405,6 +405,10 @@ public:
     // The downloaded copy of path while content updates are on and it can be read, else the
     // asset path when it can be read, else "". Unchanged while updates are off.
     std::string getRealPath(std::string path);
+    // Whether a downloaded file can be read. A table above the table reader's bound never can:
+    // it is set aside once (renamed to "<path>.too-large", with one log line), so the asset's
+    // own table is read in its place from then on.
+    static bool isUsableDownload(const std::string& path);
     void addUpdateList();
     int getCurrentVersion() const;
     void setCurrentVersion(int version);

@@ -500,7 +500,10 @@ void GameData::addSongList() {
     const std::string topFile = review ? "data/topsong_ios.csv" : "data/topsong.csv";
     if (csv.openAndResolveFile(getRealPath(topFile))) {
         for (int row = 1; row < csv.getRowLength(); ++row) {
-            if (static_cast<int>(mTopSongList.size()) >= CatalogueTable<SongModel>::kMaxRows) break;
+            if (static_cast<int>(mTopSongList.size()) >= CatalogueTable<SongModel>::kMaxRows) {
+                reportCutTable(topFile, csv.getRowLength() - 1, static_cast<int>(mTopSongList.size()));
+                break;
+            }
             const std::string cell = csv.getData(static_cast<unsigned>(row), 1);
             if (!cell.empty()) mTopSongList.push_back(toInt(cell));
         }

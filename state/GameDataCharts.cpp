@@ -15,6 +15,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "kit/GCCsvHelper.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/BlockAttribute.h"
@@ -22,8 +23,6 @@
 namespace {
 
 const char* const kTag = "Charts";
-// The table reader tries a read this often before it takes a file as unreadable.
-const int kReadAttempts = 3;
 
 // Columns of a chart row.
 enum ChartColumn {
@@ -327,17 +326,11 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     // A downloaded chart wins whatever the content-update switch says.
     std::string path = files->getWritablePath() + "resources/data/" + name + ".csv";
-    if (!files->isReadable(path)) path = "data/" + name + ".csv";
+    if (!isUsableDownload(path)) path = "data/" + name + ".csv";
 
     std::vector<BlockAttribute*> rows;
-    const std::string fullPath = files->fullPathForFilename(path);
     std::vector<unsigned char> bytes;
-    if (fullPath.empty()) {
-        engine::log::warn("csv", "table not found: " + path);
-    } else {
-        for (int attempt = 0; attempt < kReadAttempts && bytes.empty(); ++attempt) bytes = files->getDataFromFile(fullPath);
-        if (bytes.empty()) engine::log::warn("csv", "table could not be read: " + path);
-    }
+    GCCsvHelper::readTable(path, bytes);
     const char* text = reinterpret_cast<const char*>(bytes.data());
     const size_t size = bytes.size();
     const size_t lines = countLines(text, size);

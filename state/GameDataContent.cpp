@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "kit/GCCsvHelper.h"
+#include "state/CatalogueLoad.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/HotUpateListModel.h"
@@ -64,10 +65,24 @@ std::string GameData::getRealPath(std::string path) {
     if (isContainedRelativePath(path)) {
         const std::string downloaded =
             engine::FileUtils::getInstance()->getWritablePath() + kContentRoot + path;
-        if (readable(downloaded)) return downloaded;
+        if (isUsableDownload(downloaded)) return downloaded;
     }
     if (readable(path)) return path;
     return "";
+}
+
+bool GameData::isUsableDownload(const std::string& path) {
+    if (!readable(path)) return false;
+    if (!GCCsvHelper::isTableFile(path)) return true;
+    auto* files = engine::FileUtils::getInstance();
+    const int64_t size = files->getFileSize(path);
+    if (size >= 0 && static_cast<uint64_t>(size) <= GCCsvHelper::kMaxTableBytes) return true;
+    const std::string aside = path + ".too-large";
+    engine::log::warn(kTag, "downloaded table " + path + " holds " + std::to_string(size) + " bytes, more than the " +
+                                std::to_string(GCCsvHelper::kMaxTableBytes) +
+                                " a table may hold; set aside as " + aside + ", the built-in table is used");
+    files->renameFile(path, aside);
+    return false;
 }
 
 // ---- Package table ----------------------------------------------------------------------
@@ -89,7 +104,10 @@ void GameData::addUpdateList() {
         return;
     }
     for (int row = 1; row < csv.getRowLength(); ++row) {
-        if (mHotUpateTable.full()) break;
+        if (mHotUpateTable.full()) {
+            reportCutTable("data/hotUpateList.csv", csv.getRowLength() - 1, mHotUpateTable.count());
+            break;
+        }
         const std::string packagePath = csv.getData(row, 2);
         // The table may come from the content server: a package whose path could leave the
         // content root is never downloaded, recorded or resolved.

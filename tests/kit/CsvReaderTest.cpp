@@ -5,17 +5,39 @@
 #include <string>
 #include <vector>
 
+#include "CsvReference.h"
 #include "engine/testing/World.h"
 #include "kit/GCCsvHelper.h"
 
 namespace {
+
+class CsvFile : public engine::testing::World {
+protected:
+    std::string write(const std::string& name, const std::string& content) {
+        const std::string path = writableRoot() + name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    static std::vector<std::string> row(const GCCsvHelper& csv, int r) {
+        std::vector<std::string> fields;
+        for (int c = 0; c < csv.getColLength(); ++c) fields.push_back(csv.getData(r, c));
+        return fields;
+    }
+
+    int logCount(const std::string& fragment) const {
+        int n = 0;
+        for (const auto& line : logLines()) n += line.str().find(fragment) != std::string::npos;
+        return n;
+    }
+};
 
 struct LineCase {
     const char* line;
     std::vector<std::string> fields;
 };
 
-TEST(CsvFieldSplit, FollowsTheTableSyntax) {
+TEST_F(CsvFile, LinesSplitByTheTableSyntax) {
     const std::vector<LineCase> cases = {
         {"a,b,c", {"a", "b", "c"}},
         {"a,,c", {"a", "", "c"}},
@@ -31,29 +53,73 @@ TEST(CsvFieldSplit, FollowsTheTableSyntax) {
         {"a\"b,c", {"a\"b", "c"}},
         {"\"a\"\"b\"", {"a", "b", ""}},  // no escaping: the doubled quote ends the field
     };
-    GCCsvHelper csv;
     for (const auto& c : cases) {
-        std::vector<std::string> fields;
-        csv.fieldSplit(fields, c.line);
-        EXPECT_EQ(fields, c.fields) << "line: " << c.line;
+        // With and without a final line feed: the last field ends at the file's end too.
+        for (const char* end : {"\n", ""}) {
+            GCCsvHelper csv;
+            ASSERT_TRUE(csv.openAndResolveFile(write("line.csv", std::string(c.line) + end)));
+            ASSERT_EQ(csv.getRowLength(), 1) << "line: " << c.line;
+            EXPECT_EQ(row(csv, 0), c.fields) << "line: " << c.line;
+        }
     }
 }
 
-TEST(CsvRowSplit, SkipsEmptyLinesButKeepsCarriageReturns) {
+TEST_F(CsvFile, SkipsEmptyLinesButKeepsCarriageReturnLines) {
     GCCsvHelper csv;
-    std::vector<std::string> lines;
-    csv.rowSplit(lines, "\na\n\nb\r\n\r\nc", '\n');
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "\r", "c"}));
+    ASSERT_TRUE(csv.openAndResolveFile(write("t.csv", "\na\n\nb\r\n\r\nc")));
+    ASSERT_EQ(csv.getRowLength(), 4);
+    EXPECT_STREQ(csv.getData(0, 0), "a");
+    EXPECT_STREQ(csv.getData(1, 0), "b");
+    EXPECT_STREQ(csv.getData(2, 0), "");  // the carriage return alone: a row of no fields
+    EXPECT_STREQ(csv.getData(3, 0), "c");
 }
 
-class CsvFile : public engine::testing::World {
-protected:
-    std::string write(const std::string& name, const std::string& content) {
-        const std::string path = writableRoot() + name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
+TEST_F(CsvFile, MatchesTheReferenceReader) {
+    const std::vector<std::string> inputs = {
+        "id,name\r\n1,\"a,b\"x,,\r\n\r\n\"open\r\n",
+        std::string("a\0b,c\n\0,\"\0\"\n", 12),
+        "\"\n\"\"\n,\n\r\r\n\"x\"\r",
+        "\xEF\xBB\xBFh1,h2,h3\n1,2,3,4,5\n\n\n6",
+    };
+    for (const std::string& input : inputs) {
+        GCCsvHelper csv;
+        ASSERT_TRUE(csv.openAndResolveFile(write("ref.csv", input)));
+        const csvref::Rows expected = csvref::rowsOf(input);
+        ASSERT_EQ(csv.getRowLength(), static_cast<int>(expected.size()));
+        ASSERT_EQ(csv.getColLength(), csvref::columnsOf(expected));
+        for (size_t r = 0; r < expected.size(); ++r) {
+            for (int c = 0; c < csv.getColLength(); ++c) {
+                // Fields are handed out as C strings: the reference's text up to its first NUL.
+                const std::string want = c < static_cast<int>(expected[r].size()) ? expected[r][c].c_str() : "";
+                EXPECT_EQ(csv.getData(r, c), want) << "row " << r << ", column " << c;
+            }
+        }
     }
-};
+}
+
+TEST_F(CsvFile, AFileAboveTheBoundIsRefusedBeforeItIsRead) {
+    struct Case {
+        size_t size;
+        bool read;
+    };
+    const Case cases[] = {
+        {GCCsvHelper::kMaxTableBytes - 1, true},
+        {GCCsvHelper::kMaxTableBytes, true},
+        {GCCsvHelper::kMaxTableBytes + 1, false},
+    };
+    const std::string head = "id,name\n1,";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        clearLog();
+        GCCsvHelper csv;
+        EXPECT_EQ(csv.openAndResolveFile(write("big.csv", head + std::string(c.size - head.size() - 1, 'x') + "\n")),
+                  c.read);
+        EXPECT_EQ(csv.getRowLength(), c.read ? 2 : 0);
+        EXPECT_EQ(std::string(csv.getData(1, 1)).size(), c.read ? c.size - head.size() - 1 : 0u);
+        EXPECT_EQ(logCount("table refused: " + writableRoot() + "big.csv holds " + std::to_string(c.size) + " bytes"),
+                  c.read ? 0 : 1);
+    }
+}
 
 TEST_F(CsvFile, ReadsRowsAndWidestColumnCount) {
     GCCsvHelper csv;

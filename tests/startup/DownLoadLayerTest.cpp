@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/testing/World.h"
 #include "kit/AppSettings.h"
+#include "kit/GCCsvHelper.h"
 #include "kit/MySprite.h"
 #include "servers/HttpTestServer.h"
 #include "startup/DownLoadLayer.h"
@@ -96,6 +97,42 @@ TEST_F(DownLoadLayerTest, MissingFilesAreFetchedOneAfterTheOtherThenSuccess) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].target, "/data/test/82.mp3");
     EXPECT_EQ(requests[1].target, "/data/78.mp3");
+}
+
+TEST_F(DownLoadLayerTest, ATableIsNeverTakenPastTheTableBound) {
+    struct Case {
+        size_t size;
+        bool announced;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {GCCsvHelper::kMaxTableBytes, true, true},
+        {GCCsvHelper::kMaxTableBytes + 1, true, false},   // refused before the body
+        {GCCsvHelper::kMaxTableBytes, false, true},
+        {GCCsvHelper::kMaxTableBytes + 1, false, false},  // cut off at the bound
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + (c.announced ? " announced" : " unannounced"));
+        successes = failures = 0;
+        clearLog();
+        servers::HttpRoute route{200, std::string(c.size, '1')};
+        route.contentLength = c.announced;
+        server.setRoute("/resources/data/9001.csv", route);
+        // Update mode: the built-in tables do not stand in for it.
+        start({"resources/data/9001.csv"}, true);
+        ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+        EXPECT_EQ(successes, c.arrives ? 1 : 0);
+        EXPECT_EQ(present("resources/data/9001.csv"), c.arrives);
+        EXPECT_EQ(logContains("download larger than " + std::to_string(GCCsvHelper::kMaxTableBytes) + " bytes"),
+                  !c.arrives);
+        engine::FileUtils::getInstance()->removeFile(writableRoot() + "resources/data/9001.csv");
+    }
+    // Other files keep the downloader's own bound.
+    server.setRoute("/data/81.mp3", servers::HttpRoute{200, std::string(GCCsvHelper::kMaxTableBytes + 1, 'a')});
+    successes = failures = 0;
+    start({"data/81.mp3"});
+    ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(DownLoadLayerTest, AFailedDownloadRunsTheFailureCallbackOnceAndAbandonsTheRest) {

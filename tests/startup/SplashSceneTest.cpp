@@ -239,6 +239,34 @@ TEST_F(SplashSceneTest, ThePassDroppedInTheBackgroundStartsAgainAndSkipEndsIt) {
     EXPECT_EQ(splash->getChildByName("downloadLayer"), nullptr) << "a skipped update stays ended";
 }
 
+TEST_F(SplashSceneTest, AListThatTricklesEndsTheUpdatePhaseAtItsDeadline) {
+    notFirstLaunch();
+    serveUpdate();
+    // Two bytes a second, no length announced: fast enough for the downloader's stall rule.
+    servers::HttpRoute trickle;
+    trickle.body = "1,";
+    trickle.contentLength = false;
+    trickle.repeatUpTo = 1 << 20;
+    trickle.repeatDelaySeconds = 1.0;
+    server.setRoute("/resources/data/hotUpateList.csv", trickle);
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return splash->getChildByName("downloadLayer") != nullptr; }));
+    advanceSeconds(SplashScene::kUpdateDeadline - 1.0f);
+    EXPECT_NE(splash->getChildByName("downloadLayer"), nullptr);
+    EXPECT_EQ(counts["onHotUpdateClose"], 0);
+
+    advanceSeconds(1.1f);
+    EXPECT_EQ(splash->getChildByName("downloadLayer"), nullptr);
+    EXPECT_EQ(counts["onHotUpdateClose"], 1);
+    EXPECT_TRUE(logContains("the content update has not ended after 60 s; the launch goes on without it"));
+    EXPECT_EQ(thinkingEvents("hotupdate_fail"), 1);
+    EXPECT_FALSE(gd()->getIsHotUpdate());
+    EXPECT_EQ(splash->getStartupLoads(), 1);
+    EXPECT_TRUE(tapScreenShown());
+    engine::NotificationCenter::getInstance()->postNotification("onHotUpdateRetry");
+    EXPECT_EQ(splash->getChildByName("downloadLayer"), nullptr) << "an update phase that has ended stays ended";
+}
+
 TEST_F(SplashSceneTest, BadContentNeverLeavesAPartialFileAndTheLaunchGoesOn) {
     notFirstLaunch();
     serveUpdate();

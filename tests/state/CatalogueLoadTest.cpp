@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/models/ModModel.h"
@@ -164,6 +165,20 @@ TEST_F(CatalogueLoad, TablesKeepAtMost200Rows) {
     EXPECT_EQ(data->getSongByID(1200), nullptr);
     EXPECT_EQ(data->getTopSongList().size(), 200u);
     EXPECT_EQ(data->getSplashTipListModelCount(), 200);
+    // One line for each table that was cut, none for the tables this folder lacks.
+    const std::pair<const char*, int> cut[] = {
+        {"data/songlist.csv", 205}, {"data/topsong.csv", 250}, {"data/splashtiplist.csv", 250}};
+    for (const auto& table : cut) {
+        int lines = 0;
+        for (const auto& line : logLines()) {
+            lines += line.str() == std::string("catalogue: ") + table.first + " holds " + std::to_string(table.second) +
+                                       " rows; a table keeps 200, the rest are left out";
+        }
+        EXPECT_EQ(lines, 1) << table.first;
+    }
+    int all = 0;
+    for (const auto& line : logLines()) all += line.str().find("a table keeps") != std::string::npos;
+    EXPECT_EQ(all, 3);
 }
 
 TEST_F(CatalogueLoad, ModsReadTheirColumnsAndUnlockByModIndex) {

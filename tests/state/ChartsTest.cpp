@@ -6,6 +6,7 @@
 
 #include "CatalogueFixture.h"
 #include "engine/FileUtils.h"
+#include "kit/GCCsvHelper.h"
 #include "state/models/BlockAttribute.h"
 
 namespace {
@@ -93,6 +94,15 @@ TEST_F(Charts, TheDownloadedCopyWinsWhateverTheUpdateSwitch) {
     const std::vector<BlockAttribute*> rows = data->getBlockAttributeMap("2001");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FLOAT_EQ(rows[0]->getBlockTime(), 2.5f);
+
+    // A downloaded chart above the table bound is set aside and the built-in chart read.
+    const std::string head = "index,time\n0,2500\n1,";
+    ASSERT_TRUE(files->writeStringToFile(head + std::string(GCCsvHelper::kMaxTableBytes + 1 - head.size() - 1, '9') + "\n",
+                                         folder + "2001.csv"));
+    EXPECT_EQ(data->loadSong("2001").size(), 5u);
+    EXPECT_TRUE(logContains("downloaded table " + folder + "2001.csv holds " +
+                            std::to_string(GCCsvHelper::kMaxTableBytes + 1) + " bytes"));
+    EXPECT_FALSE(files->isReadable(folder + "2001.csv"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CoreGameDataWorld.h"
+#include "engine/FileUtils.h"
+#include "kit/GCCsvHelper.h"
 #include "state/models/HotUpateListModel.h"
 
 namespace {
@@ -35,6 +37,12 @@ protected:
     }
 
     std::string downloaded(const std::string& path) const { return writableRoot() + "resources/" + path; }
+
+    int logCount(const std::string& fragment) const {
+        int n = 0;
+        for (const auto& line : logLines()) n += line.str().find(fragment) != std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(ContentGameDataTest, RealPathResolution) {
@@ -63,6 +71,31 @@ TEST_F(ContentGameDataTest, RealPathResolution) {
         gd->setIsHotUpdate(c.updating);
         EXPECT_EQ(gd->getRealPath(c.path), c.expected);
     }
+}
+
+TEST_F(ContentGameDataTest, ADownloadedTableAboveTheBoundIsSetAsideForTheBuiltInOne) {
+    GameData* gd = launchUpdating();
+    struct Case {
+        size_t size;
+        bool used;
+    };
+    const Case cases[] = {{GCCsvHelper::kMaxTableBytes, true}, {GCCsvHelper::kMaxTableBytes + 1, false}};
+    const std::string head = "index,id\n0,";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        clearLog();
+        writeWritable("resources/data/songlist.csv", head + std::string(c.size - head.size() - 1, '7') + "\n");
+        EXPECT_EQ(gd->getRealPath("data/songlist.csv"), c.used ? downloaded("data/songlist.csv") : "data/songlist.csv");
+        // Set aside once: the next resolution finds the built-in table without a word.
+        EXPECT_EQ(gd->getRealPath("data/songlist.csv"), c.used ? downloaded("data/songlist.csv") : "data/songlist.csv");
+        EXPECT_EQ(logCount("downloaded table " + downloaded("data/songlist.csv") + " holds " + std::to_string(c.size)),
+                  c.used ? 0 : 1);
+        EXPECT_EQ(engine::FileUtils::getInstance()->getFileSize(downloaded("data/songlist.csv.too-large")),
+                  c.used ? -1 : static_cast<int64_t>(c.size));
+    }
+    // Only tables are bounded.
+    writeWritable("resources/home/BF_tex.png", std::string(GCCsvHelper::kMaxTableBytes + 1, 'p'));
+    EXPECT_EQ(gd->getRealPath("home/BF_tex.png"), downloaded("home/BF_tex.png"));
 }
 
 TEST_F(ContentGameDataTest, TableDownloadedEarlierIsUsedWhenUpdatesTurnOn) {
@@ -118,6 +151,14 @@ TEST_F(ContentGameDataTest, PackageTableKeepsAtMost200Rows) {
     loadTable(gd, rows);
     ASSERT_EQ(gd->getHotUpateListModelCount(), 200);
     EXPECT_EQ(gd->getHotUpateListModelAt(199)->getHotUpateListModelIndex(), 200);
+    EXPECT_EQ(logCount("data/hotUpateList.csv holds 205 rows; a table keeps 200, the rest are left out"), 1);
+
+    clearLog();
+    rows.clear();
+    for (int i = 1; i <= 200; ++i) rows += std::to_string(i) + ",2,data/t" + std::to_string(i) + ".csv,1.0.5,,\n";
+    loadTable(gd, rows);
+    EXPECT_EQ(gd->getHotUpateListModelCount(), 200);
+    EXPECT_EQ(logCount("a table keeps"), 0) << "a full table that is not cut says nothing";
 
     writeWritable("resources/data/hotUpateList.csv", "");
     gd->addUpdateList();
