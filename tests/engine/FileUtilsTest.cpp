@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -97,6 +98,49 @@ TEST_F(FileUtilsTest, ReadsTextAndBytesAndLogsAMissingFile) {
     EXPECT_TRUE(files->getDataFromFile(root + "/nowhere.bin").empty());
     EXPECT_EQ(warnings(), 2u);
     EXPECT_TRUE(logContains("data/missing.csv"));
+}
+
+TEST_F(FileUtilsTest, ABoundedReadRefusesALongerFileAndLogsNothingForMissingOnes) {
+    write("assets/t.csv", "0123456789");
+    write("assets/first/t.csv/inner", "a folder is passed over");
+    write("assets/p.bin", "after the pipe");
+    fs::create_directories(root + "/assets/first");
+    ASSERT_EQ(::mkfifo((root + "/assets/first/p.bin").c_str(), 0644), 0);
+    files->addSearchPath("first");
+    clearLog();
+
+    struct Case {
+        std::string name;
+        size_t max;
+        FileUtils::BoundedRead read;
+        std::string bytes;
+        int64_t size;
+    } cases[] = {
+        {"t.csv", 10, FileUtils::BoundedRead::Ok, "0123456789", 10},
+        {"t.csv", 9, FileUtils::BoundedRead::TooLarge, "", 10},
+        {root + "/assets/t.csv", 9, FileUtils::BoundedRead::TooLarge, "", 10},
+        {"p.bin", 100, FileUtils::BoundedRead::Ok, "after the pipe", 14},  // a pipe never blocks the read
+        {"missing.csv", 100, FileUtils::BoundedRead::Missing, "", -1},
+        {root + "/assets/first", 100, FileUtils::BoundedRead::Missing, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " max " + std::to_string(c.max));
+        std::vector<unsigned char> out = {'x'};
+        int64_t size = -1;
+        EXPECT_EQ(files->readDataFromFile(c.name, c.max, out, &size), c.read);
+        EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes);
+        EXPECT_EQ(size, c.size);
+        // Room for a caller's NUL without a copy.
+        if (!out.empty()) EXPECT_GT(out.capacity(), out.size());
+    }
+    EXPECT_EQ(warnings(), 0u);
+
+    EXPECT_EQ(files->getFileSize("t.csv"), 10);
+    EXPECT_EQ(files->getFileSize(root + "/assets/first"), -1);
+    EXPECT_EQ(files->getFileSize("missing.csv"), -1);
+    EXPECT_TRUE(files->renameFile(root + "/assets/t.csv", root + "/assets/p.bin"));
+    EXPECT_EQ(files->getStringFromFile(root + "/assets/p.bin"), "0123456789");
+    EXPECT_FALSE(files->renameFile(root + "/assets/t.csv", root + "/assets/q.bin"));
 }
 
 TEST_F(FileUtilsTest, CreatesFoldersRecursivelyAndRemovesFiles) {
