@@ -16,6 +16,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "kit/GCCsvHelper.h"
 #include "state/GameData.h"
 
 namespace {
@@ -63,10 +64,21 @@ void writeChart() {
     files->writeStringToFile(text.str(), chartPath());
 }
 
+// A launch reads the catalogue on a fresh game state (again when the update switch turns on).
+// The tables keep the records of every load for their pages, so a fresh state is made, untimed,
+// every few loads: otherwise the timing would grow with the records of thousands of loads.
 void BM_CatalogueLoad(benchmark::State& state) {
+    const int kLoadsPerState = 8;
+    int loads = 0;
     GameData* data = GameData::getInstance();
-    data->setIsGoogleSH(false);
     for (auto _ : state) {
+        if (loads++ % kLoadsPerState == 0) {
+            state.PauseTiming();
+            GameData::resetForTests();
+            data = GameData::getInstance();
+            data->setIsGoogleSH(false);
+            state.ResumeTiming();
+        }
         data->addOtherList();
         data->addSongList();
     }
@@ -86,6 +98,22 @@ void BM_CatalogueRead(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CatalogueRead)->Unit(benchmark::kMicrosecond);
+
+// The table reader alone on the same files: what the loaders add is the rest of the load.
+void BM_CatalogueReader(benchmark::State& state) {
+    size_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const char* file : kCatalogueFiles) {
+            GCCsvHelper csv;
+            csv.openAndResolveFile(file);
+            rows += static_cast<size_t>(csv.getRowLength());
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CatalogueReader)->Unit(benchmark::kMicrosecond);
 
 // The cache keeps every loaded row for the process, so the iteration count is fixed.
 void BM_ChartLoad(benchmark::State& state) {

@@ -121,35 +121,47 @@ bool FileUtils::isReadable(const std::string& path) const {
 
 int FileUtils::openRegular(const std::string& name, std::string* full, int64_t* size) const {
     full->clear();
-    std::vector<std::string> candidates;
-    if (isAbsolute(name)) {
-        candidates.push_back(name);
-    } else if (!name.empty()) {
-        std::lock_guard<std::mutex> lock(_mutex);
-        for (const std::string& root : _searchPaths) candidates.push_back(root + name);
-        candidates.push_back(_assetRoot + name);
-    }
     // Opened first and looked at afterwards: one call finds and opens the file. Non-blocking,
     // so a pipe at that name cannot hang the open; it is no regular file and is passed over.
-    for (const std::string& candidate : candidates) {
-        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Each candidate is built in *full, which names the file found.
+    auto tryOpen = [&]() -> int {
+        const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
+            // There but not to be opened: found, and failed. Anything else: not here.
             const int error = errno;
-            if (!isRegularFile(candidate)) continue;
-            *full = candidate;
+            const bool there = isRegularFile(*full);
             errno = error;
-            return -1;
+            return there ? -2 : -1;
         }
         struct stat st;
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            continue;
+            return -1;
         }
-        *full = candidate;
         *size = static_cast<int64_t>(st.st_size);
         return fd;
+    };
+    if (isAbsolute(name)) {
+        *full = name;
+        const int fd = tryOpen();
+        if (fd >= 0) return fd;
+        if (fd == -1) full->clear();
+        return -1;
     }
-    errno = ENOENT;
+    if (name.empty()) return -1;
+    for (size_t i = 0;; ++i) {
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            last = i >= _searchPaths.size();
+            *full = last ? _assetRoot : _searchPaths[i];
+        }
+        *full += name;
+        const int fd = tryOpen();
+        if (fd >= 0 || fd == -2) return fd >= 0 ? fd : -1;
+        if (last) break;
+    }
+    full->clear();
     return -1;
 }
 

@@ -72,8 +72,9 @@ public:
 private:
     FileUtils();
     bool readFile(const std::string& path, std::vector<unsigned char>& out) const;
-    // Opens the regular file a name resolves to (search paths, then the asset root); -1 with
-    // errno ENOENT when there is none. *full receives the path opened.
+    // Opens the regular file a name resolves to (search paths, then the asset root). -1 with
+    // *full empty when there is none; -1 with *full naming it (errno says why) when it is there
+    // but cannot be opened.
     int openRegular(const std::string& name, std::string* full, int64_t* size) const;
     void decode(const std::string& full, std::vector<unsigned char>& bytes) const;
 

@@ -24,6 +24,8 @@ void loadCatalogueTable(GCCsvHelper& csv, GameData* data, const std::string& fil
     table.clear();
     if (!csv.openAndResolveFile(data->getRealPath(file))) return;
     const int columns = csv.getColLength();
+    // One text for every cell in turn: a long cell costs no allocation of its own.
+    std::string text;
     for (int row = 1; row < csv.getRowLength(); ++row) {
         if (table.full()) {
             reportCutTable(file, csv.getRowLength() - 1, table.count());
@@ -31,8 +33,10 @@ void loadCatalogueTable(GCCsvHelper& csv, GameData* data, const std::string& fil
         }
         T* record = new T();
         for (int column = 0; column < columns; ++column) {
-            const std::string cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
-            if (!cell.empty()) fill(record, column, cell);
+            const char* cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
+            if (*cell == '\0') continue;
+            text.assign(cell);
+            fill(record, column, text);
         }
         afterRow(record);
         table.append(record);

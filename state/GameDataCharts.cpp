@@ -1,8 +1,8 @@
 // Song charts: "data/<name>.csv" read into BlockAttribute rows (the downloaded copy under the
 // writable folder first) and cached by name for the rest of the process.
 //
-// A chart is read in one pass over its bytes, without the per-field strings of the table
-// reader: charts are the largest tables and are read as a song starts. The pass follows the
+// A chart is read in one pass over its bytes straight into rows, without the table reader's
+// field index: charts are the largest tables and are read as a song starts. The pass follows the
 // table reader's syntax exactly (rows at line feeds, empty lines skipped, a carriage return at
 // a line's end dropped, fields at ",", a field opening with '"' running to the next '"'), and
 // the cells are read as the table loaders read them. The rows are made side by side in the

@@ -17,6 +17,21 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
         pieces.push_back(text);
         return pieces;
     }
+    if (separator.size() == 1) {
+        // Tables split their cells this way by the thousand: one pass, no copy of the text.
+        const char c = separator[0];
+        size_t count = 1;
+        for (char t : text) count += t == c;
+        pieces.reserve(count);
+        size_t start = 0;
+        for (size_t found = text.find(c); found != std::string::npos; found = text.find(c, start)) {
+            pieces.push_back(text.substr(start, found - start));
+            start = found + 1;
+        }
+        pieces.push_back(text.substr(start));
+        return pieces;
+    }
+    // A longer separator may also match across the end of the text and the one added there.
     const std::string walked = text + separator;
     size_t start = 0;
     while (start < walked.size()) {
@@ -96,10 +111,15 @@ int truncToInt(double value) {
 bool isContainedRelativePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
     if (path.find('\\') != std::string::npos) return false;
-    for (const std::string& segment : split(path, "/")) {
-        if (segment.empty() || segment == "..") return false;
+    // Every "/"-separated segment must be a name: not empty, not "..".
+    size_t start = 0;
+    for (;;) {
+        const size_t end = path.find('/', start);
+        const size_t length = (end == std::string::npos ? path.size() : end) - start;
+        if (length == 0 || (length == 2 && path.compare(start, 2, "..") == 0)) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
     }
-    return true;
 }
 
 bool acceptTableFileName(const std::string& table, const std::string& path) {

@@ -165,7 +165,10 @@ TEST_F(CatalogueLoad, TablesKeepAtMost200Rows) {
     EXPECT_EQ(data->getSongByID(1200), nullptr);
     EXPECT_EQ(data->getTopSongList().size(), 200u);
     EXPECT_EQ(data->getSplashTipListModelCount(), 200);
-    // One line for each table that was cut, none for the tables this folder lacks.
+    // One line for each table cut by a load, none for the tables this folder lacks.
+    clearLog();
+    data->addOtherList();
+    data->addSongList();
     const std::pair<const char*, int> cut[] = {
         {"data/songlist.csv", 205}, {"data/topsong.csv", 250}, {"data/splashtiplist.csv", 250}};
     for (const auto& table : cut) {
