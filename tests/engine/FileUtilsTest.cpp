@@ -131,7 +131,9 @@ TEST_F(FileUtilsTest, ABoundedReadRefusesALongerFileAndLogsNothingForMissingOnes
         EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes);
         EXPECT_EQ(size, c.size);
         // Room for a caller's NUL without a copy.
-        if (!out.empty()) EXPECT_GT(out.capacity(), out.size());
+        if (!out.empty()) {
+            EXPECT_GT(out.capacity(), out.size());
+        }
     }
     EXPECT_EQ(warnings(), 0u);
 
