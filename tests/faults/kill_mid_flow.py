@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Kills the game host at random moments in the flows that move money or progress, then reads
+the store as the next launch would and checks that each flow is wholly undone or wholly done.
+
+    tests/faults/kill_mid_flow.py --host build/test/game-host --assets assets [--runs N] [--flow NAME]
+
+For every flow: a seed run writes the starting balances; one whole run (not killed) learns the
+state after the flow and how long the run takes; then N runs from the seed are killed with
+SIGKILL at a random moment between the flow's first tap and the end of that run. After each kill a short relaunch of the home
+scene settles what a next launch settles (plays paid but never started are given back), and the
+flow's keys must stand exactly as after the seed or as after the whole run. A flow with a paid
+play ("unless_line") may stand "as after" only when the host had printed that the song entered
+play before it was killed; otherwise the payment must have come back.
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ABSENT = "<absent>"
+
+# name, seed arguments, flow arguments, the keys that must move together, and (for paid plays)
+# the line that shows the song entered play.
+FLOWS = [
+    {"name": "song bought with coins",
+     "seed": ["--scene", "songs", "--seconds", "0.2", "--coins", "600"],
+     "run": ["--scene", "songs", "--seconds", "2", "--tap", "126,993@0.5", "--tap", "480,302@1"],
+     "keys": ["mCurMoney", "mSongIsUnlock_1004"]},
+    {"name": "shop song bought with diamonds",
+     "seed": ["--scene", "shop", "--seconds", "0.2", "--diamonds", "100"],
+     "run": ["--scene", "shop", "--seconds", "1", "--tap", "190,780@0.5"],
+     "keys": ["mCurDiamond", "mSongIsUnlock_1003"]},
+    {"name": "coin pack bought with diamonds",
+     "seed": ["--scene", "shop", "--seconds", "0.2", "--diamonds", "100"],
+     "run": ["--scene", "shop", "--seconds", "3", "--shop-page", "2", "--tap", "123,200@2"],
+     "keys": ["mCurDiamond", "mCurMoney"]},
+    {"name": "battle pass level bought",
+     "seed": ["--scene", "pass", "--seconds", "0.2", "--level", "2", "--mics", "5", "--diamonds", "30"],
+     "run": ["--scene", "pass", "--seconds", "0.5", "--claim", "buy"],
+     "from": "battle pass opened",
+     "keys": ["mCurDiamond", "mBattlePassLevel", "mBattlePassExp"]},
+    {"name": "weekly level paid with coins",
+     "seed": ["--scene", "weekly-level", "--seconds", "0.2", "--coins", "500"],
+     "run": ["--scene", "weekly-level", "--seconds", "3", "--tap", "170,530@1"],
+     "keys": ["mCurMoney"],
+     "unless_line": "scene: GameScene"},
+]
+
+RELAUNCH = ["--scene", "home", "--seconds", "0.2"]
+# The line the host prints just before a flow's first tap (or "from" of the flow).
+TAP_LINE = "tap ("
+
+
+def stored(writable, keys):
+    path = os.path.join(writable, "UserDefault.sqlite")
+    values = {k: ABSENT for k in keys}
+    if not os.path.exists(path):
+        return values
+    db = sqlite3.connect(path)
+    try:
+        for key, value in db.execute("SELECT key, value FROM data"):
+            if key in values:
+                values[key] = value
+    finally:
+        db.close()
+    return values
+
+
+def host(args, writable, assets, host_path, kill_after=None, from_line=TAP_LINE):
+    """Runs the host; with kill_after, kills it that many seconds after it printed its first
+    tap line (so the kills land inside the flow, not in the start-up). Returns the printed
+    text, the seconds from the tap line to the end, and whether it was killed."""
+    cmd = ["stdbuf", "-oL", host_path, "--assets", assets, "--writable", writable] + args
+    env = dict(os.environ)
+    # stdbuf preloads its own library; a sanitizer build of the host must accept that.
+    env["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0:" + env.get("ASAN_OPTIONS", "")
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                            env=env)
+    lines = []
+    tapped = threading.Event()
+    tapped_at = [None]
+
+    def read():
+        for raw in proc.stdout:
+            line = raw.decode("utf-8", "replace")
+            lines.append(line)
+            if tapped_at[0] is None and from_line in line:
+                tapped_at[0] = time.monotonic()
+                tapped.set()
+        tapped.set()
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    killed = False
+    if kill_after is not None:
+        tapped.wait(timeout=300)
+        if tapped_at[0] is not None:
+            time.sleep(kill_after)
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGKILL)
+                killed = True
+    try:
+        proc.wait(timeout=300)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        raise SystemExit("host run timed out: " + " ".join(cmd))
+    ended = time.monotonic()
+    reader.join()
+    text = "".join(lines)
+    if not killed and proc.returncode != 0:
+        raise SystemExit("host run failed (%d): %s\n%s" % (proc.returncode, " ".join(cmd), text))
+    window = ended - tapped_at[0] if tapped_at[0] is not None else 0.0
+    return text, window, killed
+
+
+def check_flow(flow, args, rng):
+    work = tempfile.mkdtemp(prefix="kill-mid-flow-")
+    try:
+        seeded = os.path.join(work, "seeded")
+        host(flow["seed"], seeded, args.assets, args.host)
+        before = stored(seeded, flow["keys"])
+
+        whole = os.path.join(work, "whole")
+        shutil.copytree(seeded, whole)
+        from_line = flow.get("from", TAP_LINE)
+        _, took, _ = host(flow["run"], whole, args.assets, args.host, from_line=from_line)
+        host(RELAUNCH, whole, args.assets, args.host)
+        after = stored(whole, flow["keys"])
+        if before == after:
+            return ["%s: the whole flow changes none of %s" % (flow["name"], flow["keys"])]
+
+        faults = []
+        kills = 0
+        for i in range(args.runs):
+            run = os.path.join(work, "run%d" % i)
+            shutil.copytree(seeded, run)
+            # Most kills land in the first milliseconds after the tap, where the writes are.
+            at = took * rng.random() ** 3
+            text, _, killed = host(flow["run"], run, args.assets, args.host, kill_after=at, from_line=from_line)
+            kills += killed
+            host(RELAUNCH, run, args.assets, args.host)
+            found = stored(run, flow["keys"])
+            if found == before:
+                continue
+            if found == after and (not flow.get("unless_line") or flow["unless_line"] in text):
+                continue
+            faults.append("%s, killed at %.3f s of %.3f s: %s (before %s, after %s)"
+                          % (flow["name"], at, took, found, before, after))
+        print("%s: %d runs, %d killed mid-run, %d half done" % (flow["name"], args.runs, kills, len(faults)))
+        return faults
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--host", required=True)
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--flow", default=None, help="run only the flows whose name holds this text")
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+    print("random seed %d" % seed)
+    rng = random.Random(seed)
+    faults = []
+    for flow in FLOWS:
+        if args.flow and args.flow not in flow["name"]:
+            continue
+        faults += check_flow(flow, args, rng)
+    for fault in faults:
+        print("HALF DONE: " + fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
