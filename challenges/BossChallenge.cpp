@@ -308,8 +308,7 @@ SongModel* BossChallenge::bossSong(int boss) {
     return gd()->getSpecialSongModel(boss - 1);
 }
 
-bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType,
-                               const std::function<void()>& afterGo) {
+bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType, const std::function<void()>& pay) {
     GameData* data = gd();
     SongModel* song = bossSong(data->getMyChallengeBossType());
     if (!song || !page) {
@@ -318,19 +317,24 @@ bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType,
         return false;
     }
     const std::string name = song->getSongName();
-    data->setCurSong(song->getSongId());
+    // The play scene, the pre-song layer, the results and the road into play find a special
+    // song by its second id (getSpecialSongByID), so that is the current song of a boss play.
+    const int songId = song->getSongCsvId();
+    data->setCurSong(songId);
     data->setCurModel(kBossMode);
     data->setIsBossChallenge(true);
     data->onSwitchScene(false, true, 999, 0.1f);
     page->scheduleOnce(
-        [name, enterType, afterGo](float) {
+        [name, enterType, pay, songId](float) {
             GameData* g = GameData::getInstance();
             g->setPlayGameModStr("freeplay");
             g->setPlayGamePageStr("nightmare");
             g->setPlayGameStr(enterType);
             g->onClickPlaySong(name, enterType);
-            g->onGoToGameScene();
-            if (afterGo) afterGo();
+            if (pay) pay();
+            g->onGoToGameScene([songId] {
+                GameData::getInstance()->giveBackOwedPlay(songId, "the boss play did not start");
+            });
         },
         kLaunchDelay, kLaunchKey);
     return true;

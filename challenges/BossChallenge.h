@@ -92,10 +92,11 @@ public:
 
     // The song of boss 1 or 2 (entry boss - 1 of the special songs), null when missing.
     static SongModel* bossSong(int boss);
-    // Starts a boss play of the chosen boss with the enter type: the curtain now, the play
-    // scene kLaunchDelay later by a timer of page, then afterGo. False when no boss or song.
-    static bool launchPlay(engine::Node* page, const std::string& enterType,
-                           const std::function<void()>& afterGo);
+    // Starts a boss play of the chosen boss with the enter type: the curtain now, and
+    // kLaunchDelay later by a timer of page, pay (if any) and the road into the play scene. What
+    // pay takes is owed until the song enters play, and given back if it never does (its files
+    // fail or stay incomplete, or the download screen is closed). False when no boss or song.
+    static bool launchPlay(engine::Node* page, const std::string& enterType, const std::function<void()>& pay);
 
     // The analytics word of boss 1 or 2.
     static const char* bossWord(int boss);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ScrollView.h"
+#include "engine/UserDefault.h"
 #include "kit/MySelfLabelTTF.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
@@ -419,8 +420,13 @@ void BossDialog::onPlayBtn() {
         if (boss == 0) return;
         BossChallenge::launchPlay(this, "normal", [this]() {
             GameData* g = gd();
-            // The chance goes in the step that starts the play, and only while one is left.
-            if (g->getMyChallengeCnt() >= 1) g->setMyChallengeCnt(g->getMyChallengeCnt() - 1);
+            // The chance goes in the step that starts the play, and only while one is left; it
+            // is owed until the song enters play.
+            if (g->getMyChallengeCnt() >= 1) {
+                engine::StoreTransaction transaction;
+                g->setMyChallengeCnt(g->getMyChallengeCnt() - 1);
+                g->addOwedPlay(g->getCurSong(), 0, 0, 0, 1);
+            }
             refreshChanceTexts();
         });
         return;

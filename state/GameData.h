@@ -304,7 +304,7 @@ public:
     int weeklyStoryPlayWay = -1;
 
     // ---- Plays paid before their song enters play (GameDataOwed.cpp) ----------------------
-    // A weekly level or a daily challenge round is paid when it is chosen, and its song enters
+    // A weekly level, a daily challenge round or a boss play is paid when it is chosen, and its song enters
     // play only after a curtain, a ticket fly-in or a download. What it took is stored as owed
     // in the same transaction as the payment: the song entering play settles it, a play that
     // does not start gives it back, and the next launch gives back whatever is still owed.
@@ -314,13 +314,15 @@ public:
         int tickets = 0;
         int dailyPlays = 0;
         int dailyPeriod = 0;  // start of the daily challenge period the plays came from
-        bool any() const { return coins > 0 || tickets > 0 || dailyPlays > 0; }
+        int bossChances = 0;
+        int bossPeriod = 0;  // end of the boss challenge the chances came from
+        bool any() const { return coins > 0 || tickets > 0 || dailyPlays > 0 || bossChances > 0; }
     };
     OwedPlay getOwedPlay() const;
     // Adds what the play of songId has just taken to what it owes. What an earlier play still
     // owes is given back first: that play cannot start any more once another one is paid for.
     // Call inside the transaction that takes the payment.
-    void addOwedPlay(int songId, int coins, int tickets, int dailyPlays);
+    void addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances = 0);
     // The play's song has entered play: what it took is spent for good.
     void onOwedPlayEntered(int songId);
     // Gives back what the play of songId owes (0: whatever is owed) in one transaction, with

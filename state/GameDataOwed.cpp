@@ -15,6 +15,8 @@ const char* const kCoinsKey = "owedPlayCoins";
 const char* const kTicketsKey = "owedPlayTickets";
 const char* const kDailyPlaysKey = "owedPlayDailyPlays";
 const char* const kDailyPeriodKey = "owedPlayDailyPeriod";
+const char* const kBossChancesKey = "owedPlayBossChances";
+const char* const kBossPeriodKey = "owedPlayBossPeriod";
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
@@ -25,7 +27,8 @@ int owedAmount(const char* key) {
 }
 
 void clearOwed() {
-    for (const char* key : {kSongKey, kCoinsKey, kTicketsKey, kDailyPlaysKey, kDailyPeriodKey}) {
+    for (const char* key :
+         {kSongKey, kCoinsKey, kTicketsKey, kDailyPlaysKey, kDailyPeriodKey, kBossChancesKey, kBossPeriodKey}) {
         store()->deleteValueForKey(key);
     }
 }
@@ -39,11 +42,13 @@ GameData::OwedPlay GameData::getOwedPlay() const {
     owed.tickets = owedAmount(kTicketsKey);
     owed.dailyPlays = owedAmount(kDailyPlaysKey);
     owed.dailyPeriod = store()->getIntegerForKey(kDailyPeriodKey, 0);
+    owed.bossChances = owedAmount(kBossChancesKey);
+    owed.bossPeriod = store()->getIntegerForKey(kBossPeriodKey, 0);
     return owed;
 }
 
-void GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays) {
-    if (coins <= 0 && tickets <= 0 && dailyPlays <= 0) return;
+void GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances) {
+    if (coins <= 0 && tickets <= 0 && dailyPlays <= 0 && bossChances <= 0) return;
     engine::StoreTransaction transaction;
     OwedPlay owed = getOwedPlay();
     if (owed.any() && owed.songId != songId) {
@@ -57,6 +62,10 @@ void GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays) {
     if (dailyPlays > 0) {
         ud->setIntegerForKey(kDailyPlaysKey, saturating::add(owed.dailyPlays, dailyPlays));
         ud->setIntegerForKey(kDailyPeriodKey, getDailyChallengeStartTime());
+    }
+    if (bossChances > 0) {
+        ud->setIntegerForKey(kBossChancesKey, saturating::add(owed.bossChances, bossChances));
+        ud->setIntegerForKey(kBossPeriodKey, getBossChallengeLastTime());
     }
 }
 
@@ -76,10 +85,17 @@ bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
     // A new period has brought its own plays: one of the ended period is not carried into it.
     const bool samePeriod = owed.dailyPeriod == getDailyChallengeStartTime();
     if (owed.dailyPlays > 0 && samePeriod) setDailyChallengeCnt(saturating::add(getDailyChallengeCnt(), owed.dailyPlays));
+    // Likewise a boss chance goes back only to the challenge it came from.
+    const bool sameBoss = owed.bossPeriod == getBossChallengeLastTime();
+    if (owed.bossChances > 0 && sameBoss) setMyChallengeCnt(saturating::add(getMyChallengeCnt(), owed.bossChances));
     clearOwed();
     std::string what = std::to_string(owed.coins) + " coins, " + std::to_string(owed.tickets) + " tickets, " +
                        std::to_string(samePeriod ? owed.dailyPlays : 0) + " daily plays";
     if (owed.dailyPlays > 0 && !samePeriod) what += " (the daily period has ended since)";
+    if (owed.bossChances > 0) {
+        what += ", " + std::to_string(sameBoss ? owed.bossChances : 0) + " boss chances";
+        if (!sameBoss) what += " (that challenge has ended since)";
+    }
     engine::log::warn(kTag, why + "; its payment is given back (song " + std::to_string(owed.songId) + "): " + what);
     return true;
 }

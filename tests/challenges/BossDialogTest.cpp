@@ -3,6 +3,7 @@
 #include "BossWorld.h"
 #include "challenges/BossDialog.h"
 #include "engine/ScrollView.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
@@ -14,6 +15,24 @@ protected:
     }
 
     BossDialog* open(int mode) { return openBossPage(mode); }
+
+    // The chance is owed until the song enters play: a kill before that gives it back at the
+    // next launch, once; a song that entered play keeps it spent.
+    void spendAChanceThenRelaunchTwice(bool entered) {
+        startAgo(1, 10);
+        open(BossDialog::kChooseMode);
+        tap(findNode("mBossLayer/mBossLayer/testItem"));
+        advanceSeconds(0.3f);
+        ASSERT_EQ(gd()->getMyChallengeCnt(), 0);
+        ASSERT_EQ(gd()->getOwedPlay().bossChances, 1);
+        if (entered) gd()->onOwedPlayEntered(1003);
+        for (int launch = 0; launch < 2; ++launch) {
+            engine::UserDefault::getInstance()->reopen();
+            GameData::resetForTests();
+            EXPECT_EQ(gd()->getMyChallengeCnt(), entered ? 0 : 1) << "launch " << launch;
+        }
+        EXPECT_FALSE(gd()->getOwedPlay().any());
+    }
 
     engine::Node* mask() const { return findNode("mBossLayer/mBossLayer"); }
     engine::Node* row(int r) const {
@@ -139,16 +158,20 @@ TEST_F(BossDialogTest, PlayUsesTheChanceWhenThePlayStarts) {
     EXPECT_EQ(gd()->getMyChallengeCnt(), 1) << "not before the play scene is asked for";
     EXPECT_EQ(gd()->getCurModel(), 3);
     EXPECT_TRUE(gd()->getIsBossChallenge());
-    EXPECT_EQ(gd()->getCurSong(), 2003);
+    EXPECT_EQ(gd()->getCurSong(), 1003);
     advanceSeconds(0.3f);
     EXPECT_EQ(gd()->getMyChallengeCnt(), 0);
-    EXPECT_TRUE(logContains("go to game scene: song 2003, mode 3"));
+    EXPECT_TRUE(logContains("go to game scene: song 1003, mode 3"));
     EXPECT_EQ(analytics("trackEventThinking_String").back(),
               "click_start_song|songname;enter_type;game_mode;placement|Copper Skyline;normal;freeplay;nightmare");
     EXPECT_EQ(text(findNode("mBossLayer/mBossLayer/challengeCntBg/challengeCntTitle")), "Left chance (0/1)");
     EXPECT_EQ(findNode("mBossLayer/mBossLayer/testItem/challengeAdImg")->getOpacity(), 255);
     EXPECT_EQ(findNode("mBossLayer/mBossLayer/testItem/challengeBtnTitle")->getOpacity(), 0);
 }
+
+TEST_F(BossDialogTest, AChanceSpentOnAPlayKilledBeforeItStartedComesBackOnce) { spendAChanceThenRelaunchTwice(false); }
+
+TEST_F(BossDialogTest, AChanceSpentOnAPlayThatStartedStaysSpent) { spendAChanceThenRelaunchTwice(true); }
 
 TEST_F(BossDialogTest, WithoutAChanceAVideoPaysForAPlay) {
     startAgo(1, 10);
