@@ -335,8 +335,8 @@ void GameData::doAnim(int kind, int amount, engine::Node* node) {
 
 void GameData::doAnimCredited(int kind, int amount, engine::Node* node) {
     int old = 0;
-    if (kind == kFlyCoins) old = getCurMoney() - amount;
-    if (kind == kFlyDiamonds) old = getCurDiamond() - amount;
+    if (kind == kFlyCoins) old = saturating::add(getCurMoney(), -amount);
+    if (kind == kFlyDiamonds) old = saturating::add(getCurDiamond(), -amount);
     if (kind != kFlyCoins && kind != kFlyDiamonds) return;
     flyIn(kind, amount, old, 0, node);
 }
