@@ -309,7 +309,8 @@ TEST_F(DownloaderTest, TwoDownloadsOfOneTargetDoNotMixTheirBytes) {
 }
 
 TEST_F(DownloaderTest, ResetDropsRunningTasksWithoutReports) {
-    server.setRoute("/slow.bin", {200, "late", 0.5});
+    server.setRoute("/slow.bin", {200, "late"});
+    server.hold("/slow.bin");
     Downloader downloader;
     Outcome out;
     attach(downloader, out);
