@@ -53,7 +53,9 @@ TEST_F(SongDownloaderTest, EverySongThatFailsHasItsOwnRetry) {
         HttpDownLoadingHelper::DownloadMusicToSandBox(std::to_string(song) + ".mp3");
         ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(song) == -1; })) << song;
     }
-    EXPECT_EQ(asked("/time"), 1u) << "one question serves both";
+    // The question goes out from the HTTP worker after the failure is marked, so it may reach
+    // the server a moment later; the last check below holds it to one.
+    ASSERT_TRUE(framesUntil([&] { return asked("/time") >= 1; })) << "the failures ask for the web time";
     server.setFile("data/78.mp3", "audio 78");
     server.release("/time");
     ASSERT_TRUE(framesUntil([&] { return asked("//data/77.mp3") == 2 && gd()->getShiTingId(78) == 11; }));
@@ -61,7 +63,7 @@ TEST_F(SongDownloaderTest, EverySongThatFailsHasItsOwnRetry) {
     EXPECT_EQ(gd()->getShiTingId(77), -1);
     EXPECT_EQ(asked("//data/77.mp3"), 2u) << "the second failure is final";
     EXPECT_EQ(asked("//data/78.mp3"), 2u);
-    EXPECT_EQ(asked("/time"), 1u);
+    EXPECT_EQ(asked("/time"), 1u) << "one question serves both";
 }
 
 TEST_F(SongDownloaderTest, TheSecondFailureIsFinalAndABadTimeReplyStopsTheRetry) {
