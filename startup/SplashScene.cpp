@@ -408,9 +408,9 @@ DownLoadLayer* SplashScene::addDownloadLayer(bool transparent) {
     addChild(layer, kDownloadLayerZ);
     layer->downloadList = gd()->pendingDownloadList;
     layer->setName(kDownloadLayerName);
-    // A download abandoned at the deadline stops by itself soon after.
+    // A download abandoned at the deadline stops by itself a while after.
     const double elapsed = engine::Director::getInstance()->getTotalTime() - m_updateStartedAt;
-    layer->setTimeLimitSeconds(std::max(1.0, kUpdateDeadline - elapsed));
+    layer->setTimeLimitSeconds(std::max(1.0, kUpdateDeadline - elapsed) + kAbandonedDownloadMargin);
     (void)transparent;
     return layer;
 }

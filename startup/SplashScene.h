@@ -25,6 +25,10 @@ public:
     // start of the first pass): a server that trickles cannot hold the launch for the
     // downloader's own ten minutes.
     static constexpr float kUpdateDeadline = 60.0f;
+    // A download still running at the deadline is abandoned; its own time limit, in wall-clock
+    // seconds, ends it this long after the deadline would have come. The margin keeps a slow
+    // machine, whose frames run late, from ending a download before the deadline in game time.
+    static constexpr float kAbandonedDownloadMargin = 60.0f;
 
     static SplashScene* create();
     SplashScene();
