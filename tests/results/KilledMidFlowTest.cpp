@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/FullAdsHandler.h"
-#include "bridge/MobileAdsLibrary.h"
-#include "bridge/VideoAdsHandler.h"
 #include "challenges/BattlePassDialog.h"
 #include "challenges/BossChallenge.h"
 #include "challenges/BossGetRewardDialog.h"
@@ -26,6 +23,7 @@
 #include "stats/InformationManager.h"
 #include "stats/RankRewardDialog.h"
 #include "tests/state/CoreGameDataWorld.h"
+#include "tests/state/ServicesReset.h"
 
 namespace {
 
@@ -33,10 +31,7 @@ class KilledMidFlow : public GameDataWorld {
 protected:
     void TearDown() override {
         runScene(engine::Scene::create());
-        VideoAdsHandler::resetForTests();
-        FullAdsHandler::resetForTests();
-        MobileAdsLibrary::resetForTests();
-        InformationManager::resetForTests();
+        resetServicesForTests();
         GameDataWorld::TearDown();
     }
 

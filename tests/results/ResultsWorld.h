@@ -7,9 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "bridge/FullAdsHandler.h"
-#include "bridge/MobileAdsLibrary.h"
-#include "bridge/VideoAdsHandler.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -17,6 +14,7 @@
 #include "results/GameOver.h"
 #include "stats/InformationManager.h"
 #include "tests/state/CoreGameDataWorld.h"
+#include "tests/state/ServicesReset.h"
 
 // A finished song as the play scene hands it over.
 struct Result {
@@ -40,10 +38,7 @@ protected:
     }
 
     void TearDown() override {
-        VideoAdsHandler::resetForTests();
-        FullAdsHandler::resetForTests();
-        MobileAdsLibrary::resetForTests();
-        InformationManager::resetForTests();
+        resetServicesForTests();
         GameDataWorld::TearDown();
     }
 

@@ -4,14 +4,12 @@
 #include <map>
 #include <string>
 
-#include "bridge/FullAdsHandler.h"
-#include "bridge/MobileAdsLibrary.h"
-#include "bridge/VideoAdsHandler.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "stats/InformationManager.h"
 #include "CoreGameDataWorld.h"
+#include "ServicesReset.h"
 
 class ServicesWorld : public GameDataWorld {
 protected:
@@ -24,10 +22,7 @@ protected:
 
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
-        VideoAdsHandler::resetForTests();
-        FullAdsHandler::resetForTests();
-        MobileAdsLibrary::resetForTests();
-        InformationManager::resetForTests();
+        resetServicesForTests();
         GameDataWorld::TearDown();
     }
 
