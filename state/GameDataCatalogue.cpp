@@ -385,11 +385,11 @@ void fillBattlePass(const std::string& file, BattlePassModel* level, int column,
         case 0: level->setBattlePassIndex(toInt(cell)); break;
         case 1: level->setBattlePassLevel(toInt(cell)); break;
         case 2: level->setBattlePassScore(toInt(cell)); break;
-        case 3: level->setBattlePassFree_type(split(cell, "_")); break;
-        case 4: level->setBattlePassFree_num(split(cell, "_")); break;
-        case 5: level->setBattlePassFree_icon(pathList(file, cell, ";")); break;
-        case 6: level->setBattlePassPremium_type(split(cell, "_")); break;
-        case 7: level->setBattlePassPremium_num(split(cell, "_")); break;
+        case 3: level->takeBattlePassFree_type(split(cell, "_")); break;
+        case 4: level->takeBattlePassFree_num(split(cell, "_")); break;
+        case 5: level->takeBattlePassFree_icon(pathList(file, cell, ";")); break;
+        case 6: level->takeBattlePassPremium_type(split(cell, "_")); break;
+        case 7: level->takeBattlePassPremium_num(split(cell, "_")); break;
         case 8: {
             std::vector<std::string> icons = pathList(file, cell, ";");
             const std::vector<std::string> types = level->getBattlePassPremium_type();
@@ -805,10 +805,10 @@ void GameData::addOtherList() {
                                case 3: r->setChallengeBotName(cell); break;
                                case 4: if (safePath(botFile, cell)) r->setChallengeBotPic(cell); break;
                                case 5: if (safePath(botFile, cell)) r->setChallengeBotBanner(cell); break;
-                               case 6: r->setmChallenge1_time(split(cell, "_")); break;
-                               case 7: r->setmChallenge1_score(split(cell, "_")); break;
-                               case 8: r->setmChallenge2_time(split(cell, "_")); break;
-                               case 9: r->setmChallenge2_score(split(cell, "_")); break;
+                               case 6: r->takemChallenge1_time(split(cell, "_")); break;
+                               case 7: r->takemChallenge1_score(split(cell, "_")); break;
+                               case 8: r->takemChallenge2_time(split(cell, "_")); break;
+                               case 9: r->takemChallenge2_score(split(cell, "_")); break;
                                case 10: r->setChallengeMaxScore(toInt(cell)); break;
                                default: break;
                            }
