@@ -199,13 +199,7 @@ void DailyChallengeDialog::initView() {
     }
     refreshGuide();
 
-    if (gd->pendingPassExp > 0) {
-        // The pending mics go to the pass as the fly-in starts: both writes or neither.
-        engine::StoreTransaction transaction;
-        const int mics = gd->pendingPassExp;
-        gd->pendingPassExp = 0;
-        gd->doAnim(9, mics, getChildByName(kBar));
-    }
+    passpage::flyPendingExp(getChildByName(kBar));
     schedule([this](float dt) { refreshCountDown(dt); }, kCountDownKey);
 }
 
@@ -396,8 +390,7 @@ void DailyChallengeDialog::refreshBar(engine::Ref*) {
 }
 
 void DailyChallengeDialog::refreshLevel() {
-    // The mics spent on a level and the level: both or neither.
-    engine::StoreTransaction transaction;
+    // When the step is not stored the bar shows the mics and level as they stand.
     passpage::levelUpOnce();
 }
 

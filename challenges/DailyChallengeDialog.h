@@ -40,8 +40,9 @@ public:
 
     // The period rules, shared with the home scene's timer.
     static bool isPeriodValid(std::int64_t now);
-    // Starts a new period at now: two plays, no earnings, empty slots (no draw).
-    static void startPeriod(std::int64_t now);
+    // Starts a new period at now: two plays, no earnings, empty slots (no draw). False when the
+    // store could not save it (the period stands as before).
+    static bool startPeriod(std::int64_t now);
     // The song number of a slot, the tutorial song for an empty one.
     static int slotSong(int slot);
 
@@ -54,8 +55,8 @@ public:
     std::vector<SongModel*> refreshSongList(std::vector<SongModel*> list, bool excludeHard);
     // Draws three songs and stores them in the slots.
     void drawSongs();
-    // The period rollover of the page: a new period and its draw.
-    void rollOver(std::int64_t now);
+    // The period rollover of the page: a new period and its draw; false when not stored.
+    bool rollOver(std::int64_t now);
     // Starts the round of the selected slot when a play is left.
     void doChallenge();
     // One poll of the rewarded-video result of the second round.

@@ -29,7 +29,7 @@ bool DailyChallengeDialog::isPeriodValid(std::int64_t now) {
     return since >= 0 && since <= kPeriodSeconds;
 }
 
-void DailyChallengeDialog::startPeriod(std::int64_t now) {
+bool DailyChallengeDialog::startPeriod(std::int64_t now) {
     GameData* gd = GameData::getInstance();
     // A new start time with the old period's plays spent would leave the player without plays
     // for a day: the period is stored whole or not at all.
@@ -39,6 +39,7 @@ void DailyChallengeDialog::startPeriod(std::int64_t now) {
     gd->setIsFirstOverDailyChallenge(false);
     for (int round = 0; round < kRounds; ++round) gd->setDailyChallengeSongEarn(round, 0);
     for (int slot = 0; slot < kSlots; ++slot) gd->setDailyChallengeSongList(slot, 0);
+    return transaction.commit();
 }
 
 int DailyChallengeDialog::slotSong(int slot) {
@@ -77,13 +78,15 @@ void DailyChallengeDialog::drawSongs() {
         const size_t k = static_cast<size_t>(slot);
         gd->setDailyChallengeSongList(slot, k < drawnSongs.size() ? drawnSongs[k]->getSongCsvId() : kTutorialSong);
     }
-    gd->dailySongsFresh = true;
 }
 
-void DailyChallengeDialog::rollOver(std::int64_t now) {
+bool DailyChallengeDialog::rollOver(std::int64_t now) {
     engine::StoreTransaction transaction;
     startPeriod(now);
     drawSongs();
+    if (!transaction.commit()) return false;
+    GameData::getInstance()->dailySongsFresh = true;
+    return true;
 }
 
 void DailyChallengeDialog::onPlayBtn(int slot) {
@@ -140,11 +143,6 @@ void DailyChallengeDialog::startRound(int songId, int slotValue) {
     SongModel* song = gd->getSongByID(songId);
     const int plays = gd->getDailyChallengeCnt();
     if (!song || plays < 1) return;
-    gd->setPlayGameModStr("freeplay");
-    gd->setPlayGamePageStr("dailyevent");
-    gd->setPlayGameStr("normal");
-    gd->onClickPlaySong(song->getSongName(), "dailyevent");
-    gd->setIsDailyChallenge(true);
     // The play is spent and the next round's songs drawn before the road into the song, which
     // may take this page away. The spent play is owed until the song enters play.
     {
@@ -154,7 +152,14 @@ void DailyChallengeDialog::startRound(int songId, int slotValue) {
         gd->setDailyChallengeCnt(plays - 1);
         gd->addOwedPlay(songId, 0, 0, 1);
         drawSongs();
+        if (!transaction.commit()) return;
     }
+    gd->dailySongsFresh = true;
+    gd->setPlayGameModStr("freeplay");
+    gd->setPlayGamePageStr("dailyevent");
+    gd->setPlayGameStr("normal");
+    gd->onClickPlaySong(song->getSongName(), "dailyevent");
+    gd->setIsDailyChallenge(true);
     retain();
     gd->onGoToGameScene([songId] {
         // Its files failed or stayed incomplete, or the download screen was closed.

@@ -16,6 +16,8 @@ namespace passpage {
 
 namespace {
 const float kPulseStep = 0.4f;
+// The battle-pass experience kind of the currency fly-in.
+const int kFlyPassExp = 9;
 }  // namespace
 
 void pulse(engine::Node* node, float peak, float rest) {
@@ -30,16 +32,32 @@ float barScale(int mics, int need) {
     return static_cast<float>(mics) / static_cast<float>(need);
 }
 
-void levelUpOnce() {
+bool levelUpOnce() {
     GameData* gd = GameData::getInstance();
     const int level = gd->getBattlePassLevel();
     const int mics = gd->getBattlePassExp();
     const int need = gd->getBattlePassNeed(level);
-    if (mics < need) return;
+    if (mics < need) return true;
     // Spent and raised together, or a kill between loses the experience.
     engine::StoreTransaction step;
     gd->setBattlePassExp(saturating::sub(mics, need));
     gd->setBattlePassLevel(saturating::add(level, 1));
+    return step.commit();
+}
+
+void flyPendingExp(engine::Node* node) {
+    GameData* gd = GameData::getInstance();
+    const int mics = gd->pendingPassExp;
+    if (mics <= 0) return;
+    int old = 0;
+    int oldLevel = 0;
+    {
+        engine::StoreTransaction credit;
+        gd->pendingPassExp = 0;
+        gd->creditFlyIn(kFlyPassExp, mics, old, oldLevel);
+        if (!credit.commit()) return;
+    }
+    gd->flyIn(kFlyPassExp, mics, old, oldLevel, node);
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {

@@ -20,8 +20,13 @@ void pulse(engine::Node* node, float peak, float rest);
 // nothing or less shows the bar full.
 float barScale(int mics, int need);
 // One level-up step of the battle pass: when the stored mics reach the need of the stored
-// level, the need is taken from them and the level rises by one.
-void levelUpOnce();
+// level, the need is taken from them and the level rises by one. False when the step could
+// not be stored (mics and level stand as before).
+bool levelUpOnce();
+// Flies the pending battle-pass experience into the pass (toward node's bottom centre, or the
+// pass button of the scene when null): it leaves the pending record and reaches the pass in
+// one transaction, and flies only once that is stored.
+void flyPendingExp(engine::Node* node);
 
 // The centre of a node in its own coordinates.
 engine::Vec2 centreOf(const engine::Node* node);

@@ -142,26 +142,29 @@ void SevenSignInDialog::onClaim(int cell) {
                                     "); nothing paid");
         return;
     }
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("claim_signin", "day_num",
-                                                                       std::to_string(cell + 1).c_str());
-    data->playEffect(signincal::kClaimSound, false);
-    engine::Node* panel = getChildByName(signincal::kPanelName);
-    engine::Node* cellNode = panel ? panel->getChildByName(signincal::cellName(cell)) : nullptr;
-    if (cellNode) {
-        if (engine::Node* button = cellNode->getChildByName(signincal::kClaimButtonName)) button->setVisible(false);
-    }
-    // The day, the flag and the reward reach the store in one transaction.
+    // The day, the flag and the reward reach the store in one transaction; what shows the
+    // claim waits for it.
     SevenSignModel* row = data->getSevenSignModel(cell);
+    AfterSave shown;
     {
         engine::StoreTransaction claim;
         data->setNewCurSignInDay(cell + 1);
         data->setNewSignInState(false);
-        giveReward(row->getSevenSignModelRewardType(), row->getSevenSignModelRewardNum());
+        giveReward(row->getSevenSignModelRewardType(), row->getSevenSignModelRewardNum(), shown);
+        if (!claim.commit()) return;
     }
-    if (cellNode) signincal::stampClaimed(cellNode);
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("claim_signin", "day_num",
+                                                                       std::to_string(cell + 1).c_str());
+    data->playEffect(signincal::kClaimSound, false);
+    engine::Node* panel = getChildByName(signincal::kPanelName);
+    if (engine::Node* cellNode = panel ? panel->getChildByName(signincal::cellName(cell)) : nullptr) {
+        if (engine::Node* button = cellNode->getChildByName(signincal::kClaimButtonName)) button->setVisible(false);
+        signincal::stampClaimed(cellNode);
+    }
+    for (const std::function<void()>& step : shown) step();
 }
 
-void SevenSignInDialog::giveReward(int code, int number) {
+void SevenSignInDialog::giveReward(int code, int number, AfterSave& shown) {
     GameData* data = GameData::getInstance();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     const std::string id = std::to_string(number);
@@ -169,11 +172,11 @@ void SevenSignInDialog::giveReward(int code, int number) {
         case kRewardCoins:
             // In the balance now; the home scene's fly-in only shows them.
             data->addPendingCoins(number);
-            post("doMoneyAction");
+            shown.push_back([] { post("doMoneyAction"); });
             return;
         case kRewardDiamonds:
             data->addPendingDiamonds(number);
-            post("doDiamondAction");
+            shown.push_back([] { post("doDiamondAction"); });
             return;
         case kRewardHeroSkin:
         case kRewardNoteSkin:
@@ -188,21 +191,19 @@ void SevenSignInDialog::giveReward(int code, int number) {
                                             ", which the catalogue does not know; nothing put on");
             } else {
                 item.setUnlock(0);
-                if (code == kRewardHeroSkin) {
-                    trackUser("equip_bf", item.name());
-                    data->setCurUseHero(number);
-                } else if (code == kRewardNoteSkin) {
-                    trackUser("equip_note", item.name());
-                    data->setCurUseNote(number);
-                } else if (code == kRewardPartnerSkin) {
-                    trackUser("equip_gf", item.name());
-                    data->setCurUseGF(number);
-                }
+                const char* equip = code == kRewardHeroSkin      ? "equip_bf"
+                                    : code == kRewardNoteSkin    ? "equip_note"
+                                    : code == kRewardPartnerSkin ? "equip_gf"
+                                                                 : nullptr;
+                if (code == kRewardHeroSkin) data->setCurUseHero(number);
+                if (code == kRewardNoteSkin) data->setCurUseNote(number);
+                if (code == kRewardPartnerSkin) data->setCurUseGF(number);
+                if (equip) shown.push_back([equip, name = item.name()] { trackUser(equip, name); });
             }
             if (code == kRewardSong) {
-                post("initLevelItemsFromOther");
+                shown.push_back([] { post("initLevelItemsFromOther"); });
             } else if (code != kRewardNoteSkin && item.valid()) {
-                post("initAction");
+                shown.push_back([] { post("initAction"); });
             }
             break;
         }
@@ -211,29 +212,34 @@ void SevenSignInDialog::giveReward(int code, int number) {
             InformationManager* info = InformationManager::getInstance();
             const bool picture = code == kRewardPicture;
             store->setBoolForKey(picture ? "mPictureModel_" + id : "mBannerModel_" + id, true);
+            // The records change in memory only once the claim is stored.
             if (picture) {
                 if (PictureModel* model = info->getPictureModelById(number)) {
-                    model->setIsUnlock(0);
-                    trackUser("profile_picture", model->getDisplayName());
                     info->setCurPictureNum(number);
+                    shown.push_back([model] {
+                        model->setIsUnlock(0);
+                        trackUser("profile_picture", model->getDisplayName());
+                    });
                 } else {
                     engine::log::warn(kTag, "no profile picture " + id + "; nothing selected");
                 }
             } else if (BannerModel* model = info->getBannerModelById(number)) {
-                model->setIsUnlock(0);
-                trackUser("profile_banner", model->getDisplayName());
                 info->setCurBannerNum(number);
+                shown.push_back([model] {
+                    model->setIsUnlock(0);
+                    trackUser("profile_banner", model->getDisplayName());
+                });
             } else {
                 engine::log::warn(kTag, "no profile banner " + id + "; nothing selected");
             }
-            post("onInputName");
+            shown.push_back([] { post("onInputName"); });
             break;
         }
         default:
             engine::log::warn(kTag, "unknown reward code " + rewardWord(code) + "; the day counts, nothing paid");
             return;
     }
-    ShopRewardDialog::show(number, code, ShopRewardDialog::kModeReward);
+    shown.push_back([number, code] { ShopRewardDialog::show(number, code, ShopRewardDialog::kModeReward); });
 }
 
 void SevenSignInDialog::onExitBtn(engine::Ref*) {

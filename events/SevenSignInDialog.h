@@ -5,6 +5,7 @@
 // with the item reward pop-up. The daily reset of GameData re-arms the claim.
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "events/SignInCalendarLayer.h"
 
@@ -29,7 +30,10 @@ public:
 private:
     void initView() override;
     void buildPanel();
-    void giveReward(int code, int number);
+    // What shows a claim once it is stored: analytics, notifications, the reward pop-up.
+    using AfterSave = std::vector<std::function<void()>>;
+    // Inside the claim's transaction: stores the reward and adds what shows it to `shown`.
+    void giveReward(int code, int number, AfterSave& shown);
 
     bool m_closing = false;
     int m_cells = 0;

@@ -36,7 +36,6 @@ const std::vector<Observed>& observed() {
         {"refreshShopFreeRed", &HomeScene::refreshShopFreeRed},
         {"doDiamondAction", &HomeScene::doDiamondAction},
         {"firstDailyChallengeAppear", &HomeScene::firstDailyChallengeAppear},
-        {"refreshTicketFly", &HomeScene::refreshTicketFly},
         {"doMoneyAction", &HomeScene::doMoneyAction},
     };
     return list;

@@ -109,7 +109,6 @@ public:
     void refreshShopFreeRed(engine::Ref* object);
     void doDiamondAction(engine::Ref* object);
     void firstDailyChallengeAppear(engine::Ref* object);
-    void refreshTicketFly(engine::Ref* object);
     void doMoneyAction(engine::Ref* object);
 
     // Read by tests and the host.

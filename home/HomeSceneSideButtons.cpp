@@ -5,6 +5,7 @@
 
 #include "challenges/BattlePassDialog.h"
 #include "challenges/DailyChallengeDialog.h"
+#include "challenges/PassPageKit.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -440,12 +441,8 @@ void HomeScene::firstDailyChallengeAppear(engine::Ref*) {
 void HomeScene::refreshBattlePassProperty(engine::Ref*) {
     GameData* gd = GameData::getInstance();
     // After a daily challenge song its page flies the mics.
-    if (gd->pendingPassExp <= 0 || gd->getIsDailyChallenge()) return;
-    const int amount = gd->pendingPassExp;
-    // The stored experience leaves the pending record and reaches the pass together.
-    engine::StoreTransaction credit;
-    gd->pendingPassExp = 0;
-    gd->doAnim(9, amount, nullptr);
+    if (gd->getIsDailyChallenge()) return;
+    passpage::flyPendingExp(nullptr);
 }
 
 void HomeScene::doDiamondAction(engine::Ref*) {
@@ -463,8 +460,6 @@ void HomeScene::doMoneyAction(engine::Ref*) {
     gd->pendingCoins = 0;
     gd->doAnimCredited(0, amount, nullptr);
 }
-
-void HomeScene::refreshTicketFly(engine::Ref*) { GameData::getInstance()->doAnim(8, 0, nullptr); }
 
 // ---- Button taps ---------------------------------------------------------------------------
 

@@ -87,6 +87,8 @@ void HomeScene::refreshTickets(std::int64_t now) {
         engine::StoreTransaction refill;
         gd->setLastGetTicketTime(clampToInt(now));
         gd->setCurrentTicket(balance + 1);
+        // Not stored: the wait goes on and the next second's refresh tries again.
+        if (!refill.commit()) return;
         gd->updateTicket(this, false, "");
         return;
     }
@@ -162,6 +164,7 @@ void HomeScene::refreshDailyPeriod(std::int64_t now) {
     gd->setIsFirstOverDailyChallenge(false);
     for (int slot = 0; slot < 2; ++slot) gd->setDailyChallengeSongEarn(slot, 0);
     for (int slot = 0; slot < 3; ++slot) gd->setDailyChallengeSongList(slot, 0);
+    if (!period.commit()) return;
     red->setVisible(true);
 }
 

@@ -74,6 +74,8 @@ void TicketDialog::onClaimBtn() {
         const int waiting = gd->getTicketStoreNum();
         gd->setTicketStoreNum(0);
         gd->setCurrentTicket(saturating::add(gd->getCurrentTicket(), waiting > 0 ? waiting : 0));
+        // The dialog stays open with the tickets still waiting.
+        if (!claim.commit()) return;
     }
     if (engine::Node* parent = getParent()) gd->updateTicket(parent, false, "");
     gd->updateTicket(this, false, "");

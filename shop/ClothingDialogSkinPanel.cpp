@@ -290,8 +290,8 @@ void ClothingDialog::onDiamondBtn(const ShopItem& skin) {
     options.refreshPage = false;
     options.rewardPopUp = false;
     options.equipProperty = true;
+    options.putOn = true;
     if (shoppurchase::buy(skin, this, options) != shoppurchase::Result::Bought) return;
-    equip(skin);
     refreshAfterUnlock(skin);
 }
 
@@ -322,10 +322,10 @@ void ClothingDialog::onCoinBtn(const ShopItem& skin, int price) {
     }
     shoppurchase::grant(skin);
     gd->setCurMoney(balance - price);
-    if (getParent()) gd->updateMoney(getParent(), false, 0);
-    const WardrobeKind* kind = wardrobeKind(skin.kind());
-    shoppurchase::sendUnlockAnalytics(skin, "money", kind != nullptr);
     equip(skin);
+    if (!sale.commit()) return;
+    if (getParent()) gd->updateMoney(getParent(), false, 0);
+    shoppurchase::sendUnlockAnalytics(skin, "money", wardrobeKind(skin.kind()) != nullptr);
     refreshAfterUnlock(skin);
 }
 
@@ -353,16 +353,15 @@ void ClothingDialog::pollVideo(ShopItem skin, std::string key) {
         return;
     }
     if (result != kVideoEarned) return;
-    const WardrobeKind* kind = wardrobeKind(skin.kind());
-    // The skin and putting it on reach the store together.
-    engine::StoreTransaction unlock;
-    if (!skin.isOwned()) {
-        shoppurchase::sendUnlockAnalytics(skin, "ad", kind != nullptr);
-        shoppurchase::grant(skin);
-    }
     gd->removeVideoMc();
     unschedule(key);
+    // The skin and putting it on reach the store together.
+    engine::StoreTransaction unlock;
+    const bool unlocked = !skin.isOwned();
+    if (unlocked) shoppurchase::grant(skin);
     equip(skin);
+    if (!unlock.commit()) return;
+    if (unlocked) shoppurchase::sendUnlockAnalytics(skin, "ad", wardrobeKind(skin.kind()) != nullptr);
     refreshAfterUnlock(skin);
 }
 

@@ -440,6 +440,7 @@ void ShopDialog::onBuyMoney(int index) {
         }
         data->setCurDiamond(balance - pack->getMoneyModelUseNum());
         data->addPendingCoins(pack->getMoneyModelGetNum());
+        if (!sale.commit()) return;
     }
     refreshDiamondBoxes();
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
@@ -566,6 +567,9 @@ void ShopDialog::refreshFreeGemItem(GemModel* gem, int index, engine::Node* cell
         engine::StoreTransaction renew;
         data->setIsShopDiamondFreeUse(false);
         data->setIsShopDiamondAdUse(false);
+        // Not renewed: the button goes on showing the cool-down's state, and the next redraw
+        // tries again.
+        if (!renew.commit()) return;
     }
     button->setEnabled(true);
     button->setOpacity(255);
@@ -607,6 +611,7 @@ void ShopDialog::onGemBtn(int index) {
             data->setIsShopDiamondFreeTime(now + seconds);
             data->setIsShopDiamondFreeUse(true);
             data->addPendingDiamonds(gem->getGemModelGetNum());
+            if (!claim.commit()) return;
         }
         engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
         FirebaseAnalyticsService::getInstance()->trackEventThinking("claim_freediamond");
@@ -635,6 +640,7 @@ void ShopDialog::updateVideoCallback(float) {
             engine::StoreTransaction claim;
             data->setIsShopDiamondAdUse(true);
             data->addPendingDiamonds(gem->getGemModelGetNum());
+            if (!claim.commit()) return;
         }
         engine::NotificationCenter::getInstance()->postNotification("doDiamondAction");
         refreshFreeGemItem(gem, kFreeGemIndex, nullptr);

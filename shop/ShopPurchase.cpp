@@ -7,6 +7,7 @@
 #include "shop/RewardCode.h"
 #include "shop/ShopDiamondTipDialog.h"
 #include "shop/ShopRewardDialog.h"
+#include "shop/WardrobeKind.h"
 #include "state/GameData.h"
 
 namespace shoppurchase {
@@ -65,7 +66,8 @@ Result buy(const ShopItem& item, engine::Node* page, const Options& options) {
     }
     grant(item);
     gd->setCurDiamond(balance - price);
-    sale.commit();
+    if (options.putOn) wardrobeSetCurUse(item.kind(), item.id());
+    if (!sale.commit()) return Result::NotSaved;
     if (page) {
         if (engine::Node* parent = page->getParent()) gd->updateDiamond(parent, options.pulse, 0);
         if (options.refreshPage) gd->updateDiamond(page, options.pulse, 0);

@@ -10,7 +10,9 @@ class Node;
 
 namespace shoppurchase {
 
-enum class Result { Bought, AlreadyOwned, NotForSale, TooFewDiamonds };
+// NotSaved: the store could not save the sale, so nothing was charged or given (the game state
+// says so itself, with its message to the player).
+enum class Result { Bought, AlreadyOwned, NotForSale, TooFewDiamonds, NotSaved };
 
 struct Options {
     // Mode of the not-enough-diamonds pop-up opened when the balance is short.
@@ -23,6 +25,9 @@ struct Options {
     bool rewardPopUp = true;
     // The wardrobe also sets the skin's equip property before the unlock event.
     bool equipProperty = false;
+    // The wardrobe puts the skin on in the sale's transaction, so it is never paid, owned and
+    // not worn.
+    bool putOn = false;
 };
 
 Result buy(const ShopItem& item, engine::Node* page, const Options& options);

@@ -35,6 +35,8 @@ const char* const kMoneyDialogName = "mMoneyDialog";
 const char* const kMoneyDialogFrom = "freeplay";
 const int kDialogZOrder = 9999;
 const int kSwitchNumber = 999;
+// The one-ticket kind of the currency fly-in, which spends the ticket.
+const int kTicketFlyIn = 8;
 const float kTitleDrop = 5.0f;
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kPale(218, 241, 255);
@@ -232,12 +234,19 @@ NewStoryModel* NewStoryChallengeDialog::playableRow() const {
     return row;
 }
 
-void NewStoryChallengeDialog::markPaid(NewStoryModel* row) {
-    GameData* gd = GameData::getInstance();
+int NewStoryChallengeDialog::paidSong(NewStoryModel* row) const {
     // A replay from the results plays the current song again; the other ways play the row's.
-    m_paidSong = m_from == kFromResultsAgain ? gd->getCurSong() : row->getNewStoryModelSongId();
+    return m_from == kFromResultsAgain ? GameData::getInstance()->getCurSong() : row->getNewStoryModelSongId();
+}
+
+void NewStoryChallengeDialog::markPaid(NewStoryModel* row) {
+    GameData::getInstance()->setLastStoryChallengeIndex(row->getNewStoryModelIndex());
+}
+
+void NewStoryChallengeDialog::awaitPlay(int song) {
+    GameData* gd = GameData::getInstance();
+    m_paidSong = song;
     gd->weeklyStoryPlayWay = m_from;
-    gd->setLastStoryChallengeIndex(row->getNewStoryModelIndex());
     m_state = State::Paid;
     gd->onSwitchScene(false, false, kSwitchNumber, kPaidTapBlock);
 }
@@ -272,18 +281,21 @@ void NewStoryChallengeDialog::onTicketPlayBtn() {
         engine::log::warn(kTag, "weekly level " + std::to_string(playedIndex()) + " cannot start; no ticket taken");
         return;
     }
-    // The ticket spent and what the play then owes are stored together.
-    engine::StoreTransaction transaction;
-    markPaid(row);
-    // The scene underneath spends the ticket as its fly-in starts and posts "refreshChallenge"
-    // when it lands (at once when a newer fly-in cuts it short).
-    engine::NotificationCenter::getInstance()->postNotification("refreshTicketFly");
-    if (gd->getCurrentTicket() != before - kTicketsSpent) {
-        engine::log::warn(kTag, "no ticket flew for the weekly level; nothing starts");
-        m_state = State::Idle;
-        return;
+    const int song = paidSong(row);
+    int old = 0;
+    int oldLevel = 0;
+    {
+        // The ticket spent and what the play then owes are stored together, before it flies.
+        engine::StoreTransaction transaction;
+        markPaid(row);
+        gd->creditFlyIn(kTicketFlyIn, 0, old, oldLevel);
+        gd->addOwedPlay(song, 0, kTicketsSpent, 0);
+        if (!transaction.commit()) return;
     }
-    gd->addOwedPlay(m_paidSong, 0, kTicketsSpent, 0);
+    awaitPlay(song);
+    // The ticket flies on the running scene and posts "refreshChallenge" when it lands (at once
+    // when a newer fly-in cuts it short), which starts the level here.
+    gd->flyIn(kTicketFlyIn, 0, old, oldLevel, nullptr);
     gd->onClickPlaySong(gd->getSongByID(row->getNewStoryModelSongId())->getSongName(), "ticket");
 }
 
@@ -305,11 +317,16 @@ void NewStoryChallengeDialog::onCoinPlayBtn() {
         engine::log::warn(kTag, "weekly level " + std::to_string(playedIndex()) + " cannot start; no coins taken");
         return;
     }
-    // The coins and what the play then owes are stored together.
-    engine::StoreTransaction transaction;
-    markPaid(row);
-    gd->setCurMoney(gd->getCurMoney() - kCoinPrice);
-    gd->addOwedPlay(m_paidSong, kCoinPrice, 0, 0);
+    const int song = paidSong(row);
+    {
+        // The coins and what the play then owes are stored together.
+        engine::StoreTransaction transaction;
+        markPaid(row);
+        gd->setCurMoney(gd->getCurMoney() - kCoinPrice);
+        gd->addOwedPlay(song, kCoinPrice, 0, 0);
+        if (!transaction.commit()) return;
+    }
+    awaitPlay(song);
     if (engine::Node* parent = getParent()) gd->updateMoney(parent, true, 0);
     gd->updateMoney(this, true, 0);
     refreshChallenge(nullptr);

@@ -8,9 +8,9 @@
 // level after the last played one, whose song starts directly), 3 the results scene after a
 // failed level (z-order 100; the last played level, replayed).
 //
-// A ticket play posts "refreshTicketFly": the scene underneath (home or results) flies one
-// ticket, spends it as the fly-in starts and posts "refreshChallenge" when it lands, which
-// starts the level here. Nothing is charged unless the level can start, a play is started
+// A ticket play spends one ticket with the payment and then flies it on the running scene
+// (home or results); the fly-in posts "refreshChallenge" when it lands, which starts the level
+// here. Nothing is charged unless the level can start, a play is started
 // only by a payment of this pop-up. The payment is stored as owed with it
 // (GameData::addOwedPlay) until the song enters play: a play cancelled before it starts (the
 // pop-up taken off the stage, its song's files failing) gives it back, and so does the next
@@ -80,8 +80,12 @@ private:
     int playedIndex() const;
     // The row a paid play would start, when it and its song are in the tables.
     NewStoryModel* playableRow() const;
+    // The song a paid play of row plays.
+    int paidSong(NewStoryModel* row) const;
     // Stores the row as the paid level (call inside the payment's transaction).
     void markPaid(NewStoryModel* row);
+    // Once the payment is stored: the pop-up waits behind the curtain for its play to start.
+    void awaitPlay(int song);
     // Gives back what the play owes when the song then does not enter play (a failed or
     // closed download of its files).
     std::function<void()> refundIfNotStarted() const;

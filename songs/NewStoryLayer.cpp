@@ -409,10 +409,11 @@ void NewStoryLayer::getGiftReward(std::vector<NewStoryModel*> rows, int week, in
         return;
     }
     const int amount = std::max(0, rows[gift - 1]->getNewStoryModelRewardNum());
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String(
-        "claim_story_reward", "week_num;reward_num", std::to_string(week) + ";" + std::to_string(gift));
     gd->setWeekGiftStatus(week, gift, 1);
     gd->setCurDiamond(saturating::add(gd->getCurDiamond(), amount));
+    if (!transaction.commit()) return;
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String(
+        "claim_story_reward", "week_num;reward_num", std::to_string(week) + ";" + std::to_string(gift));
     m_creditedDiamonds = saturating::add(m_creditedDiamonds, amount);
 
     ShopRewardDialog::show(amount, kDiamondCode, kWeeklyGiftMode);

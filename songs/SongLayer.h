@@ -96,8 +96,14 @@ public:
     void updateTouchBtn(float);
     void _songItemSelect(engine::Ref* button);
     // Unlocks the song when asked, then starts it in free play; cell: the song cell's "bg"
-    // to show as owned (may be null).
-    void onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock);
+    // to show as owned (may be null). False, and nothing started, when the store could not
+    // save the unlock.
+    bool onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock);
+    // Inside the caller's transaction: the unlock (when asked) and the open-song count it
+    // changes, stored together with whatever paid for it.
+    void storeUnlock(SongModel* song, bool unlock);
+    // Once stored: the cell shows the song owned and the song starts behind the curtain.
+    void enterSong(SongModel* song, engine::Node* cell);
     void updateVideoCallback(float);
 
     // ---- Previews --------------------------------------------------------------------------

@@ -128,11 +128,13 @@ bool SongLayer::buy(SongModel* song, engine::Node* cell) {
         gd()->playEffect(kClickSound, false);
         return false;
     }
-    gd()->setPlayGameStr("money");
     gd()->setCurMoney(gd()->getCurMoney() - price);
+    storeUnlock(song, true);
+    if (!transaction.commit()) return false;
+    gd()->setPlayGameStr("money");
     if (getParent()) gd()->updateMoney(getParent(), true, 0);
     trackUnlock(song->getSongName(), "money");
-    onStartGameLayer(song, cell, true);
+    enterSong(song, cell);
     return true;
 }
 
@@ -154,12 +156,14 @@ bool SongLayer::buyWithDiamonds(SongModel* song, engine::Node* cell) {
                                            : ShopDiamondTipDialog::kModeResultsSongs);
         return false;
     }
-    gd()->setPlayGameStr("diamond");
     gd()->setCurDiamond(gd()->getCurDiamond() - price);
+    storeUnlock(song, true);
+    if (!transaction.commit()) return false;
+    gd()->setPlayGameStr("diamond");
     if (getParent()) gd()->updateDiamond(getParent(), true, 0);
     gd()->updateDiamond(this, true, 0);
     trackUnlock(song->getSongName(), "diamond");
-    onStartGameLayer(song, cell, true);
+    enterSong(song, cell);
     return true;
 }
 
@@ -192,25 +196,33 @@ void SongLayer::updateVideoCallback(float) {
         engine::log::warn(kTag, "the rewarded song " + std::to_string(id) + " is in no table");
         return;
     }
+    if (!onStartGameLayer(song, liveCellOf(id), true)) return;
     trackUnlock(song->getSongName(), "ad");
     gd()->setPlayGameStr("ad");
-    onStartGameLayer(song, liveCellOf(id), true);
 }
 
-void SongLayer::onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock) {
-    if (!song) return;
-    gd()->playEffect(kStartSound, false);
+bool SongLayer::onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock) {
+    if (!song) return false;
     {
-        // The unlock and the open-song count it changes are stored together (and with the
-        // price, whose transaction this joins).
         engine::StoreTransaction transaction;
-        if (unlock) {
-            song->setSongIsUnlock(songlist::kOwned);
-            const std::string key = kUnlockKeyPrefix + std::to_string(song->getSongId());
-            engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), songlist::kOwned);
-        }
-        gd()->onCurUnlockSongNum();
+        storeUnlock(song, unlock);
+        if (!transaction.commit()) return false;
     }
+    enterSong(song, cell);
+    return true;
+}
+
+void SongLayer::storeUnlock(SongModel* song, bool unlock) {
+    if (unlock) {
+        song->setSongIsUnlock(songlist::kOwned);
+        const std::string key = kUnlockKeyPrefix + std::to_string(song->getSongId());
+        engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), songlist::kOwned);
+    }
+    gd()->onCurUnlockSongNum();
+}
+
+void SongLayer::enterSong(SongModel* song, engine::Node* cell) {
+    gd()->playEffect(kStartSound, false);
     gd()->setCurSong(song->getSongId());
     gd()->setCurModel(kFreePlay);
     if (cell) updateBtnVisible(song, cell);

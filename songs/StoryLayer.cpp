@@ -212,20 +212,22 @@ void StoryLayer::addCompensationLayer(int count) {
 
 void StoryLayer::onStoryModeCompensation(int count) {
     GameData* gd = GameData::getInstance();
+    // The stored flag says whether it was paid: a second touch of the closing pop-up, or a
+    // page built before the flag was stored, pays nothing.
+    const bool pays = !gd->getStoryModeCompensation();
+    if (pays) {
+        // The paid flag and the coins are stored together; unsaved, the pop-up stays.
+        engine::StoreTransaction transaction;
+        gd->setStoryModeCompensation(true);
+        gd->setCurMoney(saturating::add(gd->getCurMoney(), compensationCoins(count)));
+        if (!transaction.commit()) return;
+    }
     engine::Node* mask = getChildByName(kCompensationMask);
     if (mask) {
         mask->setVisible(false);
         mask->runAction(engine::RemoveSelf::create());
     }
-    // The stored flag says whether it was paid: a second touch of the closing pop-up, or a
-    // page built before the flag was stored, pays nothing.
-    {
-        // The paid flag and the coins are stored together.
-        engine::StoreTransaction transaction;
-        if (gd->getStoryModeCompensation()) return;
-        gd->setStoryModeCompensation(true);
-        gd->setCurMoney(saturating::add(gd->getCurMoney(), compensationCoins(count)));
-    }
+    if (!pays) return;
 
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
@@ -499,6 +501,7 @@ void StoryLayer::updateStoryUnlockBtnCallback(float) {
     if (isStorySongUnlocked(songId)) return;
     engine::StoreTransaction transaction;
     gd->setStoryModelUnlockForSongId(songId);
+    if (!transaction.commit()) return;
     onStartBtnCallBacl(songId);
     addStoryScrollView();
 }
@@ -526,10 +529,11 @@ void StoryLayer::onMoneyUnlockBtn(int songId, int price) {
         gd->playEffect(storypage::kClickSound, false);
         return;
     }
-    gd->setPlayGameStr("money");
     gd->setCurMoney(gd->getCurMoney() - price);
-    if (getParent()) gd->updateMoney(getParent(), true, 0);
     gd->setStoryModelUnlockForSongId(songId);
+    if (!transaction.commit()) return;
+    gd->setPlayGameStr("money");
+    if (getParent()) gd->updateMoney(getParent(), true, 0);
     onStartBtnCallBacl(songId);
     addStoryScrollView();
 }

@@ -295,19 +295,25 @@ void SplashScene::startGame(float) {
     data->setBgmNum(-1);
     engine::Scene* next = nullptr;
     if (data->getFirstGame()) {
-        FirebaseAnalyticsService::getInstance()->trackEvent("rookie_entertutorial");
-        data->setFirstGamePlay(true);
         {
             // The first launch is marked over together with its starting ticket and diamonds.
             engine::StoreTransaction transaction;
             data->setFirstGame(false);
-            data->setCurSong(kTutorialSong);
-            data->setCurModel(0);
             data->setBossChallengeLastTime(0);
             data->setIsBossChallengeOpen(false);
             data->setCurrentTicket(1);
             data->setCurDiamond(10);
+            if (!transaction.commit()) {
+                // Still the first launch: the tap screen takes the next tap to try again.
+                m_started = false;
+                m_tapState = 1;
+                return;
+            }
         }
+        FirebaseAnalyticsService::getInstance()->trackEvent("rookie_entertutorial");
+        data->setFirstGamePlay(true);
+        data->setCurSong(kTutorialSong);
+        data->setCurModel(0);
         // The tutorial song is built in, so the road into play enters the play scene at once.
         data->onGoToGameScene();
         return;

@@ -686,6 +686,10 @@ public:
     // The coin (0) or diamond (1) fly-in of doAnim for an amount already added to the
     // balance: the counters count up to the balance and nothing is credited again.
     void doAnimCredited(int kind, int amount, engine::Node* node);
+    // doAnim in its two steps, for a flow whose store transaction must commit before anything
+    // flies: the credit (inside the transaction) gives the values the fly-in counts from.
+    void creditFlyIn(int kind, int amount, int& old, int& oldLevel);
+    void flyIn(int kind, int amount, int old, int oldLevel, engine::Node* node);
 
     // ---- Scene-switch curtain and flash (GameDataScene.cpp) --------------------------------
     // The curtain "mSwitchMc" on the running scene: it swallows every tap until it removes
@@ -922,8 +926,6 @@ private:
     std::weak_ptr<bool> mVideoMcUp;
 
     // Currency fly-in (GameDataTips.cpp)
-    void creditFlyIn(int kind, int amount, int& old, int& oldLevel);
-    void flyIn(int kind, int amount, int old, int oldLevel, engine::Node* node);
     void arriveFlyIn(int kind, int icon, int count, int share, int old, int oldLevel);
 
     // Music and song previews (GameDataAudio.cpp, GameDataPreview.cpp)

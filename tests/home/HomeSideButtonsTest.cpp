@@ -162,10 +162,6 @@ TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndAreCreditedOnce) {
     post("doDiamondAction");
     post("doDiamondAction");
     EXPECT_EQ(gd()->getCurDiamond(), diamonds + 7);
-
-    gd()->setCurrentTicket(3);
-    post("refreshTicketFly");
-    EXPECT_EQ(gd()->getCurrentTicket(), 2);
 }
 
 }  // namespace
