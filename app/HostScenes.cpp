@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/Director.h"
+
 namespace {
 // Built on first use: registrations run during static initialisation, in any order.
 std::map<std::string, std::unique_ptr<HostScene>>& table() {
@@ -45,3 +47,10 @@ std::vector<HostOptionSpec> hostSceneOptions() {
     }
     return out;
 }
+
+bool isHostInputDue(double at) {
+    const engine::Director* director = engine::Director::getInstance();
+    return at < director->getTotalTime() + static_cast<double>(director->getAnimationInterval());
+}
+
+double hostInputTime(double at) { return std::max(at, engine::Director::getInstance()->getTotalTime()); }

@@ -42,6 +42,13 @@ std::vector<HostOptionSpec> hostSceneOptions();
 
 bool registerHostScene(HostScene scene);
 
+// Taps and drags of the command line happen at their moment on the director's clock and are
+// given between the two frames around it, stamped with it, as a phone hands a touch to the
+// frame after it. Due once the next frame would pass `at`:
+bool isHostInputDue(double at);
+// The moment to stamp: `at`, or now when that has already passed.
+double hostInputTime(double at);
+
 #define HOST_SCENE_JOIN2(a, b) a##b
 #define HOST_SCENE_JOIN(a, b) HOST_SCENE_JOIN2(a, b)
 // HOST_SCENE(HostScene{...}); at namespace scope in a file of app/scenes/.

@@ -160,10 +160,15 @@ int main(int argc, char** argv) {
     // When each scene class first became the running scene, for taps timed from a scene.
     std::map<std::string, double> sceneSince;
     double lastSceneTapAt = -1.0;
-    auto tapDue = [&](const HostTap& tap) {
-        if (tap.scene.empty()) return tap.at <= director->getTotalTime();
+    // When a tap happens on the director's clock; negative while its scene has not shown.
+    auto tapTime = [&](const HostTap& tap) {
+        if (tap.scene.empty()) return tap.at;
         auto since = sceneSince.find(tap.scene);
-        return since != sceneSince.end() && since->second + tap.at <= director->getTotalTime();
+        return since != sceneSince.end() ? since->second + tap.at : -1.0;
+    };
+    auto tapDue = [&](const HostTap& tap) {
+        const double at = tapTime(tap);
+        return at >= 0 && isHostInputDue(at);
     };
     std::string waitsFor;
     for (int i = 0; !director->hasEnded(); ++i) {
@@ -196,16 +201,17 @@ int main(int argc, char** argv) {
         director->mainLoop(frame);
         while (nextTap < options.taps.size() && tapDue(options.taps[nextTap])) {
             HostTap tap = options.taps[nextTap++];
-            if (!tap.scene.empty()) lastSceneTapAt = director->getTotalTime();
+            const double at = hostInputTime(tapTime(tap));
+            if (!tap.scene.empty()) lastSceneTapAt = at;
             if (tap.lane >= 0 && !(scene->laneTapPoint && scene->laneTapPoint(tap.lane, tap.x, tap.y))) {
-                std::printf("[%8.3f s] tap lane %d: no such lane now\n", director->getTotalTime(), tap.lane);
+                std::printf("[%8.3f s] tap lane %d: no such lane now\n", at, tap.lane);
                 continue;
             }
-            if (tap.lane >= 0) std::printf("[%8.3f s] tap lane %d\n", director->getTotalTime(), tap.lane);
-            std::printf("[%8.3f s] tap (%g, %g)\n", director->getTotalTime(), tap.x, tap.y);
+            if (tap.lane >= 0) std::printf("[%8.3f s] tap lane %d\n", at, tap.lane);
+            std::printf("[%8.3f s] tap (%g, %g)\n", at, tap.x, tap.y);
             auto* input = director->getEventDispatcher();
-            input->dispatchTouchBegan(0, engine::Vec2(tap.x, tap.y));
-            input->dispatchTouchEnded(0, engine::Vec2(tap.x, tap.y));
+            input->dispatchTouchBegan(0, engine::Vec2(tap.x, tap.y), at);
+            input->dispatchTouchEnded(0, engine::Vec2(tap.x, tap.y), at);
         }
         if (director->getRunningScene() != shown) {
             shown = director->getRunningScene();

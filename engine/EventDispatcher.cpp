@@ -143,9 +143,15 @@ void EventDispatcher::releaseTouch(ActiveTouch& active) {
     active.touch = nullptr;
 }
 
-void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
-    if (_touches.count(id)) dispatchTouchCancelled(id, _touches[id].touch->getLocation());
-    Touch* touch = Touch::create(id, location);
+namespace {
+double now() { return Director::getInstance()->getTotalTime(); }
+}  // namespace
+
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) { dispatchTouchBegan(id, location, now()); }
+
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, double time) {
+    if (_touches.count(id)) dispatchTouchCancelled(id, _touches[id].touch->getLocation(), time);
+    Touch* touch = Touch::create(id, location, time);
     touch->retain();
     _touches[id] = ActiveTouch{touch, {}};
     RefPtr<Touch> keepTouch(touch);
@@ -175,12 +181,12 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
     }
 }
 
-void EventDispatcher::dispatchClaimed(int id, const Vec2& location, Phase phase) {
+void EventDispatcher::dispatchClaimed(int id, const Vec2& location, double time, Phase phase) {
     auto it = _touches.find(id);
     if (it == _touches.end()) return;
     RefPtr<EventDispatcher> keepSelf(this);
     RefPtr<Touch> touch(it->second.touch);
-    touch->moveTo(location);
+    touch->moveTo(location, time);
     std::vector<RefPtr<EventListener>> claimers(it->second.claimers.begin(), it->second.claimers.end());
     if (phase != Phase::MOVED) {
         // The touch is over: later events of this id start afresh.
@@ -212,10 +218,19 @@ void EventDispatcher::dispatchClaimed(int id, const Vec2& location, Phase phase)
     }
 }
 
-void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) { dispatchClaimed(id, location, Phase::MOVED); }
-void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) { dispatchClaimed(id, location, Phase::ENDED); }
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) { dispatchTouchMoved(id, location, now()); }
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location, double time) {
+    dispatchClaimed(id, location, time, Phase::MOVED);
+}
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) { dispatchTouchEnded(id, location, now()); }
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location, double time) {
+    dispatchClaimed(id, location, time, Phase::ENDED);
+}
 void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location) {
-    dispatchClaimed(id, location, Phase::CANCELLED);
+    dispatchTouchCancelled(id, location, now());
+}
+void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location, double time) {
+    dispatchClaimed(id, location, time, Phase::CANCELLED);
 }
 
 void EventDispatcher::cancelAllTouches() {

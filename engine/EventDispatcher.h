@@ -31,12 +31,18 @@ public:
     // Listeners of a node, in the order added.
     std::vector<EventListener*> getListenersForTarget(const Node* node) const;
 
-    // Input injection (the host and the test fixture). Locations are world coordinates.
-    // A began for an id already down first cancels the old touch.
+    // Input injection (the host and the test fixture). Locations are world coordinates; time
+    // is when the event happened on the director's clock (the touch keeps it), and an event
+    // given without one happened now (Director::getTotalTime()). A began for an id already
+    // down first cancels the old touch.
     void dispatchTouchBegan(int id, const Vec2& location);
+    void dispatchTouchBegan(int id, const Vec2& location, double time);
     void dispatchTouchMoved(int id, const Vec2& location);
+    void dispatchTouchMoved(int id, const Vec2& location, double time);
     void dispatchTouchEnded(int id, const Vec2& location);
+    void dispatchTouchEnded(int id, const Vec2& location, double time);
     void dispatchTouchCancelled(int id, const Vec2& location);
+    void dispatchTouchCancelled(int id, const Vec2& location, double time);
     // Cancels every touch that is down (e.g. when the application goes to the background).
     void cancelAllTouches();
     void dispatchKey(int keyCode, bool pressed);
@@ -52,7 +58,7 @@ private:
 
     std::vector<EventListener*> listenersInPriorityOrder(int type) const;
     bool isLive(const EventListener* listener) const;
-    void dispatchClaimed(int id, const Vec2& location, Phase phase);
+    void dispatchClaimed(int id, const Vec2& location, double time, Phase phase);
     void releaseTouch(ActiveTouch& active);
 
     std::vector<EventListener*> _listeners;  // retained, in the order added

@@ -126,7 +126,7 @@ void GameScene::initView() {
 
     isMusicStarted = false;
     nextRow = 0;
-    songClock = 0.0f;
+    songClock = 0.0;
     isOver = false;
     isWaitingForTap = true;
     shakeMode = false;
@@ -314,7 +314,7 @@ void GameScene::onInitKeys() {
             if (!zone.containsPoint(key->convertToNodeSpace(touch->getLocation()))) return false;
             const int lane = std::min(std::max(key->getTag() - kKeyTagBase, 0), laneCount - 1);
             onKeysTouchAction(lane, false);
-            onStartGame(lane);
+            onStartGame(lane, songClockAt(touch->getTime()));
             return true;
         };
         listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
@@ -328,12 +328,24 @@ void GameScene::onInitKeys() {
 
 void GameScene::onGameUpdate(float dt) {
     songClock += dt;
+    // Called before the director counts this frame: the frame ends dt after its total time.
+    songClockUpdatedAt = engine::Director::getInstance()->getTotalTime() + static_cast<double>(dt);
     if (idleEnabled) onDragonBonesUpdate(dt);
     onCurSongTimeLabel();
     onAddGameBlocks();
     passNotes();
     // A death in the pass has already stopped play; the end of the song is a second stop.
     if (!isOver && noteSprites.empty() && nextRow >= static_cast<int>(chartRows.size())) onOverGame();
+}
+
+double GameScene::songClockAt(double t) const {
+    const bool running =
+        isRunning() && !isPaused() && isScheduled(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
+    if (!running) return songClock;
+    // A clock that has just started (or resumed) has not had an update yet: it has stood at
+    // songClock until the end of the last frame.
+    const double since = std::max(songClockUpdatedAt, engine::Director::getInstance()->getTotalTime());
+    return songClock + (t - since);
 }
 
 void GameScene::onPlaySongMusic() {
@@ -366,7 +378,8 @@ void GameScene::onStopGame(engine::Ref*) {
 }
 
 void GameScene::onCurSongTimeLabel() {
-    const float percent = songEndTime > 0 ? std::min(songClock / songEndTime * 100.0f, 100.0f) : 100.0f;
+    const float percent =
+        songEndTime > 0 ? std::min(static_cast<float>(songClock / songEndTime * 100.0), 100.0f) : 100.0f;
     auto* bar = dynamic_cast<xalUIProgressBar*>(getChildByName("mCurSongTimeBar"));
     if (!bar) {
         bar = xalUIProgressBar::create(kTimeBarPicture, kTimeBarBackgroundPicture);

@@ -1,8 +1,16 @@
 #pragma once
 // The scene of one song. Its own song clock is the time base of play: 0 when the scene is
 // built, still until the ready countdown ends, then growing by the frame time in every
-// per-frame update. Chart rows are placed on that clock at their chart time plus songOffset;
-// the song audio is re-aligned to the clock by seeking, never the other way round.
+// per-frame update. It is kept in double, so it is the director's total time since the
+// countdown ended minus the pauses (guide pauses, the relive dialog and its countdown, leaving)
+// to well under a millisecond over any song and at any frame rate: a float grown frame by
+// frame drifts by tens of milliseconds over a long song. Chart rows are placed on that clock at
+// their chart time plus songOffset; the song audio is re-aligned to the clock by seeking, never
+// the other way round.
+//
+// A tap is judged on the song clock at the moment of its touch (songClockAt), not on the clock
+// of the last frame before it, so a tap some milliseconds off its note gets the same judgement
+// at every frame rate.
 //
 // The implementation is split by concern: GameScene.cpp (construction, song set-up, keys,
 // clock, audio, countdown, back button), GameSceneNotes.cpp (spawn, note pass, row effects),
@@ -79,7 +87,8 @@ public:
 
     // What a tool watching the play learns of each judgement.
     struct Judgement {
-        float clock = 0.0f;
+        // The song clock the judgement was made on (the tap's, for a tap).
+        double clock = 0.0;
         int lane = 0;
         // (song clock - note time) x 1000; 0 for an automatic hit and for an empty tap.
         float offsetMs = 0.0f;
@@ -118,7 +127,10 @@ public:
     void onRemoveSpPng(BlockSprite* note);
 
     // ---- Judging, health, fever, score (GameSceneJudge.cpp) ---------------------------------
+    // The judge of a tap on lane at the song clock of this moment (the guide's resume, tools).
     void onStartGame(int lane);
+    // The judge of a tap on lane made when the song clock read clockAtTap.
+    void onStartGame(int lane, double clockAtTap);
     void onComboAnimation(int kind);
     void onInitHp();
     void onHpEffect(int amount);
@@ -178,6 +190,11 @@ public:
     bool getHeroDaijiAnimation(int i) const;
     void setHeroDaijiAnimation(int i, bool on);
 
+    // The song clock at director time t (a touch's time): the clock of the last update plus
+    // the time from that update to t while the clock runs; the clock as it stands while it is
+    // stopped.
+    double songClockAt(double t) const;
+
     // Where a tap on a lane lands: the lane's centre on the hit line.
     engine::Vec2 laneTapPoint(int lane) const { return engine::Vec2(laneX(lane), hitLineY); }
 
@@ -197,7 +214,10 @@ public:
     bool isLeaving = false;
     bool movieMode = false;
     float hitLineY = 0.0f;
-    float songClock = 0.0f;
+    // Seconds; see the top of this file.
+    double songClock = 0.0;
+    // Director time at the end of the frame of the last per-frame update: where songClock is true.
+    double songClockUpdatedAt = 0.0;
     int laneCount = kLaneCount;
     float laneUnit = kLaneUnit;
     bool isOver = false;
@@ -269,7 +289,7 @@ private:
     void pausePlayControls(bool paused);
     // The counters and visuals of a perfect hit (judged or automatic).
     void applyPerfectHit(bool vibrate);
-    void reportJudgement(int kind, int lane, float offsetMs, bool automatic);
+    void reportJudgement(int kind, int lane, float offsetMs, bool automatic, double clock);
     // The note pass of the per-frame update, from the last note to the first.
     void passNotes();
     // Consumes tail entry i of a note.

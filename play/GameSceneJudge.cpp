@@ -45,10 +45,10 @@ std::string hpPath(const std::vector<std::string>& paths, size_t index, const ch
 
 }  // namespace
 
-void GameScene::reportJudgement(int kind, int lane, float offsetMs, bool automatic) {
+void GameScene::reportJudgement(int kind, int lane, float offsetMs, bool automatic, double clock) {
     if (!judgementListener) return;
     Judgement judgement;
-    judgement.clock = songClock;
+    judgement.clock = clock;
     judgement.lane = lane;
     judgement.offsetMs = offsetMs;
     judgement.kind = kind;
@@ -69,7 +69,9 @@ void GameScene::applyPerfectHit(bool vibrate) {
     if (vibrate) doShakeTime(kVibrateDuration);
 }
 
-void GameScene::onStartGame(int lane) {
+void GameScene::onStartGame(int lane) { onStartGame(lane, songClock); }
+
+void GameScene::onStartGame(int lane, double clockAtTap) {
     if (getChildByName("mScenarioDialog") || isOver) return;
     if (isWaitingForTap) {
         onReadyGame(true);
@@ -80,7 +82,7 @@ void GameScene::onStartGame(int lane) {
     bool tipShown = false;
     for (BlockSprite* note : noteSprites) {
         if (!note || note->getIsRemoveSpPng()) continue;
-        const float d = songClock - note->getBlockTime();
+        const double d = clockAtTap - static_cast<double>(note->getBlockTime());
         const bool inReach = -kGoodWindow < d && d < kGoodWindow && note->getBlockTrack() == lane;
         if (note->getBlockMusthit() != 0) {
             if (tutorial && inReach) {
@@ -91,15 +93,15 @@ void GameScene::onStartGame(int lane) {
         }
         if (!inReach) continue;
         // The earliest spawned note of the lane in reach wins, even over a closer later one.
-        lastHitOffsetMs = d * 1000.0f;
+        lastHitOffsetMs = static_cast<float>(d * 1000.0);
         lastHitLane = note->getBlockTrack();
         onHeroAnimation(0, lane, true, false);
         onRemoveSpPng(note);
         if (-kPerfectWindow < d && d < kPerfectWindow) {
-            reportJudgement(kPerfect, lane, lastHitOffsetMs, false);
+            reportJudgement(kPerfect, lane, lastHitOffsetMs, false, clockAtTap);
             applyPerfectHit(true);
         } else {
-            reportJudgement(kGood, lane, lastHitOffsetMs, false);
+            reportJudgement(kGood, lane, lastHitOffsetMs, false, clockAtTap);
             ++goodCount;
             ++combo;
             maxCombo = std::max(maxCombo, combo);
@@ -110,7 +112,7 @@ void GameScene::onStartGame(int lane) {
         return;
     }
     if (tutorial && !tipShown) onShowTip("wait_for_notes");
-    reportJudgement(kEmptyTap, lane, 0.0f, false);
+    reportJudgement(kEmptyTap, lane, 0.0f, false, clockAtTap);
     onComboAnimation(kEmptyTap);
     onHeroAnimation(0, lane, false, false);
 }

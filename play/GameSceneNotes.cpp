@@ -101,34 +101,41 @@ void GameScene::passNotes() {
     for (size_t i = noteSprites.size(); i-- > 0 && !isOver;) {
         BlockSprite* note = noteSprites[i];
         if (!note) continue;
-        note->setPositionY(hitLineY + (note->getBlockTime() - songClock) * note->getBlockSpeed());
-        const std::vector<float> times = note->tailTimes;
-        size_t n = times.size();
+        note->setPositionY(static_cast<float>(hitLineY + (note->getBlockTime() - songClock) * note->getBlockSpeed()));
         const int lane = note->getBlockTrack();
         const bool sung = note->getBlockMusthit() != 0;
 
-        if (n >= 1) {
+        if (!note->tailTimes.empty()) {
             bool held = sung;
             if (!held) {
                 engine::Node* key = laneKey(lane);
                 engine::Node* press = key ? key->getChildByName("onKeysTouchAction") : nullptr;
                 held = press && press->isVisible();
             }
-            for (size_t k = 0; k < n; ++k) {
-                if (held || autoPlay) {
-                    if (songClock < times[k]) continue;
-                    note->onRemoveBlockLengthSp(static_cast<int>(k));
-                    if (sung) {
-                        singNote(note);
-                    } else {
-                        doShakeTime(kVibrateDuration);
-                        onHeroAnimation(0, lane, true, false);
-                    }
-                    break;
+            // Every entry whose time has come goes in this frame, however many a frame spans:
+            // at a low frame rate a tail taken one entry a frame would end the song late.
+            bool consumedHeld = false;
+            for (size_t k = 0; k < note->tailTimes.size();) {
+                const float due = note->tailTimes[k];
+                const bool take = (held || autoPlay) ? songClock >= due : songClock >= due + kGoodWindow;
+                if (!take) {
+                    ++k;
+                    continue;
                 }
-                if (songClock >= times[k] + kGoodWindow) note->onRemoveBlockLengthSp(static_cast<int>(k));
+                note->onRemoveBlockLengthSp(static_cast<int>(k));
+                consumedHeld = consumedHeld || held || autoPlay;
+            }
+            // One animation a frame for the entries taken while held.
+            if (consumedHeld) {
+                if (sung) {
+                    singNote(note);
+                } else {
+                    doShakeTime(kVibrateDuration);
+                    onHeroAnimation(0, lane, true, false);
+                }
             }
         }
+        size_t n = note->tailTimes.size();
 
         if (!note->getIsRemoveSpPng()) {
             const float due = note->getBlockTime();
@@ -148,13 +155,13 @@ void GameScene::passNotes() {
                     onRemoveSpPng(note);
                     lastHitOffsetMs = 0.0f;
                     applyPerfectHit(false);
-                    reportJudgement(kPerfect, lane, 0.0f, true);
+                    reportJudgement(kPerfect, lane, 0.0f, true, songClock);
                 }
             } else if (note->getBlockGuideType() == 1) {
                 if (songClock >= due + kGuidePauseDelay) onGuideBlock(note);
             } else if (songClock >= due + kGoodWindow) {
                 onRemoveSpPng(note);
-                reportJudgement(kPassed, lane, (songClock - due) * 1000.0f, false);
+                reportJudgement(kPassed, lane, static_cast<float>((songClock - due) * 1000.0), false, songClock);
                 onComboAnimation(kPassed);
                 if (hp < 1) n = 0;
             }

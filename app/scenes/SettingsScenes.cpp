@@ -153,16 +153,17 @@ bool parseDrags(const HostOptions& options) {
 // A drag is one press, a move in ten steps and a release, within one frame.
 void runDueDrags() {
     auto* input = director()->getEventDispatcher();
-    while (s_nextDrag < s_drags.size() && s_drags[s_nextDrag].at <= now()) {
+    while (s_nextDrag < s_drags.size() && isHostInputDue(s_drags[s_nextDrag].at)) {
         const Drag& d = s_drags[s_nextDrag++];
-        std::printf("[%8.3f s] drag (%g, %g) to (%g, %g)\n", now(), d.from.x, d.from.y, d.to.x, d.to.y);
+        const double at = hostInputTime(d.at);
+        std::printf("[%8.3f s] drag (%g, %g) to (%g, %g)\n", at, d.from.x, d.from.y, d.to.x, d.to.y);
         const int id = 1;
-        input->dispatchTouchBegan(id, d.from);
+        input->dispatchTouchBegan(id, d.from, at);
         const int steps = 10;
         for (int i = 1; i <= steps; ++i) {
-            input->dispatchTouchMoved(id, d.from + (d.to - d.from) * (static_cast<float>(i) / steps));
+            input->dispatchTouchMoved(id, d.from + (d.to - d.from) * (static_cast<float>(i) / steps), at);
         }
-        input->dispatchTouchEnded(id, d.to);
+        input->dispatchTouchEnded(id, d.to, at);
     }
 }
 

@@ -136,29 +136,41 @@ Vec2 World::centreOf(const Node* node) {
     return node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
 }
 
-void World::tap(const Vec2& point) {
-    press(point);
-    release();
+namespace {
+double now() { return Director::getInstance()->getTotalTime(); }
+}  // namespace
+
+void World::tap(const Vec2& point) { tap(point, now()); }
+
+void World::tap(const Vec2& point, double at) {
+    press(point, at);
+    release(at);
 }
 
 void World::tap(const Node* node) { tap(centreOf(node)); }
 
-void World::press(const Vec2& point) {
+void World::press(const Vec2& point) { press(point, now()); }
+
+void World::press(const Vec2& point, double at) {
     _touchLocation = point;
     _touchDown = true;
-    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(0, point);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(0, point, at);
 }
 
 void World::press(const Node* node) { press(centreOf(node)); }
 
-void World::moveTo(const Vec2& point) {
+void World::moveTo(const Vec2& point) { moveTo(point, now()); }
+
+void World::moveTo(const Vec2& point, double at) {
     _touchLocation = point;
-    Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(0, point);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(0, point, at);
 }
 
-void World::release() {
+void World::release() { release(now()); }
+
+void World::release(double at) {
     _touchDown = false;
-    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(0, _touchLocation);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(0, _touchLocation, at);
 }
 
 void World::cancelTouch() {

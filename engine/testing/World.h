@@ -74,14 +74,20 @@ protected:
     Scene* runningScene() const;
 
     // ----- touches (world coordinates, one finger, id 0) -----
+    // Each event happens now (the director's total time) or at `at` on the director's clock:
+    // a tap between two frames is given before the frame that covers its moment.
     void tap(const Vec2& point);
+    void tap(const Vec2& point, double at);
     // At the centre of the node's content, in world coordinates.
     void tap(const Node* node);
     void press(const Vec2& point);
+    void press(const Vec2& point, double at);
     void press(const Node* node);
     void moveTo(const Vec2& point);
+    void moveTo(const Vec2& point, double at);
     // Ends the touch where it is.
     void release();
+    void release(double at);
     void cancelTouch();
     static Vec2 centreOf(const Node* node);
 

@@ -158,6 +158,37 @@ TEST_F(TouchTest, TouchLocations) {
     EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(20, 20), Vec2(15, 12), Vec2(10, 10), Vec2(5, 8)}));
 }
 
+// Each event carries its own moment; one given without a time happened at the director's
+// total time when it was dispatched, between frames.
+TEST_F(TouchTest, TouchesCarryTheMomentOfEachEvent) {
+    Node* n = child(scene, 0);
+    std::vector<double> seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        seen.push_back(t->getTime());
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t, Event*) { seen.push_back(t->getTime()); };
+    l->onTouchEnded = [&](Touch* t, Event*) { seen.push_back(t->getTime()); };
+    l->onTouchCancelled = l->onTouchEnded;
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+    advanceFrames(3);
+    const double now = Director::getInstance()->getTotalTime();
+    press(Vec2(1, 1), now + 0.004);
+    moveTo(Vec2(2, 2), now + 0.009);
+    release(now + 0.0125);
+    EXPECT_EQ(seen, (std::vector<double>{now + 0.004, now + 0.009, now + 0.0125}));
+
+    seen.clear();
+    press(Vec2(1, 1));
+    advanceFrames(2);
+    moveTo(Vec2(2, 2));
+    // A second began of the same finger cancels the first at the new touch's moment.
+    press(Vec2(3, 3), Director::getInstance()->getTotalTime() + 0.001);
+    const double later = Director::getInstance()->getTotalTime();
+    EXPECT_EQ(seen, (std::vector<double>{now, later, later + 0.001, later + 0.001}));
+}
+
 TEST_F(TouchTest, KeysReachKeyboardListeners) {
     std::vector<int> pressed;
     std::vector<int> released;

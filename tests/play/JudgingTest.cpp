@@ -1,5 +1,6 @@
 // Judging real taps on the virtual clock: the windows at their edges, the first note of a lane
 // winning, health, fever and score, and judging that does not depend on the frame rate.
+#include <algorithm>
 #include <cmath>
 
 #include "PlayWorld.h"
@@ -160,52 +161,80 @@ TEST_F(JudgingTest, ASongWithoutHealthPlaysWithTheDefault) {
     EXPECT_FALSE(scene->isOver);
 }
 
-// The same scripted taps at 30, 60 and 120 frames a second give the same verdicts and score,
-// and each judged offset lies within half a frame of the tap's true offset.
-TEST_F(JudgingTest, JudgingDoesNotDependOnTheFrameRate) {
-    struct Tap {
-        float at;  // song-clock time
-        int lane;
-    };
-    const std::vector<Row> rows = {{1.0f, 0}, {1.5f, 1}, {2.0f, 2}, {2.5f, 3}, {3.0f, 0}, {3.5f, 1}, {4.0f, 2}, {9.0f, 0}};
-    // True offsets -150, -50, 0, +30, +120, +180 ms, one empty tap, one note left to pass.
-    const std::vector<Tap> taps = {{1.05f, 0}, {1.65f, 1}, {2.2f, 2}, {2.73f, 3}, {3.32f, 0}, {3.88f, 1}, {4.9f, 3}};
+// The same chart and taps at every pace. Each tap is given between the two frames around its
+// moment and stamped with it (as a phone does), so most land somewhere inside a frame, some late
+// inside a spike. Every tap's verdict, score, combo and health are what its true offset gives.
+TEST_F(JudgingTest, ATapIsJudgedAtItsMomentAtEveryFrameRate) {
+    // True offsets from their notes, in ms, each more than 1 ms from a window's edge.
+    const std::vector<double> offsets = {-230, -215, -202, -198, -185, -150, -102, -98, -60, -20, 0,
+                                         20,   60,   98,   102,  150,  185,  198,  202,  215,  230};
+    const size_t count = offsets.size();
+    const double spacing = 0.7;  // a tap never reaches a neighbour's note
+    std::vector<Row> rows;
+    for (size_t k = 0; k < count; ++k) rows.push_back({1.0f + static_cast<float>(spacing * k), static_cast<int>(k % 4)});
+    rows.push_back({60.0f, 0});  // the song goes on past the last tap
+
+    // What each tap's true offset gives, one note after the other from 100 health.
     struct Outcome {
-        std::vector<int> kinds;
-        int score;
+        std::vector<int> kinds;  // the note's judgements, sorted
+        int score, combo, hp;
+        bool operator==(const Outcome& o) const {
+            return kinds == o.kinds && score == o.score && combo == o.combo && hp == o.hp;
+        }
     };
-    std::vector<Outcome> outcomes;
-    for (float fps : {30.0f, 60.0f, 120.0f}) {
-        SCOPED_TRACE(fps);
-        const float frame = 1.0f / fps;
-        judgements.clear();
+    std::vector<Outcome> expected;
+    int score = 0, combo = 0, hp = 100;
+    for (double o : offsets) {
+        if (std::fabs(o) < 100) {
+            score += 100, ++combo, ++hp;
+            expected.push_back({{GameScene::kPerfect}, score, combo, hp});
+        } else if (std::fabs(o) < 200) {
+            score += 80, ++combo;
+            expected.push_back({{GameScene::kGood}, score, combo, hp});
+        } else {
+            // An empty tap and the note passing: two misses.
+            combo = 0, hp -= 10;
+            expected.push_back({{GameScene::kPassed, GameScene::kEmptyTap}, score, combo, hp});
+        }
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    for (const FramePace& pace : kFramePaces) {
+        SCOPED_TRACE(pace.name);
+        setStartHp(kSong, 100);  // neither death nor fever on the way
         setChart(kSong, rows);
-        ASSERT_TRUE(enter(kSong, frame));
+        ASSERT_TRUE(enter(kSong, pace.first()));
         recordJudgements();
-        for (const Tap& t : taps) {
-            runUntilClock(t.at, frame);
-            const float clock = scene->songClock;
-            const size_t seen = judgements.size();
-            tapLane(t.lane);
-            ASSERT_GT(judgements.size(), seen);
-            const auto& j = judgements.back();
-            if (j.kind == GameScene::kPerfect || j.kind == GameScene::kGood) {
-                const float trueOffset = (t.at - (j.clock - j.offsetMs / 1000.0f)) * 1000.0f;
-                EXPECT_NEAR(j.offsetMs, trueOffset, frame * 500.0f + 0.05f) << "tapped at clock " << clock;
+        auto due = [&](size_t k) { return scene->songOffset + rows[k].time; };
+        auto tapAt = [&](size_t k) { return clockStart + due(k) + offsets[k] / 1000.0; };
+        std::vector<Outcome> got;
+        size_t nextTap = 0, seen = 0;
+        for (int i = 0; got.size() < count && i < 100000; ++i) {
+            const double untilTap = nextTap < count ? tapAt(nextTap) - director->getTotalTime() : -1.0;
+            const float frame = pace.length(i, untilTap, nextTap);
+            for (; nextTap < count && tapAt(nextTap) < director->getTotalTime() + frame; ++nextTap) {
+                tapLane(rows[nextTap].lane, tapAt(nextTap));
+            }
+            step(frame);
+            // A note is settled 0.3 s after its time: its tap is judged and a missed note passed.
+            while (got.size() < count && scene->songClock >= due(got.size()) + 0.3) {
+                const size_t k = got.size();
+                Outcome o{{}, scene->score, scene->combo, scene->hp};
+                for (; seen < judgements.size(); ++seen) {
+                    const GameScene::Judgement& j = judgements[seen];
+                    EXPECT_EQ(j.lane, rows[k].lane);
+                    o.kinds.push_back(j.kind);
+                    if (j.kind == GameScene::kPerfect || j.kind == GameScene::kGood) {
+                        EXPECT_NEAR(j.offsetMs, offsets[k], 0.5) << "note " << k;
+                    }
+                }
+                std::sort(o.kinds.begin(), o.kinds.end());
+                EXPECT_TRUE(o == expected[k]) << "note " << k << ", " << offsets[k] << " ms: score " << o.score
+                                              << ", combo " << o.combo << ", health " << o.hp;
+                got.push_back(o);
             }
         }
-        runUntilClock(5.0f, frame);
-        Outcome outcome{{}, scene->score};
-        for (const auto& j : judgements) outcome.kinds.push_back(j.kind);
-        outcomes.push_back(outcome);
-    }
-    ASSERT_EQ(outcomes.size(), 3u);
-    const std::vector<int> expected = {GameScene::kGood,    GameScene::kPerfect, GameScene::kPerfect,
-                                       GameScene::kPerfect, GameScene::kGood,    GameScene::kGood,
-                                       GameScene::kPassed,  GameScene::kEmptyTap};
-    for (const Outcome& o : outcomes) {
-        EXPECT_EQ(o.kinds, expected);
-        EXPECT_EQ(o.score, outcomes.front().score);
+        ASSERT_EQ(got.size(), count);
     }
 }
 

@@ -32,10 +32,35 @@ TEST_F(NotesTest, AHeldTailIsConsumedEntryByEntryAtItsTimes) {
     EXPECT_EQ(note->tailTimes.size(), 1u) << "released: the rest goes 0.2 s after its time";
     runUntilClock(expected[3] + 0.2f + kFrame);
     EXPECT_TRUE(note->tailTimes.empty());
-    step(kFrame);
-    EXPECT_EQ(note->getParent(), nullptr) << "gone in the frame after its last entry";
+    EXPECT_EQ(note->getParent(), nullptr) << "gone with its last entry";
     EXPECT_EQ(scene->missCount, 0) << "a tail gives no misses";
     EXPECT_EQ(scene->combo, 1) << "nor combo";
+}
+
+// Twenty segments at ten window heights a second: entries 12 ms apart, closer than a frame.
+// Held, the tail goes by its times at any frame rate, and the song ends with its last entry.
+TEST_F(NotesTest, AHeldTailEndsOnTimeAtEveryFrameRate) {
+    for (const FramePace& pace : kFramePaces) {
+        SCOPED_TRACE(pace.name);
+        setChart(kSong, {{2.0f, 1, 0, 20, 10.0f}});
+        ASSERT_TRUE(enter(kSong, pace.first()));
+        int i = 0;
+        step(pace.length(i++));
+        ASSERT_EQ(scene->noteSprites.size(), 1u);
+        const BlockSprite* note = scene->noteSprites[0];
+        ASSERT_EQ(note->tailTimes.size(), 21u);
+        const float head = note->getBlockTime();
+        const float end = note->tailTimes.back();
+        ASSERT_LT(end - head, 0.25f);
+        for (; scene->songClock + 0.001 < head; ++i) step(pace.length(i));
+        pressLane(1);
+        for (; !scene->isOver && i < 10000; ++i) step(pace.length(i));
+        release();
+        EXPECT_TRUE(scene->isOver) << "the song ended";
+        EXPECT_LT(scene->songClock, end + 0.051) << "within a frame of the tail's end";
+        EXPECT_EQ(scene->perfectCount, 1);
+        EXPECT_EQ(scene->missCount, 0);
+    }
 }
 
 TEST_F(NotesTest, ARowWithoutForwardSpeedHasNoTailAndTheSongStillEnds) {

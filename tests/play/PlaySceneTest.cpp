@@ -51,7 +51,7 @@ TEST_F(PlaySceneTest, RowsSpawnFiveSecondsAheadAndScrollToTheHitLine) {
     // Due at 6.0 (5.8 + 0.2): exactly 5 s ahead at clock 1.0, so it spawns only after it.
     setChart(kSong, {{5.8f, 0}, {5.8f, 1}, {5.8f, 2}, {5.8f, 3}});
     ASSERT_TRUE(enter());
-    scene->songClock = 1.0f - kFrame;
+    scene->songClock = 1.0 - static_cast<double>(kFrame);
     step(kFrame);
     EXPECT_TRUE(scene->noteSprites.empty()) << "clock + 5 = t does not spawn";
     step(kFrame);
@@ -102,10 +102,31 @@ TEST_F(PlaySceneTest, TheClockStartsAfterTheCountdownAndTheAudioFollowsIt) {
     steps(2);
     EXPECT_FALSE(scene->getChildByName("mReadyMc"));
     steps(60);
-    EXPECT_NEAR(scene->songClock, 1.0f, kFrame);
+    // The countdown ended in one of the two frames before: 60 or 61 frames of clock.
+    EXPECT_NEAR(scene->songClock, 1.0 + kFrame / 2, kFrame / 2 + 1e-6);
     // 0.2 s after the countdown the audio was seeked to the clock, and then made audible.
     EXPECT_GT(audio->getBackgroundMusicVolume(), 0.0f);
     EXPECT_NEAR(audio->getBackgroundMusicPosition(), scene->songClock, 2 * kFrame);
+}
+
+// The song clock is the director's time since the countdown ended: a float grown frame by
+// frame is over half a second off after ten minutes at 144 fps.
+TEST_F(PlaySceneTest, TheSongClockKeepsTrueTimeOverATenMinuteSong) {
+    engine::Director* director = engine::Director::getInstance();
+    for (const FramePace& pace : kFramePaces) {
+        SCOPED_TRACE(pace.name);
+        setChart(kSong, {{700.0f, 0}});
+        ASSERT_TRUE(enter(kSong, pace.first()));
+        bool checked = false;
+        for (int i = 0; scene->songClock < 600.0 && i < 200000; ++i) {
+            step(pace.length(i));
+            if (!checked && scene->songClock >= 180.0) {
+                checked = true;
+                EXPECT_NEAR(scene->songClock, director->getTotalTime() - clockStart, 0.001) << "at 180 s";
+            }
+        }
+        EXPECT_NEAR(scene->songClock, director->getTotalTime() - clockStart, 0.001) << "at 600 s";
+    }
 }
 
 TEST_F(PlaySceneTest, ComingBackWhileStoppedPausesTheMusicAgainThenSeeksIt) {

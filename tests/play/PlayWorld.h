@@ -40,6 +40,23 @@ struct Row {
     float cameraSc = 0.0f;
 };
 
+// Frame lengths a phone may run at: steady rates, and uneven frames of 16 and 17 ms with a
+// 50 ms spike now and then, and one laid over every other tap so that the tap lands inside it.
+struct FramePace {
+    const char* name;
+    float frame;  // 0: the uneven pace
+    // Frame i, the next tap (index tapIndex) untilTap seconds ahead (none when not positive).
+    float length(int i, double untilTap = -1.0, size_t tapIndex = 0) const {
+        if (frame > 0) return frame;
+        if (tapIndex % 2 == 1 && untilTap > 0.0 && untilTap < 0.045) return 0.05f;
+        if (i % 29 == 28) return 0.05f;
+        return i % 2 == 0 ? 0.016f : 0.017f;
+    }
+    float first() const { return frame > 0 ? frame : 1.0f / 60; }
+};
+inline const FramePace kFramePaces[] = {{"30 fps", 1.0f / 30},   {"60 fps", 1.0f / 60},   {"90 fps", 1.0f / 90},
+                                        {"120 fps", 1.0f / 120}, {"144 fps", 1.0f / 144}, {"uneven", 0.0f}};
+
 class PlayWorld : public engine::testing::World {
 protected:
     // A song of the sample catalogue that ships with the game (not the tutorial song).
@@ -113,6 +130,7 @@ protected:
             if (waitsForTheGuide()) tap(engine::Vec2(360, 640));
             step(frame);
         }
+        clockStart = engine::Director::getInstance()->getTotalTime();
         return scene->isScheduled(update) ? scene : nullptr;
     }
     // Enters the song and runs until its ready countdown begins (the flow before it is done).
@@ -160,6 +178,9 @@ protected:
         return engine::Vec2(win.width * (0.125f + 0.25f * static_cast<float>(lane)), win.height * 0.15f);
     }
     void tapLane(int lane) { tap(lanePoint(lane)); }
+    // A tap at director time `at` (see clockStart), given now: between the frame before it and
+    // the frame that covers it.
+    void tapLane(int lane, double at) { tap(lanePoint(lane), at); }
     void pressLane(int lane) { press(lanePoint(lane)); }
 
     // Every judgement the scene reports, in order.
@@ -169,6 +190,9 @@ protected:
 
     GameData* gd = nullptr;
     GameScene* scene = nullptr;
+    // Director time at which the song clock of the entered song started: a song that has not
+    // stopped since is at clock t at director time clockStart + t.
+    double clockStart = 0.0;
     RecordPool pool;
     std::vector<GameScene::Judgement> judgements;
 };
