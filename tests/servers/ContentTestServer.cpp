@@ -45,6 +45,16 @@ void ContentTestServer::stallFile(const std::string& path, double seconds) {
     setBoth(path, route);
 }
 
+void ContentTestServer::holdFile(const std::string& path) {
+    hold("/" + path);
+    hold("//" + path);
+}
+
+void ContentTestServer::releaseFile(const std::string& path) {
+    release("/" + path);
+    release("//" + path);
+}
+
 void ContentTestServer::cutFile(const std::string& path, const std::string& body, long bytes) {
     HttpRoute route;
     route.body = body;

@@ -124,6 +124,14 @@ void HttpTestServer::release(const std::string& target) {
     _stopped.notify_all();
 }
 
+void HttpTestServer::cue(const std::string& target) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_cues[target];
+    }
+    _stopped.notify_all();
+}
+
 std::vector<RecordedRequest> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;
@@ -169,6 +177,14 @@ bool HttpTestServer::waitWhileHeld(const std::string& target, const std::string&
     std::unique_lock<std::mutex> lock(_mutex);
     _stopped.wait(lock, [&] { return _stopping || (_held.count(target) == 0 && _held.count(path) == 0); });
     return !_stopping;
+}
+
+bool HttpTestServer::waitForCue(const std::string& target, const std::string& path) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _stopped.wait(lock, [&] { return _stopping || _cues[target] > 0 || _cues[path] > 0; });
+    if (_stopping) return false;
+    --_cues[_cues[target] > 0 ? target : path];
+    return true;
 }
 
 bool HttpTestServer::waitUnlessStopped(double seconds) {
@@ -273,7 +289,11 @@ void HttpTestServer::serve(int fd) {
                         const size_t n = static_cast<size_t>(std::min<long long>(left, static_cast<long long>(route.body.size())));
                         if (!sendAll(fd, route.body.data(), n)) break;
                         left -= static_cast<long long>(n);
-                        if (route.repeatDelaySeconds > 0 && !waitUnlessStopped(route.repeatDelaySeconds)) break;
+                        if (route.repeatOnCue) {
+                            if (left > 0 && !waitForCue(request.target, path)) break;
+                        } else if (route.repeatDelaySeconds > 0 && !waitUnlessStopped(route.repeatDelaySeconds)) {
+                            break;
+                        }
                         std::lock_guard<std::mutex> lock(_mutex);
                         if (_stopping) break;
                     }

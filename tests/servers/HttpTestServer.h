@@ -33,6 +33,9 @@ struct HttpRoute {
     long long repeatUpTo = 0;
     // Between two sendings of a repeated body: a slow but steady reply.
     double repeatDelaySeconds = 0.0;
+    // With a repeated body: each sending after the first waits for a cue(target) from the test
+    // (instead of repeatDelaySeconds), so a slow reply keeps the pace of the test's game time.
+    bool repeatOnCue = false;
     // When >= 0: announced as the Content-Length whatever is sent (a reply longer than it says).
     long long announcedLength = -1;
 };
@@ -75,6 +78,9 @@ public:
     // that moment answers: a reply that comes exactly when the test says.
     void hold(const std::string& target);
     void release(const std::string& target);
+    // Lets one more sending of a repeated body with repeatOnCue go to a request of the target
+    // (matched as routes are); cues given before the request is there wait for it.
+    void cue(const std::string& target);
 
     // A port on 127.0.0.1 where nothing listens (bound once, then closed).
     static int unusedPort();
@@ -85,6 +91,8 @@ private:
     bool waitUnlessStopped(double seconds);
     // False when stop() ended the wait.
     bool waitWhileHeld(const std::string& target, const std::string& path);
+    // Takes one cue of the target or its path; false when stop() ended the wait.
+    bool waitForCue(const std::string& target, const std::string& path);
 
     int _listenFd = -1;
     int _port = 0;
@@ -95,6 +103,7 @@ private:
     std::map<std::string, HttpRoute> _routes;
     std::map<std::string, Handler> _handlers;
     std::set<std::string> _held;
+    std::map<std::string, long long> _cues;
     std::vector<RecordedRequest> _requests;
     std::vector<std::thread> _connections;
     std::set<int> _openFds;

@@ -81,8 +81,11 @@ TEST_F(SongPreviewTest, OneSongPreviewsAtATime) {
     EXPECT_EQ(look(1006), "playing");
 }
 
+// Each late file is held by the server until the test lets it come, so the order of arrival
+// is the test's, not the machine's.
 TEST_F(SongPreviewTest, APreviewArrivingAfterThePlayerMovedOnDoesNotStart) {
-    server.stallFile("data/1003.mp3", 0.3);
+    server.setFile("data/1003.mp3", "audio 1003");
+    server.holdFile("data/1003.mp3");
     server.setFile("data/1006.mp3", "audio 1006");
     writeWritable("data/1002.mp3", "audio 1002");
 
@@ -90,23 +93,28 @@ TEST_F(SongPreviewTest, APreviewArrivingAfterThePlayerMovedOnDoesNotStart) {
     tapPreview(1003);
     tapPreview(1006);
     ASSERT_TRUE(framesUntil([&] { return gd()->getCurShiTingId() == 1006; }));
+    server.releaseFile("data/1003.mp3");
     ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(1003) == 11; }));
     EXPECT_EQ(gd()->getCurShiTingId(), 1006);
 
     // A present song tapped while another downloads: the late one does not take over.
     gd()->setShiTingId(1007, -1);
-    server.stallFile("data/1007.mp3", 0.3);
+    server.setFile("data/1007.mp3", "audio 1007");
+    server.holdFile("data/1007.mp3");
     tapPreview(1007);
     tapPreview(1002);
     EXPECT_EQ(gd()->getCurShiTingId(), 1002);
+    server.releaseFile("data/1007.mp3");
     ASSERT_TRUE(framesUntil([&] { return fetched(1007); }));
     advanceFrames(3);
     EXPECT_EQ(gd()->getCurShiTingId(), 1002);
 
     // Nor when the player has left the page.
-    server.stallFile("data/1010.mp3", 0.3);
+    server.setFile("data/1010.mp3", "audio 1010");
+    server.holdFile("data/1010.mp3");
     tapPreview(1010);
     page->removeFromParent();
+    server.releaseFile("data/1010.mp3");
     ASSERT_TRUE(framesUntil([&] { return fetched(1010); }));
     advanceFrames(3);
     EXPECT_EQ(gd()->getCurShiTingId(), 1002);

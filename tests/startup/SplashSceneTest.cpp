@@ -216,7 +216,7 @@ TEST_F(SplashSceneTest, ARetryAfterTheUpdatePhaseDoesNotLoadTwice) {
 TEST_F(SplashSceneTest, ThePassDroppedInTheBackgroundStartsAgainAndSkipEndsIt) {
     notFirstLaunch();
     serveUpdate();
-    server.stallFile("resources/data/hotUpateList.csv", 30);
+    server.holdFile("resources/data/hotUpateList.csv");
     launch();
     ASSERT_TRUE(pumpUntil([&] { return splash->getChildByName("downloadLayer") != nullptr; }));
     engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClean");
@@ -242,16 +242,21 @@ TEST_F(SplashSceneTest, ThePassDroppedInTheBackgroundStartsAgainAndSkipEndsIt) {
 TEST_F(SplashSceneTest, AListThatTricklesEndsTheUpdatePhaseAtItsDeadline) {
     notFirstLaunch();
     serveUpdate();
-    // Two bytes a second, no length announced: fast enough for the downloader's stall rule.
+    // Two bytes a second of game time, no length announced: the server sends them as the test
+    // runs its seconds, so the list keeps coming however fast or slow the machine is.
+    const std::string list = "/resources/data/hotUpateList.csv";
     servers::HttpRoute trickle;
     trickle.body = "1,";
     trickle.contentLength = false;
     trickle.repeatUpTo = 1 << 20;
-    trickle.repeatDelaySeconds = 1.0;
-    server.setRoute("/resources/data/hotUpateList.csv", trickle);
+    trickle.repeatOnCue = true;
+    server.setRoute(list, trickle);
     launch();
     ASSERT_TRUE(pumpUntil([&] { return splash->getChildByName("downloadLayer") != nullptr; }));
-    advanceSeconds(SplashScene::kUpdateDeadline - 1.0f);
+    for (int second = 1; second < static_cast<int>(SplashScene::kUpdateDeadline); ++second) {
+        server.cue(list);
+        advanceSeconds(1.0f);
+    }
     EXPECT_NE(splash->getChildByName("downloadLayer"), nullptr);
     EXPECT_EQ(counts["onHotUpdateClose"], 0);
 
