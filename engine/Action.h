@@ -6,7 +6,9 @@
 
 namespace engine {
 
+class ActionManager;
 class Node;
+struct RunningAction;
 
 class Action : public Ref {
 public:
@@ -32,6 +34,12 @@ protected:
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
     int _tag = INVALID_TAG;
+
+private:
+    friend class ActionManager;
+    // Where the action runs, if it does: the manager finds it without a search.
+    ActionManager* _runningIn = nullptr;
+    RunningAction* _runningEntry = nullptr;
 };
 
 class FiniteTimeAction : public Action {

@@ -1,7 +1,13 @@
 #pragma once
 // Runs the actions of every node, in the order they were started. A target is retained while
 // it has actions; an action is retained while it runs and during its own step.
+//
+// Every call costs O(1) amortised whatever the number of live actions and targets (a call on
+// one target costs at most that target's own actions): actions are indexed by target, an
+// action carries its own running mark, and removed entries are swept once they outnumber the
+// live ones, so a frame with thousands of notes stays linear in them.
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -10,6 +16,7 @@ namespace engine {
 
 class Action;
 class Node;
+struct RunningAction;
 
 class ActionManager : public Ref {
 public:
@@ -35,18 +42,30 @@ public:
     void update(float dt);
 
 private:
-    struct Entry {
-        Action* action;  // retained; null once removed
-        Node* target;    // retained
-        unsigned long long serial;
+    friend struct RunningAction;
+    using Entry = RunningAction;
+    // A target's actions in the order started, and its paused mark (kept while it has no
+    // actions, until it is resumed).
+    struct TargetRecord {
+        Entry* first = nullptr;
+        Entry* last = nullptr;
+        std::size_t count = 0;
+        bool paused = false;
     };
-    void removeAt(std::size_t index);
-    void compact();
+    using Targets = std::unordered_map<const Node*, TargetRecord>;
 
-    std::vector<Entry> _entries;  // in the order started
+    void remove(Entry* entry);
+    // Removes the target's actions (of one tag, when given), all or only the first.
+    void removeFromTarget(const Node* target, const int* tag, bool all);
+    // Releases what removals left to release, and sweeps removed entries, unless an update runs.
+    void settle();
+
+    std::vector<Entry*> _entries;  // in the order started; removed ones wait for a sweep
+    std::size_t _removedEntries = 0;
+    Targets _targets;
     std::vector<Ref*> _toRelease;
-    std::vector<const Node*> _pausedTargets;
     bool _updating = false;
+    int _busy = 0;  // while above zero, nothing is released or swept
     unsigned long long _serial = 0;
     unsigned long long _frameSerial = 0;
     bool _frameBegun = false;

@@ -20,6 +20,8 @@ namespace {
 
 const char* const kUpdateKey = "engine.update";
 std::uint64_t g_orderOfArrival = 0;
+// Below this many children a lookup by name scans them; from it on they are indexed.
+const std::size_t kChildrenIndexedByName = 32;
 
 }  // namespace
 
@@ -115,7 +117,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) child->_name = name;
+    if (child) child->setName(name);
     addChild(child, localZOrder);
 }
 
@@ -129,6 +131,39 @@ void Node::insertChild(Node* child, int localZOrder) {
         return a->_localZOrder < b->_localZOrder;
     });
     _children.insert(pos, child);
+    if (_childrenByName) indexChildName(child);
+}
+
+std::size_t Node::indexOfChild(const Node* child) const {
+    // Children are sorted by z, then by arrival, which no two share.
+    auto it = std::lower_bound(_children.begin(), _children.end(), child, [](const Node* a, const Node* b) {
+        return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
+                                                  : a->_orderOfArrival < b->_orderOfArrival;
+    });
+    if (it == _children.end() || *it != child) it = std::find(_children.begin(), _children.end(), child);
+    return static_cast<std::size_t>(it - _children.begin());
+}
+
+void Node::indexChildName(Node* child) const {
+    if (!child->_name.empty()) _childrenByName->emplace(child->_name, child);
+}
+
+void Node::unindexChildName(Node* child) const {
+    if (child->_name.empty()) return;
+    auto range = _childrenByName->equal_range(child->_name);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == child) {
+            _childrenByName->erase(it);
+            return;
+        }
+    }
+}
+
+void Node::setName(const std::string& name) {
+    const bool indexed = _parent && _parent->_childrenByName;
+    if (indexed) _parent->unindexChildName(this);
+    _name = name;
+    if (indexed) _parent->indexChildName(this);
 }
 
 void Node::sortChildren() {
@@ -146,10 +181,27 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* child : _children) {
-        if (child->_name == name) return child;
+    if (name.empty() || (!_childrenByName && _children.size() < kChildrenIndexedByName)) {
+        for (Node* child : _children) {
+            if (child->_name == name) return child;
+        }
+        return nullptr;
     }
-    return nullptr;
+    if (!_childrenByName) {
+        _childrenByName.reset(new std::unordered_multimap<std::string, Node*>());
+        for (Node* child : _children) indexChildName(child);
+    }
+    // The first in draw order of those with the name.
+    Node* first = nullptr;
+    auto range = _childrenByName->equal_range(name);
+    for (auto it = range.first; it != range.second; ++it) {
+        Node* child = it->second;
+        if (!first || child->_localZOrder < first->_localZOrder ||
+            (child->_localZOrder == first->_localZOrder && child->_orderOfArrival < first->_orderOfArrival)) {
+            first = child;
+        }
+    }
+    return first;
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -159,10 +211,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) return;
-    detachChild(child, static_cast<std::size_t>(it - _children.begin()), cleanup);
+    if (!child || child->_parent != this) return;
+    const std::size_t index = indexOfChild(child);
+    if (index == _children.size()) return;
+    detachChild(child, index, cleanup);
 }
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
@@ -175,10 +227,10 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     // The exit code may have changed the children; find the child again.
     if (index >= _children.size() || _children[index] != child) {
-        auto it = std::find(_children.begin(), _children.end(), child);
-        if (it == _children.end()) return;
-        index = static_cast<std::size_t>(it - _children.begin());
+        index = indexOfChild(child);
+        if (index == _children.size()) return;
     }
+    if (_childrenByName) unindexChildName(child);
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->_parent = nullptr;
     child->release();

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -115,7 +117,7 @@ public:
     int getLocalZOrder() const { return _localZOrder; }
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
-    void setName(const std::string& name) { _name = name; }
+    void setName(const std::string& name);
     const std::string& getName() const { return _name; }
 
     // The content rectangle in the parent's space.
@@ -188,8 +190,15 @@ protected:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     void sortChildren();
+    // The child's place in _children (its size when it is not there).
+    std::size_t indexOfChild(const Node* child) const;
+    void indexChildName(Node* child) const;
+    void unindexChildName(Node* child) const;
 
-    std::vector<Node*> _children;  // retained, in draw order
+    std::vector<Node*> _children;  // retained, in draw order (by local z, then arrival)
+    // Named children by name, for a node with many children (a play scene holds every note):
+    // made at the first lookup by name among that many, kept up to date from then on.
+    mutable std::unique_ptr<std::unordered_multimap<std::string, Node*>> _childrenByName;
     Node* _parent = nullptr;
     Vec2 _position;
     Vec2 _anchorPoint;

@@ -33,6 +33,9 @@ struct Scheduler::Timer {
     unsigned int runs = 0;
     std::uint64_t serial = 0;
     bool retired = false;
+    TargetState* state = nullptr;  // null once retired
+    Timer* prev = nullptr;         // neighbours among the target's timers
+    Timer* next = nullptr;
 
     bool forever() const { return repeat == REPEAT_FOREVER; }
     // Time from the previous run (or arming) to the next one.
@@ -58,8 +61,9 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::Timer* Scheduler::find(const Ref* target, const std::string& key, SEL_SCHEDULE selector) const {
-    for (Timer* t : _timers) {
-        if (t->retired || t->target != target) continue;
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return nullptr;
+    for (Timer* t = it->second.first; t; t = t->next) {
         if (selector ? t->selector == selector : (!t->selector && t->key == key)) return t;
     }
     return nullptr;
@@ -69,7 +73,16 @@ void Scheduler::arm(Timer* timer, bool paused) {
     if (Timer* old = find(timer->target, timer->key, timer->selector)) retire(old);
     auto it = _targets.find(timer->target);
     if (it == _targets.end()) it = _targets.emplace(timer->target, TargetState{paused, 0}).first;
-    ++it->second.timerCount;
+    TargetState& state = it->second;
+    ++state.timerCount;
+    timer->state = &state;
+    timer->prev = state.last;
+    if (state.last) {
+        state.last->next = timer;
+    } else {
+        state.first = timer;
+    }
+    state.last = timer;
     if (timer->target) timer->target->_registeredAsTarget = true;
     timer->serial = ++_serial;
     _timers.push_back(timer);
@@ -78,18 +91,51 @@ void Scheduler::arm(Timer* timer, bool paused) {
 void Scheduler::retire(Timer* timer) {
     if (timer->retired) return;
     timer->retired = true;
-    auto it = _targets.find(timer->target);
-    if (it != _targets.end() && --it->second.timerCount <= 0 && !it->second.paused) _targets.erase(it);
+    ++_retiredTimers;
+    _callbacksToDrop.push_back(timer);
+    TargetState* state = timer->state;
+    timer->state = nullptr;
+    if (timer->prev) {
+        timer->prev->next = timer->next;
+    } else {
+        state->first = timer->next;
+    }
+    if (timer->next) {
+        timer->next->prev = timer->prev;
+    } else {
+        state->last = timer->prev;
+    }
+    timer->prev = timer->next = nullptr;
+    if (--state->timerCount <= 0 && !state->paused) _targets.erase(timer->target);
 }
 
-void Scheduler::compact() {
+void Scheduler::retireAllOf(const Ref* target) {
+    // Looked up afresh each time: the state goes with its last timer unless it is paused.
+    for (;;) {
+        auto it = _targets.find(target);
+        if (it == _targets.end() || !it->second.first) return;
+        retire(it->second.first);
+    }
+}
+
+void Scheduler::settle() {
     if (_updating) return;
-    std::vector<Timer*> dead;
-    auto keepEnd = std::stable_partition(_timers.begin(), _timers.end(), [](Timer* t) { return !t->retired; });
-    dead.assign(keepEnd, _timers.end());
-    _timers.erase(keepEnd, _timers.end());
+    std::vector<SchedulerFunc> dropped;
+    dropped.reserve(_callbacksToDrop.size());
+    for (Timer* t : _callbacksToDrop) {
+        dropped.emplace_back();
+        dropped.back().swap(t->callback);
+    }
+    _callbacksToDrop.clear();
+    // Sweeping only once retired timers outnumber the live ones keeps retiring O(1) amortised.
+    if (_retiredTimers > 0 && _retiredTimers * 2 >= _timers.size()) {
+        auto keepEnd = std::stable_partition(_timers.begin(), _timers.end(), [](Timer* t) { return !t->retired; });
+        for (auto it = keepEnd; it != _timers.end(); ++it) delete *it;
+        _timers.erase(keepEnd, _timers.end());
+        _retiredTimers = 0;
+    }
     // Destroying a callback may release objects whose destructors call back in here.
-    for (Timer* t : dead) delete t;
+    dropped.clear();
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, Ref* target, float interval, unsigned int repeat,
@@ -134,26 +180,24 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
     if (Timer* t = find(target, key, nullptr)) retire(t);
-    compact();
+    settle();
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
     if (!selector) return;
     if (Timer* t = find(target, std::string(), selector)) retire(t);
-    compact();
+    settle();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (Timer* t : _timers) {
-        if (!t->retired && t->target == target) retire(t);
-    }
-    compact();
+    retireAllOf(target);
+    settle();
 }
 
 void Scheduler::unscheduleAll() {
     for (Timer* t : _timers) retire(t);
     _targets.clear();
-    compact();
+    settle();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -213,7 +257,7 @@ void Scheduler::update(float dt) {
     const std::size_t count = _timers.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer* t = _timers[i];
-        if (t->retired || t->serial > lastSerial || isTargetPaused(t->target)) continue;
+        if (t->retired || t->serial > lastSerial || t->state->paused) continue;
         t->elapsed += static_cast<double>(dt);
         // Keep the target alive through its callbacks, which may release it.
         RefPtr<Ref> keep(t->target);
@@ -236,7 +280,7 @@ void Scheduler::update(float dt) {
                 retire(t);
                 break;
             }
-            if (isTargetPaused(t->target)) break;
+            if (t->state->paused) break;
             if (t->interval <= 0.0f) {
                 // After its delay, a per-frame timer runs once a frame.
                 t->elapsed = 0.0;
@@ -245,15 +289,13 @@ void Scheduler::update(float dt) {
         }
     }
     _updating = false;
-    compact();
+    settle();
 }
 
 void Scheduler::removeDetached(Ref* target) {
-    for (Timer* t : _timers) {
-        if (!t->retired && t->target == target) retire(t);
-    }
+    retireAllOf(target);
     _targets.erase(target);
-    compact();
+    settle();
 }
 
 void Scheduler::detachDestroyedTarget(Ref* target) {

@@ -12,6 +12,11 @@
 //  - a timer cancelled from its own callback stops at once, even in the middle of a catch-up;
 //  - a paused target's timers do not tick (nor accumulate time).
 // The target of a running callback is retained until the callback returns.
+//
+// Every call costs O(1) amortised whatever the number of timers and targets (a lookup by key
+// costs at most its target's own timers): timers are indexed by target, and retired ones are
+// swept once they outnumber the live ones. A retired timer's callback is still destroyed at
+// once (at the end of the pass when retired during one).
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -75,18 +80,26 @@ public:
 
 private:
     struct Timer;
+    // A target's live timers in arming order, and its paused mark (kept while it has no
+    // timers, until it is resumed).
     struct TargetState {
         bool paused = false;
         int timerCount = 0;
+        Timer* first = nullptr;
+        Timer* last = nullptr;
     };
 
     Timer* find(const Ref* target, const std::string& key, SEL_SCHEDULE selector) const;
     void arm(Timer* timer, bool paused);
     void retire(Timer* timer);
+    void retireAllOf(const Ref* target);
     void removeDetached(Ref* target);
-    void compact();
+    // Destroys the callbacks of retired timers and sweeps their shells, unless a pass runs.
+    void settle();
 
-    std::vector<Timer*> _timers;  // in arming order
+    std::vector<Timer*> _timers;  // in arming order; retired ones wait for a sweep
+    std::size_t _retiredTimers = 0;
+    std::vector<Timer*> _callbacksToDrop;  // retired, callback not yet destroyed
     std::unordered_map<const Ref*, TargetState> _targets;
     std::uint64_t _serial = 0;
     std::uint64_t _frameSerial = 0;

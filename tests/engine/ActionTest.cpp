@@ -162,4 +162,70 @@ TEST_F(ActionTest, PausedNodeHoldsItsActions) {
     EXPECT_EQ(node->getPositionX(), 60.0f);
 }
 
+// Records the frames it is stepped in, by an id, into a shared list.
+class Probe : public ActionInterval {
+public:
+    static Probe* create(std::vector<int>* steps, int id) {
+        auto* p = new Probe();
+        p->initWithDuration(100.0f);
+        p->_steps = steps;
+        p->_id = id;
+        p->autorelease();
+        return p;
+    }
+    void update(float) override { _steps->push_back(_id); }
+
+private:
+    std::vector<int>* _steps = nullptr;
+    int _id = 0;
+};
+
+TEST_F(ActionTest, ManyTargetsRunInStartOrderThroughRemovalsAndRestarts) {
+    std::vector<int> steps;
+    std::vector<Node*> nodes;
+    std::vector<Action*> probes;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        probes.push_back(nodes.back()->runAction(Probe::create(&steps, i)));
+    }
+    // Most of them go, so the bookkeeping of removed ones is swept between frames.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 != 0) nodes[i]->stopAction(probes[i]);
+    }
+    // A stopped action may run again, on another node, after the ones still running.
+    nodes[0]->runAction(Probe::create(&steps, 100));
+    nodes[4]->runAction(probes[3]);
+    nodes[3]->runAction(probes[4]);  // still running on node 4: refused with a log line
+    advanceFrames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 100, 3}));
+    EXPECT_TRUE(logContains("already running"));
+    EXPECT_EQ(nodes[0]->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(nodes[4]->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(probes[3]->getTarget(), nodes[4]);
+}
+
+TEST_F(ActionTest, ActionsStoppedByAnEarlierOneInTheSameFrameDoNotStep) {
+    std::vector<int> steps;
+    Node* other = Node::create();
+    scene->addChild(other);
+    node->runAction(Sequence::create(CallFunc::create([&] { other->stopAllActions(); }), DelayTime::create(1.0f)));
+    other->runAction(Probe::create(&steps, 1));
+    other->runAction(Probe::create(&steps, 2))->setTag(5);
+    node->runAction(Probe::create(&steps, 3));
+    advanceFrames(1);
+    EXPECT_EQ(steps, (std::vector<int>{3}));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getActionByTag(5), nullptr);
+    // A paused target without actions keeps its mark for the next action it starts.
+    other->pause();
+    other->runAction(Probe::create(&steps, 4));
+    advanceFrames(2);
+    EXPECT_EQ(steps, (std::vector<int>{3, 3, 3}));
+    other->resume();
+    advanceFrames(1);
+    EXPECT_EQ(steps, (std::vector<int>{3, 3, 3, 3, 4}));
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,49 @@ TEST_F(NodeTest, ChildrenInZOrderThenInsertionOrder) {
     EXPECT_EQ(names(parent), (std::vector<std::string>{"b", "d", "c", "a"}));
     parent->addChild(named("a"), 5);
     EXPECT_EQ(parent->getChildByName("a"), parent->getChildren()[3]);  // first match by name
+}
+
+TEST_F(NodeTest, LookupsAmongManyChildrenFindWhatAScanOfTheDrawOrderFinds) {
+    // Past a few dozen children lookups go through an index: it must follow every change.
+    RefPtr<Node> parent(Node::create());
+    scene->addChild(parent.get());
+    const std::vector<std::string> pool = {"a", "b", "c", "d", ""};
+    std::mt19937 random(7);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int i = 0; i < 60; ++i) parent->addChild(named(pool[pick(pool.size())]), static_cast<int>(pick(4)));
+    RefPtr<Node> moved(named("c"));
+    for (int step = 0; step < 400; ++step) {
+        const std::vector<Node*>& children = parent->getChildren();
+        Node* some = children.empty() ? nullptr : children[pick(children.size())];
+        switch (pick(6)) {
+            case 0:
+                for (int k = 0; k < 2; ++k) parent->addChild(named(pool[pick(pool.size())]), static_cast<int>(pick(4)));
+                break;
+            case 1: if (some) some->setName(pool[pick(pool.size())]); break;
+            case 2: if (some) some->setLocalZOrder(static_cast<int>(pick(4))); break;
+            case 3: if (some) some->removeFromParent(); break;
+            case 4: parent->removeChildByName(pool[pick(pool.size())]); break;
+            default:
+                // A named child leaves and comes back under another name.
+                if (moved->getParent()) {
+                    moved->removeFromParent();
+                    moved->setName(pool[pick(pool.size())]);
+                } else {
+                    parent->addChild(moved.get(), static_cast<int>(pick(4)), pool[pick(pool.size())]);
+                }
+                break;
+        }
+        for (const std::string& name : pool) {
+            Node* scanned = nullptr;
+            for (Node* c : parent->getChildren()) {
+                if (c->getName() == name) {
+                    scanned = c;
+                    break;
+                }
+            }
+            ASSERT_EQ(parent->getChildByName(name), scanned) << "step " << step << " name \"" << name << "\"";
+        }
+    }
 }
 
 TEST_F(NodeTest, AddingToARunningParentEntersAtOnceAndRemovalExits) {

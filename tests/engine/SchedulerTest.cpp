@@ -224,4 +224,52 @@ TEST_F(SchedulerTest, PlainRefTargetIsKeptAliveThroughItsCallbackAndDetachedWhen
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(SchedulerTest, ManyTargetsFireInArmingOrderThroughCancelsAndRearms) {
+    std::vector<int> fired;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        nodes.back()->schedule([&fired, i](float) { fired.push_back(i); }, "t");
+    }
+    // Most of them go, so retired timers are swept between frames.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 != 0) nodes[i]->unscheduleAllCallbacks();
+    }
+    nodes[0]->schedule([&fired](float) { fired.push_back(100); }, "t");  // re-armed: goes last
+    nodes[5]->schedule([&fired](float) { fired.push_back(5); }, "t");
+    advanceFrames(1);
+    EXPECT_EQ(fired, (std::vector<int>{4, 8, 12, 16, 20, 24, 28, 32, 36, 100, 5}));
+    EXPECT_TRUE(nodes[5]->isScheduled("t"));
+    EXPECT_FALSE(nodes[6]->isScheduled("t"));
+}
+
+TEST_F(SchedulerTest, CancelledCallbackIsDestroyedAtOnceOrAtTheEndOfItsPass) {
+    struct Held : Ref {
+        explicit Held(bool* gone) : gone(gone) {}
+        ~Held() override { *gone = true; }
+        bool* gone;
+    };
+    bool firstGone = false;
+    RefPtr<Held> first(new Held(&firstGone));
+    first->release();
+    node->schedule([first](float) {}, "first");
+    first.reset();
+    node->unschedule("first");
+    EXPECT_TRUE(firstGone);
+
+    bool selfGone = false;
+    bool goneDuringItsCall = true;
+    RefPtr<Held> self(new Held(&selfGone));
+    self->release();
+    node->schedule([this, self, &selfGone, &goneDuringItsCall](float) {
+        node->unschedule("self");
+        goneDuringItsCall = selfGone;
+    }, "self");
+    self.reset();
+    advanceFrames(1);
+    EXPECT_FALSE(goneDuringItsCall);
+    EXPECT_TRUE(selfGone);
+}
+
 }  // namespace
