@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -77,6 +79,7 @@ void UserDefault::ensureOpen() {
     _cache.clear();
     _writeCount = 0;
     _commitCount = 0;
+    _commitAttempts = 0;
 
     std::string root = FileUtils::getInstance()->getWritablePath();
     FileUtils::getInstance()->createDirectory(root);
@@ -208,6 +211,8 @@ void UserDefault::close() {
     // The next open is a next launch: it persists again.
     _commitLimit = -1;
     _frozen = false;
+    _failAfter = -1;
+    _failCount = 0;
 }
 
 void UserDefault::reopen() {
@@ -217,6 +222,7 @@ void UserDefault::reopen() {
 
 void UserDefault::resetForTests() {
     close();
+    _commitAttempts = 0;
     _writeCount = 0;
     _commitCount = 0;
     setReadOnly(false);
@@ -259,6 +265,10 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
             _txOpenInFile = true;
         }
     } else if (!mayCommit()) {
+        return;
+    } else if (refusedForTests()) {
+        log::error(kTag, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errstr(SQLITE_FULL));
+        _unsaved.insert(key);
         return;
     }
     sqlite3_stmt* statement = nullptr;
@@ -303,11 +313,16 @@ bool UserDefault::commitTransaction() {
         return false;
     }
     if (--_txDepth > 0) return true;
-    if (_txFailure.empty() && _txOpenInFile) {
+    if (!_txFailure.empty() && !_frozen) {
+        // A write inside already failed: this is a commit the file refused, and it is numbered.
+        (void)refusedForTests();
+    } else if (_txOpenInFile) {
         if (!mayCommit()) {
             // The crash-test limit: the process is as good as killed before this commit.
             sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
             _txOpenInFile = false;
+        } else if (refusedForTests()) {
+            failTransaction(std::string("cannot commit: ") + sqlite3_errstr(SQLITE_FULL));
         } else if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
             _txOpenInFile = false;
             ++_commitCount;
@@ -321,8 +336,26 @@ bool UserDefault::commitTransaction() {
     }
     log::error(kTag, "a transaction of " + std::to_string(_txBefore.size()) +
                          " changes was rolled back (" + _txFailure + "); the values are as before it");
+    std::vector<std::string> restored;
+    restored.reserve(_txBefore.size());
+    for (const auto& entry : _txBefore) restored.push_back(entry.first);
     rollBackTransaction();
+    // A copy: the listener may set another one.
+    if (RollbackListener listener = _rollbackListener) listener(restored);
     return false;
+}
+
+void UserDefault::setRollbackListener(RollbackListener listener) { _rollbackListener = std::move(listener); }
+
+void UserDefault::failCommitsForTests(int64_t afterCommits, int64_t count) {
+    _failAfter = afterCommits;
+    _failCount = count;
+}
+
+bool UserDefault::refusedForTests() {
+    const int64_t number = ++_commitAttempts;
+    if (_failAfter < 0 || number <= _failAfter) return false;
+    return _failCount < 0 || number <= _failAfter + _failCount;
 }
 
 void UserDefault::stopPersistingAfterCommitsForTests(int64_t commits) {

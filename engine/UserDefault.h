@@ -9,10 +9,12 @@
 // returned, unless a `StoreTransaction` is open: then every write waits for it and all of them
 // reach the file together, or none does. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 
@@ -41,9 +43,18 @@ public:
     // Reads see the writes at once. A commit that fails (or a write inside that failed) rolls
     // the file and the values back to where they stood at the begin, with one log line, and
     // returns false; a nested commit returns true and leaves the decision to the outer one.
+    // A caller that goes on as if it had succeeded would show, credit or unlock what the store
+    // no longer holds, so the result must be looked at.
     void beginTransaction();
-    bool commitTransaction();
+    [[nodiscard]] bool commitTransaction();
     bool inTransaction() const { return _txDepth > 0; }
+
+    // Called once after every outermost transaction that did not commit, once the cached values
+    // are back to where they stood at its begin, with every key it put back (keys the
+    // transaction had created and that are gone again included). The game state holds copies
+    // of stored values and brings them back from here. Stays set across close and reopen.
+    using RollbackListener = std::function<void(const std::vector<std::string>& restoredKeys)>;
+    void setRollbackListener(RollbackListener listener);
 
     // Commits that reached the file since it was opened: one a set or delete outside a
     // transaction, one a transaction.
@@ -52,6 +63,12 @@ public:
     // as if the process had been killed right there, while the game goes on with its values in
     // memory; reopen() then reads what a next launch would find. A negative count turns it off.
     void stopPersistingAfterCommitsForTests(int64_t commits);
+    // Failure tests: the commits numbered afterCommits + 1 .. afterCommits + count since open
+    // (numbered as getCommitCount() counts them, refused ones included; count < 0: every later
+    // one) are refused as a full disk refuses them: a transaction rolls back in the file and in
+    // memory and its commit returns false, a single set is logged and held in memory. Later
+    // commits succeed again. A negative afterCommits, close() and resetForTests() turn it off.
+    void failCommitsForTests(int64_t afterCommits, int64_t count = 1);
 
     // Full path of the store file on the current writable root.
     static std::string storePath();
@@ -107,6 +124,8 @@ private:
 
     // One commit is about to reach the file: false when the crash-test limit stops it.
     bool mayCommit();
+    // Numbers the commit about to reach the file: true when the failure hook refuses it.
+    bool refusedForTests();
     // Forgets the open transaction: back to the values and write count of its begin.
     void rollBackTransaction();
     // The transaction cannot commit any more: its SQLite transaction is rolled back at once and
@@ -127,6 +146,10 @@ private:
     int64_t _commitCount = 0;
     int64_t _commitLimit = -1;
     bool _frozen = false;  // the crash-test limit was reached
+    int64_t _commitAttempts = 0;  // commits that reached the file or were refused, since open
+    int64_t _failAfter = -1;
+    int64_t _failCount = 0;
+    RollbackListener _rollbackListener;
 };
 
 // Groups every store write made while it lives into one transaction: all of them reach the
@@ -136,12 +159,17 @@ private:
 class StoreTransaction {
 public:
     StoreTransaction() { UserDefault::getInstance()->beginTransaction(); }
-    ~StoreTransaction() { commit(); }
+    // A scope left without commit() (an early return that wrote nothing) commits here; a failure
+    // is still logged and the rollback listener still told.
+    ~StoreTransaction() {
+        if (!_done) (void)commit();
+    }
     StoreTransaction(const StoreTransaction&) = delete;
     StoreTransaction& operator=(const StoreTransaction&) = delete;
 
-    // Ends this scope now; false when the outermost commit failed (the store is as before).
-    bool commit() {
+    // Ends this scope now; false when the outermost commit failed (the store is as before). A
+    // flow runs its success steps (pop-ups, fly-ins, results) only after a true.
+    [[nodiscard]] bool commit() {
         if (_done) return _committed;
         _done = true;
         _committed = UserDefault::getInstance()->commitTransaction();

@@ -63,6 +63,10 @@ GameData::~GameData() {}
 GameData* GameData::getInstance() {
     if (!s_instance) {
         s_instance = new GameData();
+        // Installed before the load: whichever instance is current gets every rollback.
+        store()->setRollbackListener([](const std::vector<std::string>&) {
+            if (s_instance) s_instance->onStoreRolledBack();
+        });
         s_instance->initKey();
         // Only at the launch: a content update reloads with initKey while a play may be pending.
         s_instance->giveBackOwedPlay(0, "a play paid before the game last ended never entered play");
@@ -85,15 +89,10 @@ void GameData::initKey() {
 
     mShutDownPumpkin = true;
     mShutDownChristmas = true;
-    mFirstGame = ud->getBoolForKey("mFirstGame", true);
+    readStoredCopies();
     mCurNewUser = mFirstGame;
-    mIsShowOpenDiscordWnd = ud->getBoolForKey("IsShowOpenDiscordWnd", false);
-    mCurMoney = ud->getIntegerForKey("mCurMoney", 100);
     initKeyVideoState();
-    mIsVoiceEnable = ud->getBoolForKey("mIsVoiceEnable", true);
-    mIsVibrationEnable = ud->getBoolForKey("mIsVibrationEnable", true);
     initKeyAudioSettings();
-    mTitleTime = ud->getFloatForKey("mTitleTime", 0.2f);
     initKeyPlayContext();
     mIosDelayenter = 0;
     mIsOpenList = true;
@@ -117,63 +116,30 @@ void GameData::initKey() {
     mCurPageName = getNewPageName(kPackageName);
     mCurDownLoadProgress = 0.0f;
     mNewUser = ud->getBoolForKey("mNewUser", true);
-    mNewUserGo = ud->getStringForKey("newUserGo", "normal");
     mGuideSong = false;
     mGuideModBtn = false;
     mGuideModSong = false;
-    mRookieguidetest = ud->getIntegerForKey("mRookieguidetest", 0);
     applyGuideRule();
     mIsReplay = false;
     mFirstGamePlay = false;
     // The local date of now is taken by the game-day step itself.
-    mFirstClickSong = ud->getBoolForKey("mIsFirstClickSong", true);
-    mCurGameDay = ud->getIntegerForKey("mCurGameDay", 0);
-    mPrepareClickHeroNum = ud->getIntegerForKey("mPrepareClickHeroNum", 2);
-    mShowPrepareNum = ud->getIntegerForKey("mShowPrepareNum", 0);
-    mGetPumpkinNum = ud->getIntegerForKey("mGetPumpkinNum", 1);
-    mSignInState = ud->getBoolForKey("mSignInState", true);
-    mNewSignInState = ud->getBoolForKey("mNewSignInState", true);
-    mCurSignInDay = ud->getIntegerForKey("mCurSignInDay", 0);
-    mNewCurSignInDay = ud->getIntegerForKey("mNewCurSignInDay", 0);
-    mSignInAutomatic = ud->getBoolForKey("mSignInAutomatic", true);
-    mTaskListStr = ud->getStringForKey("taskListStr", "0_1_2_3");
-    mTaskListCompleteStr = ud->getStringForKey("taskListCompleteStr", "0_0_0_0");
-    mChristmasStockings = ud->getIntegerForKey("mChristmasStockings", 0);
-    mUserChristmasStockings = ud->getIntegerForKey("mUserChristmasStockings", 0);
-    mTaskLoginNum = ud->getIntegerForKey("mTaskLoginNum", 0);
-    mTaskRatingStr = ud->getStringForKey("mTaskRatingStr", "0_0_0_0_0");
-    mTaskAdNum = ud->getIntegerForKey("mTaskAdNum", 0);
-    mTaskSongNum = ud->getIntegerForKey("mTaskSongNum", 0);
     runGameDayStep();
-    mEnterGameOver = ud->getIntegerForKey("mEnterGameOver", 0);
-    mShowFull = ud->getIntegerForKey("mShowFull", 0);
-    mShowVideo = ud->getIntegerForKey("mShowVideo", 0);
-    mRivalBlock = ud->getIntegerForKey("mRivalBlock_New", 0);
-    mStartGameNum = ud->getIntegerForKey("mStartGameNum", 0);
-    initKeyCurrentSkins();
     initKeyRememberedFirstSong();
     mStoryModel = 1;
     mPlayGameStr = "normal";
     mPlayGameModStr = "freeplay";
     mPlayGamePageStr = "homepage";
-    mEvaluation = ud->getBoolForKey("mEvaluation", false);
     mSendIOSMassageTime = false;
     mCurTabName = "";
     mIsClickStSong = false;
     initKeyPreviewState();
     // A stored offset outside the setter's range is read as the nearest limit.
-    const int storedCheckTime = ud->getIntegerForKey("mCheckTime", 0);
-    mCheckTime = clampCheckTime(storedCheckTime);
-    if (mCheckTime != storedCheckTime) engine::log::warn(kTag, "stored timing offset out of range; clamped");
-    mPumpkinNum = ud->getIntegerForKey("mPumpkinNum", 0);
-    mPumpkinRewardNum = ud->getIntegerForKey("mPumpkinRewardNum", 0);
+    if (mCheckTime != ud->getIntegerForKey("mCheckTime", 0)) engine::log::warn(kTag, "stored timing offset out of range; clamped");
     mPumpkinRewardPos = engine::Vec2(0.0f, 0.0f);
     mIsGamePlay = false;
     mTopDropHeight = -1;
     mBottomDropHeight = -1;
     mStoryScrollOffset = engine::Vec2(0.0f, 0.0f);
-    mStoryModeCompensation = ud->getBoolForKey("mStoryModeCompensation", false);
-    mChristmasLayerAutomatic = ud->getBoolForKey("mChristmasLayerAutomatic", true);
 }
 
 // ---- Game day ---------------------------------------------------------------------------
@@ -483,8 +449,7 @@ void GameData::initKeyVideoState() {
 }
 
 void GameData::initKeyAudioSettings() {
-    mBgmVolume = store()->getFloatForKey("mBgmVolume", 0.8f);
-    // getBgmVolume clamps it on every read.
+    // Read with the stored copies; getBgmVolume clamps it on every read.
     if (!(mBgmVolume >= 0.0f && mBgmVolume <= 1.0f)) engine::log::warn(kTag, "stored music volume out of range; clamped");
 }
 

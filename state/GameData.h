@@ -8,6 +8,7 @@
 // GameDataContent.cpp, GameDataCatalogue.cpp, GameDataCharts.cpp, GameDataUi.cpp,
 // GameDataAudio.cpp, GameDataBridge.cpp, GameDataCurrency.cpp, GameDataTips.cpp,
 // GameDataScene.cpp, GameDataPreview.cpp, GameDataAccount.cpp, GameDataOwed.cpp).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,19 @@ public:
 
     // Runs the start-up load again on this instance (after a completed content update).
     void initData();
+
+    // ---- A store transaction that did not commit (GameDataRollback.cpp) --------------------
+    // The store puts its values back; this instance then reads every copy it keeps of them
+    // again in place (members and catalogue records alike, so pages keep valid records),
+    // refreshes every currency bar on the running scene, posts kStoreRolledBackNotification
+    // (no object) for open pages, and shows kSaveFailedMessage once as a tip named
+    // kSaveFailedTipName on the running scene. Tests count the messages with
+    // getSaveFailedCount(). The flow itself checks its commit and skips its success steps.
+    static constexpr const char* kSaveFailedMessage =
+        "Could not save: nothing was charged or given. Free some space and try again.";
+    static constexpr const char* kSaveFailedTipName = "mSaveFailedTip";
+    static constexpr const char* kStoreRolledBackNotification = "onStoreRolledBack";
+    int getSaveFailedCount() const { return mSaveFailedCount; }
     // The start-up load.
     void initKey();
 
@@ -326,7 +340,7 @@ public:
     // The play's song has entered play: what it took is spent for good.
     void onOwedPlayEntered(int songId);
     // Gives back what the play of songId owes (0: whatever is owed) in one transaction, with
-    // one log line that begins with why; false when it owes nothing.
+    // one log line that begins with why; false when it owes nothing or the store could not save.
     bool giveBackOwedPlay(int songId, const std::string& why);
 
     int getShopDiscountTime() const;
@@ -674,8 +688,8 @@ public:
     void updatePicture(engine::Node* node);
     // Countdown text for end - now seconds; "" for a time in the past.
     std::string setTimeString(int type, int end, int now);
-    // The translated key as a floating red tip on the running scene.
-    void showTip(std::string key);
+    // The translated key as a floating red tip on the running scene; null without a scene.
+    engine::Label* showTip(std::string key);
     void addJianTouAnimation(engine::Node* sprite, engine::Vec2 offset);
     engine::Size getRecordSize(engine::Ref*, engine::Size size) { return size; }
     // The currency fly-in: kind 0 coins, 1 diamonds, 8 one ticket spent, 9 battle-pass
@@ -750,6 +764,25 @@ private:
     GameData& operator=(const GameData&) = delete;
 
     // Core
+    // The members that copy a stored value as it stands: read at the start-up load, and again
+    // after a store transaction rolled back (which must not re-run the load's side effects).
+    void readStoredCopies();
+    void onStoreRolledBack();
+    // Readers of the catalogue records' stored fields (unlocks, ownership, results) over their
+    // table defaults, kept by the table loads so a rollback can read them again in place;
+    // emptied when their tables are loaded again.
+    std::vector<std::function<void()>> mSongListReaders;
+    std::vector<std::function<void()>> mOtherListReaders;
+    // The pending fly-in amounts from before the first credit inside the transaction open at
+    // commit count `commits`, so its rollback takes its credits out of the fly-in too.
+    struct PendingBeforeTransaction {
+        int64_t commits = -1;
+        int coins = 0;
+        int diamonds = 0;
+    };
+    PendingBeforeTransaction mPendingBeforeTransaction;
+    void rememberPendingBeforeTransaction();
+    int mSaveFailedCount = 0;
     void runGameDayStep();
     void resetAccountMemory();
     void applyGuideRule();
@@ -762,7 +795,6 @@ private:
     void loadCatalogue();
     void reloadSongCatalogue();
     void initKeySongListPages();
-    void initKeyCurrentSkins();
     void initKeyRememberedFirstSong();
     void initKeyPreviewState();
     // Analytics, fire and forget.

@@ -2,7 +2,9 @@
 // three skin tables and the twelve event and progression tables, read from the CSV tables
 // under "data/" and combined with the unlock and ownership keys of the store.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -47,6 +49,20 @@ engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
 int storedInt(const std::string& prefix, int id) {
     return store()->getIntegerForKey(prefix + std::to_string(id), kNeverWritten);
+}
+
+// Record fields read from the store over the table's defaults. The reader runs now and is
+// kept, so a store transaction that rolls back can read the fields again in place.
+using StoredReaders = std::vector<std::function<void()>>;
+void readAndKeep(StoredReaders& readers, std::function<void()> read) {
+    read();
+    readers.push_back(std::move(read));
+}
+
+// A stored ownership mark, or the table's own when the key was never written.
+int storedOr(const std::string& prefix, int id, int tableValue) {
+    const int stored = storedInt(prefix, id);
+    return stored == kNeverWritten ? tableValue : stored;
 }
 
 std::vector<int> intList(const std::string& cell, const char* separator) {
@@ -103,7 +119,7 @@ std::vector<engine::Vec2> pointList(const std::string& cell) {
 
 // Columns 0 to 22 of the song and special-song tables; column 23 only for the song table.
 void fillSong(const std::string& file, SongModel* song, int column, const std::string& cell,
-              bool readDiscount) {
+              bool readDiscount, StoredReaders& readers) {
     switch (column) {
         case 0: song->setSongIndex(toInt(cell)); break;
         case 1: song->setSongId(toInt(cell)); break;
@@ -123,13 +139,14 @@ void fillSong(const std::string& file, SongModel* song, int column, const std::s
         case 11: song->setSongName(cell); break;
         case 12: {
             const std::vector<std::string> defaults = split(cell, "_");
-            const int id = song->getSongId();
-            const int free = storedInt("mSongIsUnlock_", id);
-            song->setSongIsUnlock(free != kNeverWritten ? free : toInt(defaults[0]));
-            const int mod = storedInt("mSongModIsUnlock_", id);
-            song->setSongModIsUnlock(mod != kNeverWritten ? mod
-                                                          : (defaults.size() >= 2 ? toInt(defaults[1]) : 1));
-            song->setSongStoryIsUnlock(storedInt("mStoryUnlock_", id) == 0 ? 0 : 1);
+            const int free = toInt(defaults[0]);
+            const int mod = defaults.size() >= 2 ? toInt(defaults[1]) : 1;
+            readAndKeep(readers, [song, free, mod] {
+                const int id = song->getSongId();
+                song->setSongIsUnlock(storedOr("mSongIsUnlock_", id, free));
+                song->setSongModIsUnlock(storedOr("mSongModIsUnlock_", id, mod));
+                song->setSongStoryIsUnlock(storedInt("mStoryUnlock_", id) == 0 ? 0 : 1);
+            });
             break;
         }
         case 13: {
@@ -172,7 +189,7 @@ void readSongResults(SongModel* song) {
     song->setSongBar(ud->getFloatForKey("mSongBar_" + id, 0.0f));
 }
 
-void fillMod(const std::string& file, ModModel* mod, int column, const std::string& cell) {
+void fillMod(const std::string& file, ModModel* mod, int column, const std::string& cell, StoredReaders& readers) {
     switch (column) {
         case 0: mod->setModIndex(toInt(cell)); break;
         case 1: mod->setModName(cell); break;
@@ -191,14 +208,26 @@ void fillMod(const std::string& file, ModModel* mod, int column, const std::stri
             }
             break;
         }
-        case 8:
-            mod->setModUnlock(storedInt("mModUnlock_", mod->getModIndex()) == 0 ? 0 : toInt(cell));
+        case 8: {
+            const int unlock = toInt(cell);
+            readAndKeep(readers, [mod, unlock] {
+                mod->setModUnlock(storedInt("mModUnlock_", mod->getModIndex()) == 0 ? 0 : unlock);
+            });
             break;
+        }
         default: break;
     }
 }
 
-void fillStory(const std::string& file, StoryModel* story, int column, const std::string& cell) {
+// The unlock mark at `position` of the story: 0 once the key of songId holds 0, else the table's.
+void readStoryUnlock(StoryModel* story, size_t position, int songId, int tableValue) {
+    if (position < story->StoryUnlocks.size()) {
+        story->StoryUnlocks[position] = storedInt("mStoryUnlock_", songId) == 0 ? 0 : tableValue;
+    }
+}
+
+void fillStory(const std::string& file, StoryModel* story, int column, const std::string& cell,
+               StoredReaders& readers) {
     switch (column) {
         case 0: story->setStoryIndex(toInt(cell)); break;
         case 1: story->StorySongIds.push_back(toInt(cell)); break;
@@ -207,14 +236,14 @@ void fillStory(const std::string& file, StoryModel* story, int column, const std
         case 4: {
             // Column 1 is the only song appended before this column.
             const int firstSong = story->StorySongIds.empty() ? 0 : story->StorySongIds[0];
-            const std::string key = "mStoryUnlock_" + std::to_string(firstSong);
-            if (store()->getIntegerForKey(key, kNeverWritten) == 0) {
-                story->StoryUnlocks.push_back(0);
-            } else {
-                const int value = toInt(cell);
-                story->StoryUnlocks.push_back(value);
-                if (value == 0) store()->setIntegerForKey(key, 0);
+            const int value = toInt(cell);
+            // A song the table opens is stored as open.
+            if (value == 0 && storedInt("mStoryUnlock_", firstSong) != 0) {
+                store()->setIntegerForKey("mStoryUnlock_" + std::to_string(firstSong), 0);
             }
+            const size_t position = story->StoryUnlocks.size();
+            story->StoryUnlocks.push_back(value);
+            readAndKeep(readers, [story, position, firstSong, value] { readStoryUnlock(story, position, firstSong, value); });
             break;
         }
         case 5:
@@ -223,7 +252,9 @@ void fillStory(const std::string& file, StoryModel* story, int column, const std
         case 6:
             for (int songId : intList(cell, "_")) {
                 story->StorySongIds.push_back(songId);
-                story->StoryUnlocks.push_back(storedInt("mStoryUnlock_", songId) == 0 ? 0 : 1);
+                const size_t position = story->StoryUnlocks.size();
+                story->StoryUnlocks.push_back(1);
+                readAndKeep(readers, [story, position, songId] { readStoryUnlock(story, position, songId, 1); });
             }
             break;
         case 7:
@@ -277,7 +308,8 @@ struct SkinColumns;
 template <>
 struct SkinColumns<ShopHeroModel> {
     static constexpr const char* kOwnershipKey = "mShopHeroModel_";
-    static void fill(const std::string& file, ShopHeroModel* s, int column, const std::string& cell) {
+    static void fill(const std::string& file, ShopHeroModel* s, int column, const std::string& cell,
+                     StoredReaders& readers) {
         switch (column) {
             case 0: s->setShopHeroIndex(toInt(cell)); break;
             case 1: s->setShopHeroId(toInt(cell)); break;
@@ -285,8 +317,8 @@ struct SkinColumns<ShopHeroModel> {
             case 3: if (safePath(file, cell)) s->setShopHeroIcon(cell); break;
             case 4: s->setShopHeroLabel(cell); break;
             case 5: {
-                const int stored = storedInt(kOwnershipKey, s->getShopHeroId());
-                s->setShopHeroUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+                const int owned = toInt(cell);
+                readAndKeep(readers, [s, owned] { s->setShopHeroUnlock(storedOr(kOwnershipKey, s->getShopHeroId(), owned)); });
                 break;
             }
             case 6: s->setShopHeroUnlockNum(toInt(cell)); break;
@@ -313,7 +345,8 @@ struct SkinColumns<ShopHeroModel> {
 template <>
 struct SkinColumns<ShopGFModel> {
     static constexpr const char* kOwnershipKey = "mShopGFModel_";
-    static void fill(const std::string& file, ShopGFModel* s, int column, const std::string& cell) {
+    static void fill(const std::string& file, ShopGFModel* s, int column, const std::string& cell,
+                     StoredReaders& readers) {
         switch (column) {
             case 0: s->setShopGFIndex(toInt(cell)); break;
             case 1: s->setShopGFId(toInt(cell)); break;
@@ -321,8 +354,8 @@ struct SkinColumns<ShopGFModel> {
             case 3: if (safePath(file, cell)) s->setShopGFIcon(cell); break;
             case 4: s->setShopGFLabel(cell); break;
             case 5: {
-                const int stored = storedInt(kOwnershipKey, s->getShopGFId());
-                s->setShopGFUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+                const int owned = toInt(cell);
+                readAndKeep(readers, [s, owned] { s->setShopGFUnlock(storedOr(kOwnershipKey, s->getShopGFId(), owned)); });
                 break;
             }
             case 6: s->setShopGFUnlockNum(toInt(cell)); break;
@@ -346,7 +379,7 @@ struct SkinColumns<ShopGFModel> {
     }
 };
 
-void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::string& cell) {
+void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::string& cell, StoredReaders& readers) {
     switch (column) {
         case 0: s->setShopNoteIndex(toInt(cell)); break;
         case 1: s->setShopNoteId(toInt(cell)); break;
@@ -354,8 +387,8 @@ void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::
         case 3: if (safePath(file, cell)) s->setShopNoteIcon(cell); break;
         case 4: s->setShopNoteLabel(cell); break;
         case 5: {
-            const int stored = storedInt("mShopNoteModel_", s->getShopNoteId());
-            s->setShopNoteUnlock(stored == kNeverWritten ? toInt(cell) : stored);
+            const int owned = toInt(cell);
+            readAndKeep(readers, [s, owned] { s->setShopNoteUnlock(storedOr("mShopNoteModel_", s->getShopNoteId(), owned)); });
             break;
         }
         case 6: s->setShopNoteUnlockNum(toInt(cell)); break;
@@ -431,30 +464,26 @@ void GameData::initKeySongListPages() {
     songTypeCount = 0;
 }
 
-void GameData::initKeyCurrentSkins() {
-    mCurUseHero = store()->getIntegerForKey("mCurUseHero", 0);
-    mCurUseNote = store()->getIntegerForKey("mCurUseNote", 0);
-    mCurUseGF = store()->getIntegerForKey("mCurUseGF", 0);
-}
-
 void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }
 
 // ---- Songs, mods, stories, weekly story, tabs, top songs ------------------------------------
 
 void GameData::addSongList() {
     sendUserProperty("hot_update", getIsOpenList() ? "true" : "false", "bool");
+    mSongListReaders.clear();
+    StoredReaders& readers = mSongListReaders;
 
     const bool review = isHotOpenHide();
     GCCsvHelper csv;
 
     const std::string modFile = review ? "data/modlist_ios.csv" : "data/modlist.csv";
     loadCatalogueTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, const std::string& cell) {
-        fillMod(modFile, r, c, cell);
+        fillMod(modFile, r, c, cell, readers);
     });
 
     const std::string storyFile = review ? "data/storylist_ios.csv" : "data/storylist.csv";
     loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, const std::string& cell) {
-        fillStory(storyFile, r, c, cell);
+        fillStory(storyFile, r, c, cell, readers);
     });
 
     const std::string newStoryFile = "data/newstorylist.csv";
@@ -472,13 +501,13 @@ void GameData::addSongList() {
     const std::string songFile = review ? "data/songlist_ios.csv" : "data/songlist.csv";
     loadCatalogueTable(
         csv, this, songFile, mSongTable,
-        [&](SongModel* r, int c, const std::string& cell) { fillSong(songFile, r, c, cell, true); },
-        readSongResults);
+        [&](SongModel* r, int c, const std::string& cell) { fillSong(songFile, r, c, cell, true, readers); },
+        [&](SongModel* r) { readAndKeep(readers, [r] { readSongResults(r); }); });
     onCurUnlockSongNum();
 
     const std::string specialFile = "data/specialsonglist.csv";
     loadCatalogueTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, const std::string& cell) {
-        fillSong(specialFile, r, c, cell, false);
+        fillSong(specialFile, r, c, cell, false, readers);
     });
 
     const std::string tabFile = review ? "data/tablist_ios.csv" : "data/tablist.csv";
@@ -488,12 +517,12 @@ void GameData::addSongList() {
 
     const std::string heroFile = review ? "data/shopherolist_ios.csv" : "data/shopherolist.csv";
     loadCatalogueTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, const std::string& cell) {
-        SkinColumns<ShopHeroModel>::fill(heroFile, r, c, cell);
+        SkinColumns<ShopHeroModel>::fill(heroFile, r, c, cell, readers);
     });
 
     const std::string gfFile = review ? "data/shopgflist_ios.csv" : "data/shopgflist.csv";
     loadCatalogueTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, const std::string& cell) {
-        SkinColumns<ShopGFModel>::fill(gfFile, r, c, cell);
+        SkinColumns<ShopGFModel>::fill(gfFile, r, c, cell, readers);
     });
 
     mTopSongList.clear();
@@ -714,6 +743,7 @@ void GameData::setCurUseGF(int id) {
 // ---- Event and progression tables ----------------------------------------------------------
 
 void GameData::addOtherList() {
+    mOtherListReaders.clear();
     GCCsvHelper csv;
 
     loadCatalogueTable(csv, this, "data/splashtiplist.csv", mSplashTipTable,
@@ -777,7 +807,7 @@ void GameData::addOtherList() {
 
     const std::string noteFile = "data/shopnotelist.csv";
     loadCatalogueTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, const std::string& cell) {
-        fillNote(noteFile, r, c, cell);
+        fillNote(noteFile, r, c, cell, mOtherListReaders);
     });
 
     const std::string pumpkinFile = "data/pumpkinlist.csv";

@@ -89,6 +89,8 @@ bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
     const bool sameBoss = owed.bossPeriod == getBossChallengeLastTime();
     if (owed.bossChances > 0 && sameBoss) setMyChallengeCnt(saturating::add(getMyChallengeCnt(), owed.bossChances));
     clearOwed();
+    // Not saved: it is still owed, in the store and in memory, and a later try gives it back.
+    if (!transaction.commit()) return false;
     std::string what = std::to_string(owed.coins) + " coins, " + std::to_string(owed.tickets) + " tickets, " +
                        std::to_string(samePeriod ? owed.dailyPlays : 0) + " daily plays";
     if (owed.dailyPlays > 0 && !samePeriod) what += " (the daily period has ended since)";

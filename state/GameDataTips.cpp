@@ -229,9 +229,9 @@ std::string GameData::setTimeString(int type, int end, int now) {
     }
 }
 
-void GameData::showTip(std::string key) {
+engine::Label* GameData::showTip(std::string key) {
     engine::Scene* scene = runningScene();
-    if (!scene) return;
+    if (!scene) return nullptr;
     const engine::Size win = winSize();
     engine::Label* tip = onLabelStr(key, kTipFontSize, engine::Color3B(255, 0, 0),
                                     engine::Vec2(win.width / 2, win.height / 2 - 25), "");
@@ -239,6 +239,7 @@ void GameData::showTip(std::string key) {
     tip->runAction(engine::Sequence::create(engine::JumpBy::create(1.0f, engine::Vec2(0, 30), 50.0f, 1),
                                             engine::RemoveSelf::create()));
     tip->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::FadeOut::create(0.3f)));
+    return tip;
 }
 
 void GameData::addJianTouAnimation(engine::Node* sprite, engine::Vec2 offset) {
@@ -343,12 +344,14 @@ void GameData::doAnimCredited(int kind, int amount, engine::Node* node) {
 
 void GameData::addPendingCoins(int amount) {
     if (amount <= 0) return;
+    rememberPendingBeforeTransaction();
     setCurMoney(saturating::add(getCurMoney(), amount));
     pendingCoins = saturating::add(pendingCoins, amount);
 }
 
 void GameData::addPendingDiamonds(int amount) {
     if (amount <= 0) return;
+    rememberPendingBeforeTransaction();
     setCurDiamond(saturating::add(getCurDiamond(), amount));
     pendingDiamonds = saturating::add(pendingDiamonds, amount);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -27,6 +28,21 @@ protected:
         root = writableRoot();
         store = UserDefault::getInstance();
     }
+    void TearDown() override {
+        store->setRollbackListener(nullptr);
+        World::TearDown();
+    }
+
+    // Counts the listener's calls and keeps the keys of the last one, sorted.
+    void listen() {
+        store->setRollbackListener([this](const std::vector<std::string>& keys) {
+            ++rollbacks;
+            restored = keys;
+            std::sort(restored.begin(), restored.end());
+        });
+    }
+    int rollbacks = 0;
+    std::vector<std::string> restored;
 
     std::string root;  // ends in "/"
     UserDefault* store = nullptr;
@@ -357,7 +373,9 @@ TEST_F(UserDefaultTest, AFailedTransactionLeavesTheStoreAsBefore) {
         EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
         EXPECT_FALSE(store->hasKey("songOwned"));
         EXPECT_EQ(store->getIntegerForKey("unsavedBefore"), 1);
-        if (pass == 0) EXPECT_EQ(store->getWriteCount(), writes);
+        if (pass == 0) {
+            EXPECT_EQ(store->getWriteCount(), writes);
+        }
         store->reopen();
     }
     EXPECT_EQ(errorLines(logLines()), 1);
@@ -418,7 +436,9 @@ TEST_F(UserDefaultTest, TheCommitPointHarnessCatchesAPriceWithoutItsItem) {
             if (grouped) store->beginTransaction();
             store->setIntegerForKey("mCurMoney", 0);
             store->setBoolForKey("songOwned", true);
-            if (grouped) store->commitTransaction();
+            if (grouped) {
+                EXPECT_TRUE(store->commitTransaction());
+            }
         };
         flow.relaunch = [this] { store->reopen(); };
         return flow;
@@ -426,6 +446,159 @@ TEST_F(UserDefaultTest, TheCommitPointHarnessCatchesAPriceWithoutItsItem) {
     engine::testing::expectWholeAtEveryCommit(purchase(true));
     EXPECT_NONFATAL_FAILURE(engine::testing::expectWholeAtEveryCommit(purchase(false)),
                             "split purchase, killed after 1 of its 2 commits");
+}
+
+// The failure hook refuses exactly the chosen commits, numbered from the open as
+// getCommitCount() numbers them, and the store works on after them.
+TEST_F(UserDefaultTest, TheFailureHookRefusesTheChosenCommitsAndNoOthers) {
+    const struct { int64_t after; int64_t count; bool committed[3]; } cases[] = {
+        {0, 1, {false, true, true}},  {1, 1, {true, false, true}},  {0, 2, {false, false, true}},
+        {1, -1, {true, false, false}}, {-1, 1, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.after) + " " + std::to_string(c.count));
+        store->resetForTests();
+        std::remove(UserDefault::storePath().c_str());
+        listen();
+        rollbacks = 0;
+        store->failCommitsForTests(c.after, c.count);
+        int failed = 0;
+        for (int i = 0; i < 3; ++i) {
+            engine::StoreTransaction tx;
+            store->setIntegerForKey("last", i + 1);
+            store->setBoolForKey("made" + std::to_string(i), true);
+            EXPECT_EQ(tx.commit(), c.committed[i]) << i;
+            if (!c.committed[i]) ++failed;
+        }
+        EXPECT_EQ(rollbacks, failed);
+        EXPECT_EQ(store->getCommitCount(), 3 - failed);
+        store->reopen();
+        int last = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(store->hasKey("made" + std::to_string(i)), c.committed[i]) << i;
+            if (c.committed[i]) last = i + 1;
+        }
+        EXPECT_EQ(store->getIntegerForKey("last"), last);
+    }
+}
+
+// A refused transaction puts back, before the listener hears of it, every key it touched: a
+// changed one, one it created, one it deleted, also inside a nested scope that had committed.
+TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerOnce) {
+    store->setIntegerForKey("mCurMoney", 500);
+    store->setIntegerForKey("gone", 1);
+    std::string seen;
+    store->setRollbackListener([&](const std::vector<std::string>& keys) {
+        ++rollbacks;
+        restored = keys;
+        std::sort(restored.begin(), restored.end());
+        seen = std::to_string(store->getIntegerForKey("mCurMoney")) + " " + std::to_string(store->hasKey("songOwned")) +
+               " " + std::to_string(store->getIntegerForKey("gone"));
+    });
+    store->failCommitsForTests(store->getCommitCount());
+    bool outerCommitted = true;
+    {
+        engine::StoreTransaction purchase;
+        store->setIntegerForKey("mCurMoney", 0);
+        {
+            engine::StoreTransaction inner;
+            store->setBoolForKey("songOwned", true);
+            store->deleteValueForKey("gone");
+            EXPECT_TRUE(inner.commit());  // the outer scope decides
+        }
+        EXPECT_EQ(rollbacks, 0);
+        outerCommitted = purchase.commit();
+    }
+    EXPECT_FALSE(outerCommitted);
+    EXPECT_EQ(rollbacks, 1);
+    EXPECT_EQ(restored, (std::vector<std::string>{"gone", "mCurMoney", "songOwned"}));
+    EXPECT_EQ(seen, "500 0 1");
+    EXPECT_EQ(errorLines(logLines()), 1);
+    EXPECT_TRUE(logContains("a transaction of 3 changes was rolled back (cannot commit: database or disk is full)"));
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
+    EXPECT_FALSE(store->hasKey("songOwned"));
+    EXPECT_EQ(store->getIntegerForKey("gone"), 1);
+}
+
+// Commits nobody looks at: a scope left to its end is refused with a log line and the listener
+// told; a single set refused is held in memory as a failed write is, without the listener (no
+// transaction to undo), and never reaches the file.
+TEST_F(UserDefaultTest, ARefusedCommitNobodyLooksAtIsStillLoggedAndUndone) {
+    store->setIntegerForKey("mCurMoney", 500);
+    listen();
+    store->failCommitsForTests(store->getCommitCount(), 2);
+    {
+        engine::StoreTransaction leftToItsEnd;
+        store->setIntegerForKey("mCurMoney", 0);
+    }
+    EXPECT_EQ(rollbacks, 1);
+    EXPECT_EQ(restored, std::vector<std::string>{"mCurMoney"});
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
+    EXPECT_TRUE(logContains("a transaction of 1 changes was rolled back"));
+
+    store->setIntegerForKey("mCurMoney", 7);
+    EXPECT_EQ(rollbacks, 1);
+    EXPECT_TRUE(logContains("cannot store key mCurMoney: database or disk is full"));
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 7);
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
+}
+
+// The failure harness: a purchase that shows "Bought" after a refused commit, or keeps its copy
+// of the balance (which a relaunch shows otherwise, and which the next credit would store), is
+// caught by the probe meant for it; the purchase that reads the balance back and stops passes.
+TEST_F(UserDefaultTest, TheFailureHarnessCatchesAFlowThatGoesOnAfterARefusedCommit) {
+    enum Fault { None, ShowsBought, KeepsCopy };
+    struct Game {
+        int money = 0;  // the game's copy of "mCurMoney"
+        bool bought = false;
+    };
+    auto purchase = [this](Fault fault, bool probeMemory, bool probeAfterwards, Game& game) {
+        engine::testing::StoreFlow flow;
+        flow.name = "purchase";
+        flow.keys = {"mCurMoney", "songOwned"};
+        const auto load = [this, &game] {
+            game.money = store->getIntegerForKey("mCurMoney");
+            game.bought = false;
+        };
+        flow.setUp = [this, load] {
+            store->setIntegerForKey("mCurMoney", 500);
+            load();
+        };
+        flow.run = [this, fault, &game] {
+            engine::StoreTransaction tx;
+            game.money -= 300;
+            store->setIntegerForKey("mCurMoney", game.money);
+            store->setBoolForKey("songOwned", true);
+            if (!tx.commit()) {
+                if (fault != KeepsCopy) game.money = store->getIntegerForKey("mCurMoney");
+                if (fault != ShowsBought) return;
+            }
+            game.bought = true;
+        };
+        flow.relaunch = [this, load] {
+            store->reopen();
+            load();
+        };
+        flow.succeeded = [&game] { return game.bought; };
+        if (probeMemory) flow.memory = [&game] { return std::to_string(game.money); };
+        if (probeAfterwards) {
+            flow.afterwards = [this, &game] {
+                game.money += 5;
+                store->setIntegerForKey("mCurMoney", game.money);
+            };
+        }
+        return flow;
+    };
+    Game game;
+    engine::testing::expectUnchangedWhenCommitFails(purchase(None, true, true, game));
+    EXPECT_NONFATAL_FAILURE(engine::testing::expectUnchangedWhenCommitFails(purchase(ShowsBought, true, true, game)),
+                            "purchase, commit 1 of 1 refused: the success steps ran");
+    EXPECT_NONFATAL_FAILURE(engine::testing::expectUnchangedWhenCommitFails(purchase(KeepsCopy, true, false, game)),
+                            "purchase, commit 1 of 1 refused: the game held");
+    EXPECT_NONFATAL_FAILURE(engine::testing::expectUnchangedWhenCommitFails(purchase(KeepsCopy, false, true, game)),
+                            "purchase, commit 1 of 1 refused, then the second flow");
 }
 
 }  // namespace

@@ -157,6 +157,31 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKill) {
     });
 }
 
+// A coin pack bought while the store cannot save: nothing paid or given, in the store or in
+// memory, and no fly-in; bought again once the store saves, it pays and gives one pack.
+TEST_F(KilledMidFlowTest, ACoinPackChangesNothingWhenItsSaveFails) {
+    int* flyIns = nullptr;
+    StoreFlow pack{"coin pack",
+                   {"mCurDiamond", "mCurMoney"},
+                   [this, &flyIns] {
+                       freshGame();
+                       gd()->setCurDiamond(40);
+                       gd()->setCurMoney(10);
+                       shop = openShopAtHome();
+                       postCounts["doMoneyAction"] = 0;
+                       flyIns = countPosts("doMoneyAction");
+                   },
+                   [this] { shop->onBuyMoney(0); },
+                   [] { relaunchGame(); }};
+    pack.memory = [] {
+        return std::to_string(gd()->getCurMoney()) + " coins, " + std::to_string(gd()->getCurDiamond()) +
+               " diamonds, " + std::to_string(gd()->pendingCoins) + " to fly in";
+    };
+    pack.succeeded = [&flyIns] { return *flyIns > 0; };
+    pack.afterwards = [this] { shop->onBuyMoney(0); };
+    engine::testing::expectUnchangedWhenCommitFails(pack);
+}
+
 TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKill) {
     const auto relaunch = [] { relaunchGame(); };
     // The sign-in fixture: day 1 pays 100 coins, day 3 a hero skin.

@@ -1,0 +1,159 @@
+// A store transaction that does not commit: the game state's copies of stored values (balances,
+// the sign-in day, the catalogue records' unlock and ownership fields) come back in place, the
+// currency bars show the stored balances again, and the player is told once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CatalogueFixture.h"
+#include "CurrencyServicesWorld.h"
+#include "engine/Label.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "state/models/ModModel.h"
+#include "state/models/ShopHeroModel.h"
+#include "state/models/ShopNoteModel.h"
+#include "state/models/SongModel.h"
+#include "state/models/StoryModel.h"
+
+namespace {
+
+class StoreRollback : public CatalogueWorld {};
+
+// Every tip on the scene that carries the save-failed message.
+int saveFailedTips(engine::Node* scene) {
+    int tips = 0;
+    for (engine::Node* child : scene->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->getString() == GameData::kSaveFailedMessage) ++tips;
+    }
+    return tips;
+}
+
+TEST_F(StoreRollback, ARefusedTransactionBringsEveryCopyBackInPlaceAndSaysSoOnce) {
+    store()->setIntegerForKey("mCurMoney", 500);
+    store()->setIntegerForKey("mNewCurSignInDay", 2);
+    store()->setIntegerForKey("mShopNoteModel_30", 1);
+    GameData* data = load("catalogue");
+    engine::Scene* scene = runScene(engine::Scene::create());
+    SongModel* song = data->getSongByID(103);
+    SongModel* other = data->getSongByID(101);
+    ShopHeroModel* hero = data->getShopHeroModel(0);
+    ShopNoteModel* note = data->getShopNoteModel(0);
+    ModModel* mod = data->getModModel(0);
+    StoryModel* story = data->getStoryModel(0);
+    ASSERT_TRUE(song && other && hero && note && mod && story && !story->StoryUnlocks.empty());
+
+    // Each field as a flow changes it: its key and the record in memory, in one transaction.
+    struct Field {
+        const char* key;
+        std::function<int()> get;
+        std::function<void(int)> set;
+    };
+    const Field fields[] = {
+        {"mSongIsUnlock_103", [=] { return song->getSongIsUnlock(); }, [=](int v) { song->setSongIsUnlock(v); }},
+        {"mSongModIsUnlock_101", [=] { return other->getSongModIsUnlock(); },
+         [=](int v) { other->setSongModIsUnlock(v); }},
+        {"mSongRating_101", [=] { return other->getSongRating(); }, [=](int v) { other->setSongRating(v); }},
+        {"mShopHeroModel_10", [=] { return hero->getShopHeroUnlock(); }, [=](int v) { hero->setShopHeroUnlock(v); }},
+        {"mShopNoteModel_30", [=] { return note->getShopNoteUnlock(); }, [=](int v) { note->setShopNoteUnlock(v); }},
+        {"mModUnlock_3", [=] { return mod->getModUnlock(); }, [=](int v) { mod->setModUnlock(v); }},
+        {"mStoryUnlock_10", [=] { return story->StoryUnlocks[0]; }, [=](int v) { story->StoryUnlocks[0] = v; }},
+    };
+    std::vector<int> before;
+    for (const Field& field : fields) before.push_back(field.get());
+
+    int posted = 0;
+    engine::NotificationCenter::getInstance()->addObserver(
+        scene, [&posted](engine::Ref*) { ++posted; }, GameData::kStoreRolledBackNotification, nullptr);
+    store()->failCommitsForTests(store()->getCommitCount());
+    {
+        engine::StoreTransaction purchase;
+        data->setCurMoney(200);
+        data->setNewCurSignInDay(3);
+        data->addPendingCoins(10);
+        for (size_t i = 0; i < before.size(); ++i) {
+            // 0 opens or owns, so every field changes whatever it held.
+            const int changed = before[i] == 0 ? 1 : 0;
+            store()->setIntegerForKey(fields[i].key, changed);
+            fields[i].set(changed);
+        }
+        EXPECT_FALSE(purchase.commit());
+    }
+    engine::NotificationCenter::getInstance()->removeAllObservers(scene);
+
+    EXPECT_EQ(data->getCurMoney(), 500);
+    EXPECT_EQ(data->getNewCurSignInDay(), 2);
+    EXPECT_EQ(data->pendingCoins, 0);
+    // The same records, read again.
+    EXPECT_EQ(data->getSongByID(103), song);
+    EXPECT_EQ(data->getShopHeroModel(0), hero);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(fields[i].get(), before[i]) << fields[i].key;
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(data->getSaveFailedCount(), 1);
+    EXPECT_EQ(saveFailedTips(scene), 1);
+    ASSERT_NE(scene->getChildByName(GameData::kSaveFailedTipName), nullptr);
+
+    // The next save stores the balance the store held, not the copy of the undone one.
+    {
+        engine::StoreTransaction credit;
+        data->addPendingCoins(5);
+        EXPECT_TRUE(credit.commit());
+    }
+    EXPECT_EQ(data->getSaveFailedCount(), 1);
+    EXPECT_EQ(data->pendingCoins, 5);
+    store()->reopen();
+    GameData* next = load("catalogue");
+    EXPECT_EQ(next->getCurMoney(), 505);
+    EXPECT_EQ(next->getNewCurSignInDay(), 2);
+}
+
+// Credits made and committed before a later transaction failed stay in the fly-in.
+TEST_F(StoreRollback, AFailureKeepsTheFlyInOfCreditsAlreadySaved) {
+    GameData* data = load("catalogue");
+    {
+        engine::StoreTransaction saved;
+        data->addPendingDiamonds(4);
+        ASSERT_TRUE(saved.commit());
+    }
+    store()->failCommitsForTests(store()->getCommitCount());
+    {
+        engine::StoreTransaction refused;
+        data->addPendingDiamonds(6);
+        EXPECT_FALSE(refused.commit());
+    }
+    EXPECT_EQ(data->pendingDiamonds, 4);
+    EXPECT_EQ(data->getCurDiamond(), 4);
+}
+
+class StoreRollbackBars : public ServicesWorld {};
+
+// The bars of the running scene and of a page on it show the stored balances again; two
+// failures in a row leave one message on screen.
+TEST_F(StoreRollbackBars, TheBarsShowTheStoredBalancesAgain) {
+    gd()->setCurMoney(500);
+    gd()->setCurDiamond(40);
+    addBar();
+    engine::Node* page = engine::Node::create();
+    scene->addChild(page);
+    gd()->addMoneyBtn(page, "homepage", true);
+    store()->failCommitsForTests(store()->getCommitCount(), 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        engine::StoreTransaction purchase;
+        gd()->setCurMoney(100);
+        gd()->setCurDiamond(0);
+        gd()->updateMoney(scene, false, 0);
+        gd()->updateDiamond(page, false, 0);
+        EXPECT_FALSE(purchase.commit());
+    }
+    for (engine::Node* host : {static_cast<engine::Node*>(scene), page}) {
+        EXPECT_EQ(counterText("mMoneyBtn", host), "500");
+        EXPECT_EQ(counterText("mDiamondBtn", host), "40");
+    }
+    EXPECT_EQ(gd()->getSaveFailedCount(), 2);
+    EXPECT_EQ(saveFailedTips(scene), 1);
+}
+
+}  // namespace
