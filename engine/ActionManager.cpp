@@ -34,13 +34,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (record.count == 0) record.paused = paused;
     action->retain();
     target->retain();
-    auto* entry = new Entry{action, target, &record, record.last, nullptr, ++_serial};
-    if (record.last) {
-        record.last->next = entry;
-    } else {
-        record.first = entry;
-    }
-    record.last = entry;
+    auto* entry = new Entry{action, target, &record, nullptr, nullptr, ++_serial};
+    record.actions.append(entry);
     ++record.count;
     _entries.push_back(entry);
     action->_runningIn = this;
@@ -56,17 +51,7 @@ void ActionManager::remove(Entry* e) {
     action->_runningEntry = nullptr;
     TargetRecord* record = e->record;
     e->record = nullptr;
-    if (e->prev) {
-        e->prev->next = e->next;
-    } else {
-        record->first = e->next;
-    }
-    if (e->next) {
-        e->next->prev = e->prev;
-    } else {
-        record->last = e->prev;
-    }
-    e->prev = e->next = nullptr;
+    record->actions.unlink(e);
     if (--record->count == 0 && !record->paused) _targets.erase(e->target);
     ++_removedEntries;
     if (action->getTarget()) action->stop();
@@ -103,7 +88,7 @@ void ActionManager::removeFromTarget(const Node* target, const int* tag, bool al
     // entries from being swept until it is done.
     std::vector<Entry*> entries;
     entries.reserve(it->second.count);
-    for (Entry* e = it->second.first; e; e = e->next) entries.push_back(e);
+    for (Entry* e = it->second.actions.first; e; e = e->next) entries.push_back(e);
     ++_busy;
     for (Entry* e : entries) {
         if (!e->action || (tag && e->action->getTag() != *tag)) continue;
@@ -138,7 +123,7 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = _targets.find(target);
     if (it == _targets.end()) return nullptr;
-    for (const Entry* e = it->second.first; e; e = e->next) {
+    for (const Entry* e = it->second.actions.first; e; e = e->next) {
         if (e->action->getTag() == tag) return e->action;
     }
     return nullptr;

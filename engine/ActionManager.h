@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/TargetList.h"
 
 namespace engine {
 
@@ -47,8 +48,7 @@ private:
     // A target's actions in the order started, and its paused mark (kept while it has no
     // actions, until it is resumed).
     struct TargetRecord {
-        Entry* first = nullptr;
-        Entry* last = nullptr;
+        TargetList<Entry> actions;
         std::size_t count = 0;
         bool paused = false;
     };

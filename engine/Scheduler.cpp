@@ -63,7 +63,7 @@ Scheduler::~Scheduler() {
 Scheduler::Timer* Scheduler::find(const Ref* target, const std::string& key, SEL_SCHEDULE selector) const {
     auto it = _targets.find(target);
     if (it == _targets.end()) return nullptr;
-    for (Timer* t = it->second.first; t; t = t->next) {
+    for (Timer* t = it->second.timers.first; t; t = t->next) {
         if (selector ? t->selector == selector : (!t->selector && t->key == key)) return t;
     }
     return nullptr;
@@ -72,17 +72,15 @@ Scheduler::Timer* Scheduler::find(const Ref* target, const std::string& key, SEL
 void Scheduler::arm(Timer* timer, bool paused) {
     if (Timer* old = find(timer->target, timer->key, timer->selector)) retire(old);
     auto it = _targets.find(timer->target);
-    if (it == _targets.end()) it = _targets.emplace(timer->target, TargetState{paused, 0}).first;
+    if (it == _targets.end()) {
+        TargetState fresh;
+        fresh.paused = paused;
+        it = _targets.emplace(timer->target, fresh).first;
+    }
     TargetState& state = it->second;
     ++state.timerCount;
     timer->state = &state;
-    timer->prev = state.last;
-    if (state.last) {
-        state.last->next = timer;
-    } else {
-        state.first = timer;
-    }
-    state.last = timer;
+    state.timers.append(timer);
     if (timer->target) timer->target->_registeredAsTarget = true;
     timer->serial = ++_serial;
     _timers.push_back(timer);
@@ -95,17 +93,7 @@ void Scheduler::retire(Timer* timer) {
     _callbacksToDrop.push_back(timer);
     TargetState* state = timer->state;
     timer->state = nullptr;
-    if (timer->prev) {
-        timer->prev->next = timer->next;
-    } else {
-        state->first = timer->next;
-    }
-    if (timer->next) {
-        timer->next->prev = timer->prev;
-    } else {
-        state->last = timer->prev;
-    }
-    timer->prev = timer->next = nullptr;
+    state->timers.unlink(timer);
     if (--state->timerCount <= 0 && !state->paused) _targets.erase(timer->target);
 }
 
@@ -113,8 +101,8 @@ void Scheduler::retireAllOf(const Ref* target) {
     // Looked up afresh each time: the state goes with its last timer unless it is paused.
     for (;;) {
         auto it = _targets.find(target);
-        if (it == _targets.end() || !it->second.first) return;
-        retire(it->second.first);
+        if (it == _targets.end() || !it->second.timers.first) return;
+        retire(it->second.timers.first);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/TargetList.h"
 
 namespace engine {
 
@@ -85,8 +86,7 @@ private:
     struct TargetState {
         bool paused = false;
         int timerCount = 0;
-        Timer* first = nullptr;
-        Timer* last = nullptr;
+        TargetList<Timer> timers;
     };
 
     Timer* find(const Ref* target, const std::string& key, SEL_SCHEDULE selector) const;
