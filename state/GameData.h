@@ -599,7 +599,11 @@ public:
     SevenSignModel* getSevenSignModel(int position) const { return mSevenSignTable.at(position); }
 
     // ---- Song charts (GameDataCharts.cpp) ---------------------------------------------------
-    // Reads chart name (the downloaded copy first) and caches it, replacing the cached list.
+    // Rows a chart keeps, twice the longest real chart; a chart with more is cut here, so a
+    // broken or hostile download of notes all at one moment still plays in bounded memory.
+    static constexpr size_t kMaxChartRows = 20000;
+    // Reads chart name (the downloaded copy first) and caches it, replacing the cached list,
+    // at most kMaxChartRows rows.
     std::vector<BlockAttribute*> loadSong(const std::string& name);
     // The cached chart, loaded first when its list is empty.
     std::vector<BlockAttribute*> getBlockAttributeMap(std::string name);

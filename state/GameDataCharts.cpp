@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "kit/GCCsvHelper.h"
+#include "state/CatalogueLoad.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/BlockAttribute.h"
@@ -335,7 +336,8 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
     const size_t size = bytes.size();
     const size_t lines = countLines(text, size);
     // The first line is the header.
-    const size_t expected = lines > 0 ? lines - 1 : 0;
+    const size_t inFile = lines > 0 ? lines - 1 : 0;
+    const size_t expected = std::min(inFile, kMaxChartRows);
     rows.reserve(expected);
     mChartRows.reserve(expected);
     const bool quoted = size > 0 && std::memchr(text, '"', size) != nullptr;
@@ -347,6 +349,9 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
         if (end > start) {
             if (header) {
                 header = false;
+            } else if (rows.size() == kMaxChartRows) {
+                reportCutTable(path, static_cast<int>(inFile), static_cast<int>(kMaxChartRows));
+                break;
             } else {
                 size_t length = end - start;
                 if (text[start + length - 1] == '\r') --length;

@@ -105,4 +105,24 @@ TEST_F(Charts, TheDownloadedCopyWinsWhateverTheUpdateSwitch) {
     EXPECT_FALSE(files->isReadable(folder + "2001.csv"));
 }
 
+TEST_F(Charts, AChartAboveTheRowBoundKeepsItsFirstRowsAndSaysSo) {
+    GameData* data = load("charts");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "resources/data/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    const size_t bound = GameData::kMaxChartRows;
+    for (const size_t inFile : {bound, bound + 3}) {
+        clearLog();
+        std::string chart = "index\n";
+        for (size_t i = 0; i < inFile; ++i) chart += std::to_string(i) + "\n";
+        ASSERT_TRUE(files->writeStringToFile(chart, folder + "2001.csv"));
+        const std::vector<BlockAttribute*> rows = data->loadSong("2001");
+        ASSERT_EQ(rows.size(), bound) << inFile;
+        EXPECT_EQ(rows.back()->getBlockIndex(), static_cast<int>(bound) - 1);
+        EXPECT_EQ(logContains("2001.csv holds " + std::to_string(inFile) + " rows; a table keeps " +
+                              std::to_string(bound)),
+                  inFile > bound);
+    }
+}
+
 }  // namespace

@@ -39,3 +39,10 @@ add_host_test(NAME host_story_dialogue_and_guide_pause_wait_for_taps
 add_host_test(NAME host_play_of_a_song_no_table_has
               ARGS --scene play --song 9999
               EXPECT "play: song 9999" "play: no song was played: no such song in the song tables read now")
+
+# A downloaded chart of one-character rows, every note at one moment and more rows than a chart
+# keeps: cut at the bound, it plays to its results, every kept note hit at once.
+add_host_test(NAME host_plays_a_chart_at_the_row_bound_all_at_one_moment
+              ARGS --scene play --song 1001 --autoplay
+              PREPARE ${CMAKE_SOURCE_DIR}/tests/app/one_moment_chart.cmake
+              EXPECT "scene: GameScene" "scene: GameOver" "max combo 20000, good 0, perfect 20000")
