@@ -151,10 +151,7 @@ void AdData::setCurDay(int day) {
 void AdData::onServerConfiguration(std::string file, std::string base, std::string key) {
     (void)key;
     if (base.empty()) base = AppSettings::getInstance()->configServer;
-    if (base.empty()) {
-        engine::log::info(kTag, "no configuration server set; ad settings not requested");
-        return;
-    }
+    if (!AppSettings::serverIsSet(base, kTag, "configuration server", "ad settings")) return;
     // The base address is a deployment setting and stays out of the log.
     engine::log::info(kTag, "AdData--------0: " + file);
     engine::HttpRequest* request = new engine::HttpRequest();

@@ -56,6 +56,13 @@ bool AppSettings::loadFile(const std::string& path) {
     return true;
 }
 
+bool AppSettings::serverIsSet(const std::string& address, const char* tag, const char* setting,
+                              const std::string& what) {
+    if (!address.empty()) return true;
+    engine::log::info(tag, std::string("no ") + setting + " set; " + what + " not requested");
+    return false;
+}
+
 bool AppSettings::loadFromEnvironment() {
     const char* path = std::getenv("RHYTHM_SETTINGS");
     if (!path || !*path) return false;

@@ -16,6 +16,12 @@ public:
     // Loads the file named by RHYTHM_SETTINGS when that variable is set.
     bool loadFromEnvironment();
 
+    // Every request needs its server: true when `address` is set. With none, nothing may be
+    // sent (an empty base would make the path's first word a host name for the resolver),
+    // and one line under `tag` says which setting is missing and what was not asked for.
+    static bool serverIsSet(const std::string& address, const char* tag, const char* setting,
+                            const std::string& what);
+
     // Base address of the configuration and content server ("configServer").
     std::string configServer;
     // Base address of the leaderboard server ("rankServer").

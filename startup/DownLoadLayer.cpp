@@ -262,7 +262,12 @@ void DownLoadLayer::onHotUpdateValue(std::string path, std::string) {
             directory += segments[i] + "/";
         }
     }
-    const std::string url = AppSettings::getInstance()->configServer + path;
+    const std::string& server = AppSettings::getInstance()->configServer;
+    if (!AppSettings::serverIsSet(server, kTag, "configuration server", path)) {
+        onFailureCallBack(nullptr);
+        return;
+    }
+    const std::string url = server + path;
     const std::string local = engine::FileUtils::getInstance()->getWritablePath() + directory + name;
 
     // One downloader a file; its reports carry the file's number, so a report of a file this

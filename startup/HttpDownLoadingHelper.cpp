@@ -92,9 +92,15 @@ void HttpDownLoadingHelper::onDownloadSend() {
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string folder = dataFolder();
-    files->createDirectory(folder);
     const std::string local = folder + mFileName;
     const std::string name = mFileName;
+    // Without a server the file fails at once, and with no server there is no retry either.
+    if (!AppSettings::serverIsSet(AppSettings::getInstance()->configServer, kTag, "configuration server",
+                                  "song audio " + name)) {
+        GameData::getInstance()->updateDownLoadSongForProgress(local, -1.0f);
+        return;
+    }
+    files->createDirectory(folder);
 
     // Each file has its own downloader. Its task and handlers outlive it, so nothing needs
     // to hold it until the end (and nothing is left behind when a report never comes).

@@ -66,6 +66,11 @@ void UpdateCheckManager::onServerConfiguration(std::string file, std::string lan
                                                std::string key) {
     if (base.empty()) base = AppSettings::getInstance()->configServer;
     if (key.empty()) key = AppSettings::getInstance()->updateCheckKey;
+    // As after a failed request: the check ends with nothing to do.
+    if (!AppSettings::serverIsSet(base, kTag, "configuration server", "check list")) {
+        post(kNothingToDo);
+        return;
+    }
     // The language names a folder of the writable root: it must be a plain name.
     if (!language.empty() && (language.find('/') != std::string::npos || !isContainedRelativePath(language))) {
         engine::log::warn(kTag, "check list language refused: \"" + language + "\"");

@@ -6,7 +6,6 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/JsonRead.h"
-#include "engine/Log.h"
 #include "kit/AppSettings.h"
 
 bool isWebTimeReply(const std::string& body) {
@@ -21,8 +20,7 @@ bool isWebTimeReply(const std::string& body) {
 
 bool requestWebTime(engine::Ref* target, const std::function<void(bool)>& done) {
     const std::string& address = AppSettings::getInstance()->webTimeService;
-    if (address.empty()) {
-        engine::log::info("download", "no web time service is set: the download is not tried again");
+    if (!AppSettings::serverIsSet(address, "download", "web time service", "web time for a retry")) {
         return false;
     }
     auto* request = new engine::HttpRequest();

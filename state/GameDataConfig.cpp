@@ -47,10 +47,7 @@ bool readInt(const rapidjson::Value& config, const char* name, int& out) {
 void GameData::onServerConfiguration(std::string file, std::string base, std::string key) {
     (void)key;
     if (base.empty()) base = AppSettings::getInstance()->configServer;
-    if (base.empty()) {
-        engine::log::info(kTag, "no configuration server set; configuration not requested");
-        return;
-    }
+    if (!AppSettings::serverIsSet(base, kTag, "configuration server", "configuration")) return;
     engine::HttpRequest* request = new engine::HttpRequest();
     request->setUrl(base + file);
     request->setRequestType(engine::HttpRequest::Type::GET);

@@ -143,8 +143,9 @@ public:
     // The server's time and week number.
     void onGetWeeklyListTime();
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
-    // Submits the player's score for that list; the reply carries the list.
-    void onSubmitdatagetrank(RankType type);
+    // Submits the player's score for that list; the reply carries the list. False when
+    // nothing was sent (no leaderboard server is set): no reply will come.
+    bool onSubmitdatagetrank(RankType type);
     // Asks for a list without submitting.
     void onGetRankList(RankType type);
     // Both list requests end here; "onRankNotified" is posted whatever the outcome.
@@ -195,7 +196,8 @@ private:
     void loadPictures();
     void loadGallery();
     std::string makeDefaultName() const;
-    void sendRankRequest(const char* path, const std::string& body, bool listReply);
+    // False, with one log line naming `what`, when no server is set and nothing was sent.
+    bool sendRankRequest(const char* path, const char* what, const std::string& body, bool listReply);
     void applyRankList(RankType type, const RankListReply& reply);
 
     std::vector<InformationAttribute*> mSongRecordCache;

@@ -99,7 +99,9 @@ std::string dateText(const engine::clock::LocalTime& t) {
 
 // ---- Requests ------------------------------------------------------------------------------
 
-void InformationManager::sendRankRequest(const char* path, const std::string& body, bool listReply) {
+bool InformationManager::sendRankRequest(const char* path, const char* what, const std::string& body,
+                                         bool listReply) {
+    if (!AppSettings::serverIsSet(mServerAddress, kLogTag, "leaderboard server", what)) return false;
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setUrl("http://" + mServerAddress + path);
@@ -115,15 +117,16 @@ void InformationManager::sendRankRequest(const char* path, const std::string& bo
     });
     engine::HttpClient::getInstance()->send(request);
     request->release();
+    return true;
 }
 
 void InformationManager::onGetWeeklyListTime() {
     SSJSONObject body;
     body.setString("key", AppSettings::getInstance()->rankRequestKey);
-    sendRankRequest(kTimePath, body.toJson(), false);
+    sendRankRequest(kTimePath, "time", body.toJson(), false);
 }
 
-void InformationManager::onSubmitdatagetrank(RankType type) {
+bool InformationManager::onSubmitdatagetrank(RankType type) {
     SSJSONObject body;
     body.setString("key", AppSettings::getInstance()->rankRequestKey);
     body.setString("uid", getThinkingDeviceId());
@@ -133,14 +136,14 @@ void InformationManager::onSubmitdatagetrank(RankType type) {
     body.setString("score", std::to_string(getScore(type)));
     body.setString("scoreInfo", getScoreInfo(type));
     body.setString("extraData", getExtraData());
-    sendRankRequest(kSubmitPath, body.toJson(), true);
+    return sendRankRequest(kSubmitPath, "score submission", body.toJson(), true);
 }
 
 void InformationManager::onGetRankList(RankType type) {
     SSJSONObject body;
     body.setString("key", AppSettings::getInstance()->rankRequestKey);
     body.setString("type", typeText(type));
-    sendRankRequest(kFetchPath, body.toJson(), true);
+    sendRankRequest(kFetchPath, "list", body.toJson(), true);
 }
 
 // ---- Replies -------------------------------------------------------------------------------

@@ -321,9 +321,13 @@ void RankDialog::onRankBtn(RankType type) {
     if (!marker.empty()) {
         unschedule(kLoadDeadlineKey);
         onRankNode(weekly);
+    } else if (!info->onSubmitdatagetrank(type)) {
+        // Nothing was sent, so no reply will come: the load fails now, not at the deadline.
+        unschedule(kLoadDeadlineKey);
+        removeFromScene(kSpinnerName);
+        onRankErrorNode(true);
     } else {
         // The list shown so far stays until the reply is handled.
-        info->onSubmitdatagetrank(type);
         scheduleOnce([this](float) { onRankLoadDeadline(); }, engine::HttpClient::getInstance()->getTimeoutForRead(),
                      kLoadDeadlineKey);
     }

@@ -554,4 +554,32 @@ TEST_F(RankDialogs, TheSpinnerGoesAfterFiveSecondsWithoutAReply) {
     server.stop();
 }
 
+TEST_F(RankDialogs, WithNoServerNothingIsSentAndEitherTabFailsAtOnce) {
+    AppSettings::getInstance()->rankServer.clear();
+    // A later launch of a player who has opened the leaderboard before.
+    store()->setBoolForKey("mOpenRankWeek", true);
+    info = start();
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    EXPECT_EQ(http->pendingRequestCount(), 0u) << "no time request at start";
+
+    RankDialog* dialog = open();
+    EXPECT_EQ(http->pendingRequestCount(), 0u);
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1);
+    EXPECT_EQ(scene->getChildByName("mCircleProgress"), nullptr);
+
+    // The player closes it and turns to the weekly tab.
+    scene->removeChildByName("mErrorDialog");
+    tapAndSettle(dialog->getChildByName("mWeekRankBtn"));
+    EXPECT_EQ(dialog->getRankType(), 2);
+    EXPECT_EQ(http->pendingRequestCount(), 0u);
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1) << "at once, not at the read deadline";
+    advanceSeconds(http->getTimeoutForRead() + 1);
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1) << "and not once more at the deadline";
+
+    EXPECT_TRUE(server.requests().empty());
+    int lines = 0;
+    for (const LogLine& line : logLines()) lines += line.text.find("no leaderboard server set") != std::string::npos;
+    EXPECT_EQ(lines, 3) << "the time request and the two submissions";
+}
+
 }  // namespace

@@ -27,3 +27,6 @@ add_leaderboard_host_test(host_leaderboard_weekly_rows weekly
 add_host_test(NAME host_leaderboard_without_a_server
               ARGS --seconds 2 --realtime --scene leaderboard
               EXPECT "leaderboard: all-time tab" "leaderboard: all-time tab, load failed" "no list shown" "<ErrorDialog>")
+add_host_test(NAME host_leaderboard_weekly_without_a_server
+              ARGS --seconds 1 --scene leaderboard --rank-tab weekly
+              EXPECT "leaderboard: weekly tab, load failed" "no list shown" "<ErrorDialog>")
