@@ -274,7 +274,8 @@ void BossDialog::showEntry(engine::Node* row, const BossChallenge::RankEntry& en
     const int slot = mine ? -1 : textnum::toInt(entry.id);
     if (engine::Node* highlight = row->getChildByName("mSelectSp")) highlight->setVisible(mine);
     if (auto* name = row->getChildByName<engine::Label*>("challengeName")) {
-        name->setString(mine ? InformationManager::getInstance()->getGameName() : data->getChallengeBotName(slot));
+        name->setString(mine ? InformationManager::getInstance()->getGameNameToShow()
+                             : data->getChallengeBotName(slot));
     }
     if (auto* score = row->getChildByName<engine::Label*>("challengeScore")) {
         score->setString(std::to_string(entry.score));

@@ -130,7 +130,8 @@ void BossGetRewardDialog::buildPodium(engine::Node* panel) {
         const bool mine = entry.id == BossChallenge::kPlayerId;
         const int slot = mine ? -1 : textnum::toInt(entry.id);
         const std::string picturePath = mine ? bosspage::playerPicturePath() : data->getChallengeBotPicture(slot);
-        const std::string name = mine ? InformationManager::getInstance()->getGameName() : data->getChallengeBotName(slot);
+        const std::string name =
+            mine ? InformationManager::getInstance()->getGameNameToShow() : data->getChallengeBotName(slot);
 
         const engine::Vec2 at(p.width * kPodiumX[i], p.height * kPodiumY[i]);
         engine::Sprite* picture = xal_CreateSprite(data->getRealPath(picturePath));
@@ -162,7 +163,7 @@ void BossGetRewardDialog::buildPlayerCard(engine::Node* mask) {
     avatar->setName("mBossGetRewardPicture");
     avatar->setPosition(win.width / 2 - 200, win.height / 2 - 110);
     mask->addChild(avatar);
-    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameName(), kCardNameSize,
+    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameNameToShow(), kCardNameSize,
                                                   engine::Size::ZERO, engine::TextHAlignment::CENTER,
                                                   engine::TextVAlignment::CENTER);
     name->setPosition(win.width / 2 - 200, win.height / 2 - 170);

@@ -183,6 +183,11 @@ bool InputDialog::acceptsInsertion(const std::string& current, const std::string
         engine::log::warn(kTag, "typed text is not valid UTF-8; not taken");
         return false;
     }
+    // What the store would drop is not typed either, so the field shows what will be stored.
+    if (textSafeToShow(inserted, inserted.size()) != inserted) {
+        engine::log::warn(kTag, "typed text holds control or direction characters; not taken");
+        return false;
+    }
     return codePointCount(current) + codePointCount(inserted) <= static_cast<std::size_t>(kMaxNameLength);
 }
 
@@ -233,9 +238,17 @@ bool InputDialog::isNameNull() const { return !m_textField || m_textField->getSt
 
 bool InputDialog::hasStorableName() const {
     if (isNameNull()) return false;
-    if (isValidUtf8(m_textField->getString())) return true;
-    engine::log::warn(kTag, "the name in the field is not valid UTF-8; it cannot be taken");
-    return false;
+    const std::string& text = m_textField->getString();
+    if (!isValidUtf8(text)) {
+        engine::log::warn(kTag, "the name in the field is not valid UTF-8; it cannot be taken");
+        return false;
+    }
+    // A stored name shown whole may hold nothing the store would keep: nothing is charged.
+    if (InformationManager::nameToShow(text).empty()) {
+        engine::log::warn(kTag, "the name in the field is only control characters; it cannot be taken");
+        return false;
+    }
+    return true;
 }
 
 void InputDialog::onPayBtn() {

@@ -48,8 +48,8 @@ public:
     engine::TextField* getTextField() const { return m_textField; }
     bool isKeyboardAttached() const { return m_attachWithIME; }
 
-    // Whether the field takes text typed at the cursor: valid UTF-8 that keeps the name
-    // within kMaxNameLength code points.
+    // Whether the field takes text typed at the cursor: valid UTF-8 without control or
+    // direction characters that keeps the name within kMaxNameLength code points.
     static bool acceptsInsertion(const std::string& current, const std::string& inserted);
 
 protected:
@@ -61,7 +61,7 @@ private:
     void addPayButton(engine::Node* panel);
     void addVideoButton(engine::Node* panel);
     bool onInputBoxTouch(engine::Touch* touch, engine::Event* event);
-    // Not empty and valid UTF-8; an invalid name is logged.
+    // Not empty, valid UTF-8 and not only control characters; a refused name is logged.
     bool hasStorableName() const;
     void close();
 

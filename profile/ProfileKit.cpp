@@ -105,7 +105,7 @@ MySprite* addCloseButton(engine::Node* parent, int z, const MySpriteCallback& on
 }
 
 engine::Label* makeNameLabel() {
-    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameName(), kNameFontSize,
+    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameNameToShow(), kNameFontSize,
                                                   engine::Size::ZERO, engine::TextHAlignment::LEFT,
                                                   engine::TextVAlignment::TOP);
     name->setColor(engine::Color3B::WHITE);

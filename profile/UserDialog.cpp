@@ -576,7 +576,7 @@ void UserDialog::onInputName(engine::Ref*) {
     if (engine::Node* icon = card->getChildByName(kIconName)) replaceFrame(icon, currentPictureIcon());
     if (engine::Node* banner = card->getChildByName(kBannerName)) replaceFrame(banner, currentBannerIcon());
     if (auto* name = dynamic_cast<engine::Label*>(card->getChildByName(kNameName))) {
-        name->setString(InformationManager::getInstance()->getGameName());
+        name->setString(InformationManager::getInstance()->getGameNameToShow());
     }
 }
 

@@ -405,7 +405,7 @@ void UserDisplayDialog::updateUser(engine::Ref*) {
     if (!plate) return;
     replaceFrame(plate->getChildByName(kBannerName), currentBannerIcon());
     if (auto* name = dynamic_cast<engine::Label*>(plate->getChildByName(kNameName))) {
-        name->setString(InformationManager::getInstance()->getGameName());
+        name->setString(InformationManager::getInstance()->getGameNameToShow());
         limitWidth(name, kNameMaxWidth);
         placeName(plate);
     }

@@ -175,7 +175,7 @@ void GameData::addPictureBtn(engine::Node* parent) {
     picture->setName("mPictureSp");
     button->addChild(picture, kAvatarZOrder);
 
-    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameName(), kNameFontSize,
+    MySelfLabelTTF* name = MySelfLabelTTF::create(InformationManager::getInstance()->getGameNameToShow(), kNameFontSize,
                                                   engine::Size::ZERO, engine::TextHAlignment::LEFT,
                                                   engine::TextVAlignment::TOP);
     name->setPosition(size.width / 2 + 45, size.height / 2);
@@ -205,7 +205,7 @@ void GameData::updatePicture(engine::Node* node) {
         refresh(button->getChildByName("mPictureSp"), picture->getIcon());
     }
     if (auto* name = dynamic_cast<engine::Label*>(button->getChildByName("name"))) {
-        name->setString(info->getGameName());
+        name->setString(info->getGameNameToShow());
     }
 }
 

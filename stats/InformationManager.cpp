@@ -355,9 +355,17 @@ void InformationManager::setGameName(std::string name) {
         engine::log::warn("Stats", "a display name that is not valid UTF-8 was refused");
         return;
     }
+    // Kept as any player's name is shown: no controls or direction overrides, at most
+    // kMaxGameNameLength code points.
+    const std::string clean = nameToShow(name);
+    if (clean.empty() && !name.empty()) {
+        engine::log::warn("Stats", "a display name of nothing but control characters was refused");
+        return;
+    }
+    if (clean != name) engine::log::info("Stats", "a display name was stored cleaned and within its length");
     dropRankListsIfListed();
-    mGameName = name;
-    store()->setStringForKey("mGameName", name);
+    mGameName = clean;
+    store()->setStringForKey("mGameName", clean);
 }
 
 std::string InformationManager::nameToShow(const std::string& name) {

@@ -73,8 +73,11 @@ public:
     // Songs of the tab (all songs for an empty name), not locked both in free play and in
     // story, whose record shows grade or better (grade 10: a completion).
     int getInformationForSong(std::string tabName, int grade);
+    // Refuses text that is not valid UTF-8; stores the rest as nameToShow gives it.
     void setGameName(std::string name);
+    // As stored, which an older build may have left unclean: screens show getGameNameToShow.
     std::string getGameName() const { return mGameName; }
+    std::string getGameNameToShow() const { return nameToShow(mGameName); }
     // Code points of a display name: what the rename dialog lets the player type, and what
     // the leaderboard shows of any player's name.
     static constexpr int kMaxGameNameLength = 15;

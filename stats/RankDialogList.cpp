@@ -173,7 +173,7 @@ void RankDialog::onRankNode(bool weekly) {
     own->setRUid(info->getThinkingDeviceId());
     own->setRIcon(info->getCurPictureNum());
     own->setRBanner(info->getCurBannerNum());
-    own->setRName(InformationManager::nameToShow(info->getGameName()));
+    own->setRName(info->getGameNameToShow());
     if (weekly) {
         own->setRRanking(info->getWeekRanking());
         own->setRScore(info->getScore(kRankTypeWeekly));

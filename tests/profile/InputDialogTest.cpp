@@ -149,6 +149,59 @@ TEST_F(InputDialogTest, TypingCountsCodePointsAndTakesOnlyValidText) {
     EXPECT_EQ(logLinesContaining("typed text is not valid UTF-8"), 3) << "one line for each refusal";
 }
 
+TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
+    // Typed: what the store would drop is not taken.
+    const struct {
+        const char* typed;
+        bool taken;
+    } typed[] = {
+        {"\x07", false},                  // a control character
+        {"ra\n", false},                  // a paste ending in a line break
+        {"\xc2\x85", false},              // a C1 control
+        {"\xe2\x80\xae" "ariM", false},   // a right-to-left override
+        {"\xe2\x81\xa6" "x", false},      // an isolate
+        {"ra", true},
+    };
+    openDialog();
+    touchField(0);
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.typed);
+        replaceText("Mi");
+        EXPECT_EQ(field()->insertText(c.typed), c.taken);
+        EXPECT_EQ(field()->getString(), c.taken ? std::string("Mi") + c.typed : "Mi");
+    }
+    EXPECT_EQ(logLinesContaining("control or direction characters; not taken"), 5);
+    scene->removeChildByName("mInputDialog");
+
+    // Stored: the store keeps a name as the leaderboard would show it, whoever sets it; the
+    // dialog charges nothing for a name with nothing left to keep.
+    const struct {
+        std::string before, inField;
+        bool charged;
+        std::string stored;
+    } stored[] = {
+        {"Mira", "\xe2\x80\xae" "ariM", true, "ariM"},
+        {"Mira", "Mi\tra\x7f", true, "Mira"},
+        {"Mira", "abcdefghijklmnopq", true, "abcdefghijklmno"},  // set whole, stored at 15
+        {"Mira", "\x01\x02", false, "Mira"},
+    };
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.inField);
+        info()->setGameName(c.before);
+        gd()->setCurMoney(300);
+        openDialog();
+        replaceText(c.inField);
+        tapAndSettle(button("mPayBtn"));
+        EXPECT_EQ(gd()->getCurMoney(), c.charged ? 0 : 300);
+        EXPECT_EQ(info()->getGameName(), c.stored);
+        EXPECT_EQ(store()->getStringForKey("mGameName", ""), c.stored);
+        scene->removeChildByName("mInputDialog");
+
+        info()->setGameName(c.inField);
+        EXPECT_EQ(info()->getGameName(), c.stored) << "the same without the dialog";
+    }
+}
+
 TEST_F(InputDialogTest, TheCursorLandsBetweenCharactersNeverInsideOne) {
     openDialog();
     replaceText("日本語ab");

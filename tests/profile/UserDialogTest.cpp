@@ -104,6 +104,27 @@ TEST_F(UserDialogTest, ShowsTheCardFiguresAndEntries) {
     EXPECT_FLOAT_EQ(scroll->getContentOffset().y, (1280 - 375) - 1380.0f) << "opened at its top";
 }
 
+TEST_F(UserDialogTest, AStoredNameIsShownCleaned) {
+    // Names an older build or a broken store left behind.
+    const struct {
+        std::string stored, shown;
+    } cases[] = {
+        {"\xe2\x80\xae" "Bob\x07 the sixteenth!", "Bob the sixteen"},
+        {"Bad\xff", "Bad\xef\xbf\xbd"},
+        {"Mira", "Mira"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store()->setStringForKey("mGameName", c.stored);
+        start();
+        UserDialog* page = openPage();
+        EXPECT_EQ(labelText("userBottom/name", page), c.shown);
+        post("onInputName");
+        EXPECT_EQ(labelText("userBottom/name", page), c.shown) << "and after a rename notice";
+        scene->removeChildByName("mUserDialog");
+    }
+}
+
 TEST_F(UserDialogTest, ANegativeGradeCountIsRecountedAndShownAsZero) {
     info()->setSongRating5(2);
     info()->setSongRating4(-4);
