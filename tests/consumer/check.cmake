@@ -1,6 +1,7 @@
-# Installs the engine and game libraries with their headers into a scratch prefix, then
-# configures and builds a small program outside the project against that prefix. Both are
-# removed again when the program has run, since they hold a copy of the libraries.
+# Installs the engine and game libraries with their headers and CMake package into a scratch
+# prefix, then configures and builds a small program outside the project that finds them with
+# find_package. Both are removed again when the program has run, since they hold a copy of
+# the libraries.
 set(prefix ${BINARY}/consumer/prefix)
 set(work ${BINARY}/consumer/build)
 file(REMOVE_RECURSE ${prefix} ${work})
@@ -9,8 +10,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY} --prefix ${prefix}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
+# The headers lie in one folder of the project's name, never loose in include/.
+file(GLOB loose LIST_DIRECTORIES true ${prefix}/include/*)
+if(NOT loose STREQUAL "${prefix}/include/rhythm_core")
+  message(FATAL_ERROR "include/ holds ${loose}, not only rhythm_core/")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE}/tests/consumer/project -B ${work}
-                        -DRHYTHM_PREFIX=${prefix} "-DSANITIZE=${SANITIZE}"
+                        -DCMAKE_PREFIX_PATH=${prefix} -DRHYTHM_PREFIX=${prefix} "-DSANITIZE=${SANITIZE}"
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "configure failed")
