@@ -19,6 +19,7 @@ protected:
     // The chance is owed until the song enters play: a kill before that gives it back at the
     // next launch, once; a song that entered play keeps it spent.
     void spendAChanceThenRelaunchTwice(bool entered) {
+        holdDownloads({"/data/1003.mp3"});
         startAgo(1, 10);
         open(BossDialog::kChooseMode);
         tap(findNode("mBossLayer/mBossLayer/testItem"));
@@ -151,6 +152,7 @@ TEST_F(BossDialogTest, ThePlayLeftOnTheResultsScreenIsFoldedInOnTheNextVisit) {
 }
 
 TEST_F(BossDialogTest, PlayUsesTheChanceWhenThePlayStarts) {
+    holdDownloads({"/data/1003.mp3"});
     startAgo(1, 10);
     open(BossDialog::kChooseMode);
     tap(findNode("mBossLayer/mBossLayer/testItem"));

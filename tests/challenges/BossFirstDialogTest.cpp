@@ -40,6 +40,7 @@ TEST_F(BossFirstDialogTest, AFirstChooserSelectsBossOneAndPlaysItsSong) {
 }
 
 TEST_F(BossFirstDialogTest, ChoosingBossTwoDownloadsItsSongThenOkStartsWithIt) {
+    holdDownloads({"//data/2004.mp3"});
     gd()->setIsFirstOpenNightMare(true);
     havePreviewFile(2003);
     open(BossDialog::kChooseMode);

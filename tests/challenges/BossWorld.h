@@ -12,9 +12,12 @@
 #include "engine/NativeBridge.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Downloader.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/World.h"
 #include "kit/AppSettings.h"
+#include "servers/HttpTestServer.h"
+#include "startup/HttpDownLoadingHelper.h"
 #include "state/GameData.h"
 #include "stats/InformationManager.h"
 
@@ -28,10 +31,20 @@ protected:
     }
 
     void TearDown() override {
+        engine::Downloader::resetForTests();
+        HttpDownLoadingHelper::resetForTests();
+        content.stop();
         GameData::resetForTests();
         InformationManager::resetForTests();
         AppSettings::resetForTests();
         World::TearDown();
+    }
+
+    // A content server that holds the requests of these targets while the test runs: a song
+    // whose files are fetched stays on its way into play (without a server it fails at once).
+    void holdDownloads(const std::vector<std::string>& targets) {
+        ASSERT_TRUE(content.startHolding(targets));
+        AppSettings::getInstance()->configServer = content.baseUrl() + "/";
     }
 
     // A new launch on the same store, with the tables of a fixture folder.
@@ -86,4 +99,6 @@ protected:
         }
         return count;
     }
+
+    servers::HttpTestServer content;
 };

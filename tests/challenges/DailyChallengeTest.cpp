@@ -190,12 +190,11 @@ TEST_F(DailyChallengeTest, RoundsSpendTheirPlaysAndTheSecondNeedsItsVideo) {
 }
 
 TEST_F(DailyChallengeTest, ARoundWhoseSongNeverEntersPlayIsGivenBackOnce) {
-    // No content server: the files of 1004 cannot come.
+    // No content server: the files of 1004 cannot come, and nothing is asked for them.
     period(100, 2);
     open()->onPlayBtn(1);
     advanceSeconds(0.3f);
-    EXPECT_EQ(gd()->getDailyChallengeCnt(), 1);
-    ASSERT_TRUE(framesUntil([] { return gd()->getDailyChallengeCnt() == 2; }));
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 2) << "given back at once";
     EXPECT_TRUE(logContains("the daily challenge round did not start"));
     EXPECT_EQ(shown("mDailyChallengeMid/mDailyChallengeLeft"), "LUCKY SONGS (2/2)");
     launch("pass");

@@ -123,11 +123,11 @@ TEST_F(UserDisplayDialogTest, TheBannerPickerIsBuiltOnceAndTheHiddenPickerTakesN
 TEST_F(UserDisplayDialogTest, ALongNameIsScaledToFitAndTheTopBarFollows) {
     addBar();
     openCard();
-    info()->setGameName("A very long player name indeed, longer than any plate");
+    info()->setGameName("Extraordinarily");  // the 15 characters a name may have
     engine::NotificationCenter::getInstance()->postNotification("onInputName");
     auto* name = dynamic_cast<engine::Label*>(findNode("mUserDisplayDialog/mBgLayer/pictureSp/bannerSp/name"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "A very long player name indeed, longer than any plate");
+    EXPECT_EQ(name->getString(), "Extraordinarily");
     EXPECT_FLOAT_EQ(name->getContentSize().width * name->getScaleX(), UserDisplayDialog::kNameMaxWidth);
     EXPECT_EQ(labelText("mUserBg/mPictureBtn/name"), name->getString());
 }

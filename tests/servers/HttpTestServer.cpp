@@ -132,6 +132,12 @@ void HttpTestServer::cue(const std::string& target) {
     _stopped.notify_all();
 }
 
+bool HttpTestServer::startHolding(const std::vector<std::string>& targets) {
+    if (!start()) return false;
+    for (const std::string& target : targets) hold(target);
+    return true;
+}
+
 std::vector<RecordedRequest> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;

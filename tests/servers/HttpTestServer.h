@@ -81,6 +81,9 @@ public:
     // Lets one more sending of a repeated body with repeatOnCue go to a request of the target
     // (matched as routes are); cues given before the request is there wait for it.
     void cue(const std::string& target);
+    // start(), then hold() of each target: downloads of them stay under way until stop(), as
+    // on a slow network. False when no socket could be opened.
+    bool startHolding(const std::vector<std::string>& targets);
 
     // A port on 127.0.0.1 where nothing listens (bound once, then closed).
     static int unusedPort();

@@ -2,12 +2,15 @@
 // discount countdown, and its refresh after a purchase in the full list.
 #include "ShopWorld.h"
 #include "engine/Clock.h"
+#include "engine/Downloader.h"
 #include "engine/ScrollView.h"
+#include "kit/AppSettings.h"
 #include "kit/MySprite.h"
 #include "shop/RewardCode.h"
 #include "shop/ShopDetailDialog.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopPurchase.h"
+#include "servers/HttpTestServer.h"
 #include "state/models/GemModel.h"
 
 namespace {
@@ -333,6 +336,10 @@ TEST_F(ShopPageTest, JumpToGemClosesTheFullListAndShowsTheLowerEnd) {
 }
 
 TEST_F(ShopPageTest, ThePreviewButtonPlaysStopsOrFetches) {
+    // The preview's audio stays on its way for the whole test.
+    servers::HttpTestServer content;
+    ASSERT_TRUE(content.startHolding({"//data/103.mp3"}));
+    AppSettings::getInstance()->configServer = content.baseUrl() + "/";
     ShopDialog* shop = openPage();
     auto* listen = dynamic_cast<engine::Sprite*>(cell("songItem0")->getChildByName("shiTingBtn"));
     engine::Node* spinner = cell("songItem0")->getChildByName("mCounterProgressSp");
@@ -356,6 +363,7 @@ TEST_F(ShopPageTest, ThePreviewButtonPlaysStopsOrFetches) {
     shop->onShiTingBtn(103);
     EXPECT_EQ(gd()->getShowDownLoadSongId(), 103);
     EXPECT_FALSE(spinner->isVisible());
+    engine::Downloader::resetForTests();
 }
 
 }  // namespace

@@ -19,15 +19,17 @@ add_host_test(NAME host_pass_first_visit_rules
 # The daily challenge (whose draw depends on the random engine's state, so the songs are not
 # named): a fresh period with its draw, the first round started by a tap on PLAY,
 # and the second round behind a rewarded video that pays or fails.
+# With no content server the drawn song's files cannot come: the round paid for is given
+# back at once.
 add_host_test(NAME host_daily_first_round
               ARGS --seconds 2 --scene daily --tap 360,620@0.5
               EXPECT "daily plays left 2, period running" "PLAY at (360, 620)"
-                     "daily countdown: 24h" "tap (360, 620)" "daily plays left 1, period running"
-                     "daily round 0: song 100" "daily page: open, mode 5, daily song started: yes")
+                     "daily countdown: 24h" "tap (360, 620)" "daily round 0: song 100"
+                     "daily page: open, mode 5, daily song started: yes" "daily plays left 2, period running")
 add_host_test(NAME host_daily_second_round_after_video
               ARGS --seconds 3 --scene daily --elapsed 600 --plays 1 --video 3 --tap 590,620@0.5
               EXPECT "video at (590, 620)" "daily countdown: 23h" "video result 3"
-                     "daily plays left 0, period running" "daily round 1: song 100")
+                     "daily plays left 1, period running" "daily round 1: song 100")
 add_host_test(NAME host_daily_failed_video_costs_nothing
               ARGS --seconds 3 --scene daily --elapsed 600 --plays 1 --video 4 --tap 590,620@0.5
               EXPECT "video result 4" "daily page: open, mode 0, daily song started: no" "daily plays left 1, period running")

@@ -13,11 +13,12 @@ add_host_test(NAME host_songs_all_tab_and_a_start
                      "songs: 1004 \"Tidal Drum\" grade -, locked, coins 500, buttons: Buy@480,302 Video@630,302"
                      "songs: last row \"Get More Songs\"" "tap (630, 812)" "songs: curtain down, song 1001 starts in mode 0"
                      "scene: GameScene")
-# Two taps on "Buy" within the tap guard: one charge, then the song's download screen.
+# Two taps on "Buy" within the tap guard: one charge, then the song's start (whose download,
+# with no content server, fails at once).
 add_host_test(NAME host_songs_buy_once
               ARGS --seconds 2 --scene songs --coins 600 --tap 126,993@0.5 --tap 480,302@1 --tap 480,302@1.05
               EXPECT "balance 600 coins" "tap (480, 302)" "balance 100 coins" "song 1004 starts in mode 0"
-                     "songs: download screen for song 1004" "songs: 1004 is owned (stored key 0)")
+                     "songs: 1004 is owned (stored key 0)")
 # Too little money: the right dialog opens and nothing is charged.
 add_host_test(NAME host_songs_too_few_coins
               ARGS --seconds 2 --scene songs --coins 499 --tap 126,993@0.5 --tap 480,302@1
@@ -43,10 +44,10 @@ add_host_test(NAME host_songs_failed_video
 add_host_test(NAME host_songs_review_mode
               ARGS --seconds 1 --scene songs --review
               EXPECT "songs: tab 1" "songs: 1001 \"Neon Stride\"")
-# A preview whose audio is not on the device: the ring turns while it is fetched; without a
-# content server the download fails and the button is idle again, nothing playing.
+# A preview whose audio is not on the device: without a content server nothing is asked for
+# it, the download fails at once and the button stays idle, nothing playing.
 add_host_test(NAME host_songs_preview_download_fails
               ARGS --seconds 2 --scene songs --tap 126,993@0.5 --tap 380,487@1
-              EXPECT "tap (380, 487)" "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472, preview@380,487 (downloading)"
+              EXPECT "tap (380, 487)"
                      "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472, preview@380,487\n"
                      "preview -1")
