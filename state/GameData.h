@@ -799,6 +799,9 @@ private:
     void loadCatalogue();
     void reloadSongCatalogue();
     void initKeySongListPages();
+    // At launch, once the catalogue is loaded: a stored worn skin that is not owned falls back
+    // to the role's default skin.
+    void wearOnlyOwnedSkins();
     void initKeyRememberedFirstSong();
     void initKeyPreviewState();
     // Analytics, fire and forget.

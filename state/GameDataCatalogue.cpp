@@ -464,6 +464,36 @@ void GameData::initKeySongListPages() {
     songTypeCount = 0;
 }
 
+namespace {
+// The worn id while the skin is owned, else the default skin (stored, with one log line). A
+// record decides; without one (a table of the other review mode) only a written ownership key
+// says the skin is not owned.
+template <typename T, typename Id, typename Unlock>
+int ownedOrDefault(int worn, const char* wornKey, const char* ownershipKey, const CatalogueTable<T>& table, Id idOf,
+                   Unlock unlockOf) {
+    if (worn == 0) return worn;
+    const T* record = table.findFirst([&](T* s) { return idOf(s) == worn; });
+    const int stored = storedInt(ownershipKey, worn);
+    if (record ? unlockOf(record) == 0 : (stored == kNeverWritten || stored == 0)) return worn;
+    engine::log::warn("GameData", std::string(wornKey) + " names skin " + std::to_string(worn) +
+                                      ", which is not owned; the default skin is worn");
+    store()->setIntegerForKey(wornKey, 0);
+    return 0;
+}
+}  // namespace
+
+void GameData::wearOnlyOwnedSkins() {
+    mCurUseHero = ownedOrDefault(mCurUseHero, "mCurUseHero", "mShopHeroModel_", mShopHeroTable,
+                                 [](const ShopHeroModel* s) { return s->getShopHeroId(); },
+                                 [](const ShopHeroModel* s) { return s->getShopHeroUnlock(); });
+    mCurUseGF = ownedOrDefault(mCurUseGF, "mCurUseGF", "mShopGFModel_", mShopGFTable,
+                               [](const ShopGFModel* s) { return s->getShopGFId(); },
+                               [](const ShopGFModel* s) { return s->getShopGFUnlock(); });
+    mCurUseNote = ownedOrDefault(mCurUseNote, "mCurUseNote", "mShopNoteModel_", mShopNoteTable,
+                                 [](const ShopNoteModel* s) { return s->getShopNoteId(); },
+                                 [](const ShopNoteModel* s) { return s->getShopNoteUnlock(); });
+}
+
 void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }
 
 // ---- Songs, mods, stories, weekly story, tabs, top songs ------------------------------------

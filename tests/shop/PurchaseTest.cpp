@@ -116,4 +116,18 @@ TEST_F(PurchaseTest, WhatIsOwnedOrNotForSaleIsNeverCharged) {
     EXPECT_EQ(gd()->getCurDiamond(), 760);
 }
 
+TEST_F(PurchaseTest, ASaleTheStoreCannotSaveIsNotBought) {
+    gd()->setCurDiamond(240);
+    store()->failCommitsForTests(store()->getCommitCount());
+    const ShopItem hero = ShopItem::byId(kRewardHeroSkin, 12);
+    EXPECT_EQ(shoppurchase::buy(hero, scene), shoppurchase::Result::NotSaved);
+    EXPECT_EQ(gd()->getCurDiamond(), 240);
+    EXPECT_FALSE(hero.isOwned());
+    EXPECT_EQ(scene->getChildByName("GetShopRewardDialog"), nullptr);
+    EXPECT_TRUE(analyticsCalls("trackEventThinking_String").empty());
+    // Once the store saves again, the same sale goes through.
+    EXPECT_EQ(shoppurchase::buy(hero, scene), shoppurchase::Result::Bought);
+    EXPECT_EQ(gd()->getCurDiamond(), 0);
+}
+
 }  // namespace

@@ -246,4 +246,30 @@ TEST_F(WardrobeTest, GetMoreSkinsSendsThePlayerToTheShopSection) {
     EXPECT_EQ(*shopTab, 1);
 }
 
+// A skin stored as worn but not owned (a purchase that was never stored) is not worn at launch:
+// the role falls back to its default skin, with one log line.
+TEST_F(WardrobeTest, ALaunchWearsOnlyOwnedSkins) {
+    struct Case { const char* worn; const char* owned; int id; int wornAtLaunch; };
+    const Case cases[] = {
+        {"mCurUseHero", nullptr, 17, 0},          // sold for coins, never bought
+        {"mCurUseGF", "mShopGFModel_22", 22, 22},  // bought
+        {"mCurUseNote", nullptr, 31, 0},          // sold for diamonds, never bought
+    };
+    // The launch reads the tables of the stored review flag.
+    store()->setBoolForKey(std::string("GoogleSHVersionCode_") + kVersionName, false);
+    for (const Case& c : cases) {
+        store()->setIntegerForKey(c.worn, c.id);
+        if (c.owned) store()->setIntegerForKey(c.owned, 0);
+    }
+    relaunch();
+    const int worn[] = {gd()->getCurUseHero(), gd()->getCurUseGF(), gd()->getCurUseNote()};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].worn);
+        EXPECT_EQ(worn[i], cases[i].wornAtLaunch);
+        EXPECT_EQ(store()->getIntegerForKey(cases[i].worn, -1), cases[i].wornAtLaunch);
+        EXPECT_EQ(logContains(std::string(cases[i].worn) + " names skin " + std::to_string(cases[i].id)),
+                  cases[i].wornAtLaunch == 0);
+    }
+}
+
 }  // namespace

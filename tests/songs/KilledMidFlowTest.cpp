@@ -3,7 +3,9 @@
 // it wholly undone or wholly done. A play paid before its song enters play is wholly undone
 // when the next launch has given its payment back: a kill between the payment and the song
 // entering play must find the price back, once (that launch runs twice, so a payment given
-// back twice shows).
+// back twice shows). And with each of its commits refused, as a full disk refuses them: the
+// game holds what the store holds, nothing is shown as paid or started, and a later reward
+// stores the right balances.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "../home/HomeWorld.h"
 #include "challenges/DailyChallengeDialog.h"
 #include "engine/ScrollView.h"
+#include "kit/CollectRewardDialog.h"
+#include "shop/ShopRewardDialog.h"
 #include "engine/testing/CommitPoints.h"
 #include "play/GameScene.h"
 #include "songs/NewStoryChallengeDialog.h"
@@ -18,6 +22,7 @@
 #include "songs/SongLayer.h"
 #include "songs/StoryLayer.h"
 #include "songs/StoryPageKit.h"
+#include "state/models/SongModel.h"
 
 namespace {
 
@@ -121,140 +126,231 @@ protected:
         for (int slot = 0; slot < 3; ++slot) data->setDailyChallengeSongList(slot, slots[slot]);
     }
 
-    // The next launch, twice.
+    // The next launch, twice, on the tables of the launch before.
     static void nextLaunch() {
         for (int launch = 0; launch < 2; ++launch) {
             store()->reopen();
-            relaunch();
+            GameData* data = relaunch();
+            data->setIsGoogleSH(false);
+            data->addOtherList();
+            data->addSongList();
         }
     }
+
+    // What the game holds for balances (with what a paid play owes back, which the next launch
+    // gives back), the pass, the daily plays, the story and the song's unlock marks.
+    static std::string held(int song) {
+        GameData* data = GameData::getInstance();
+        const SongModel* record = data->getSongByID(song);
+        const GameData::OwedPlay owed = data->getOwedPlay();
+        return std::to_string(data->getCurMoney() + owed.coins) + " coins, " +
+               std::to_string(data->getCurDiamond()) + " diamonds, " +
+               std::to_string(data->getCurrentTicket() + owed.tickets) + " tickets, " +
+               std::to_string(data->pendingPassExp) + " mics waiting, pass " +
+               std::to_string(data->getBattlePassLevel()) + "/" + std::to_string(data->getBattlePassExp()) + ", " +
+               std::to_string(data->getDailyChallengeCnt() + owed.dailyPlays) + " daily plays, week 3 gift " +
+               std::to_string(data->getWeekGiftStatus(3, 1)) +
+               (data->getStoryModeCompensation() ? ", compensated" : "") + ", song " + std::to_string(song) +
+               (record ? " unlock " + std::to_string(record->getSongIsUnlock()) + "/" +
+                             std::to_string(record->getSongStoryIsUnlock())
+                       : " not in the tables");
+    }
+
+    // A later reward of 5 coins and 5 diamonds, stored from the balances the game holds.
+    static void laterReward() {
+        GameData* data = GameData::getInstance();
+        data->setCurMoney(data->getCurMoney() + 5);
+        data->setCurDiamond(data->getCurDiamond() + 5);
+    }
+
+    int events(const char* name) const {
+        int count = 0;
+        for (const auto& args : analyticsCalls("trackEventThinking_String")) count += !args.empty() && args[0] == name;
+        return count;
+    }
+
+    template <typename T>
+    bool onScene() const {
+        engine::Scene* running = runningScene();
+        if (!running) return false;
+        for (engine::Node* child : running->getChildren()) {
+            if (dynamic_cast<T*>(child)) return true;
+        }
+        return false;
+    }
+
+    // A flow with the checks of a refused save: `song` names the song whose marks it changes;
+    // its success steps show in `succeeded`.
+    static StoreFlow refusable(StoreFlow flow, int song, std::function<bool()> succeeded) {
+        flow.memory = [song] { return held(song); };
+        flow.succeeded = std::move(succeeded);
+        flow.afterwards = laterReward;
+        return flow;
+    }
+    // ... or in the analytics event it sends.
+    StoreFlow refusable(StoreFlow flow, int song, const char* event) {
+        const std::function<void()> setUp = flow.setUp;
+        flow.setUp = [this, setUp, event] {
+            setUp();
+            sentBefore = events(event);
+        };
+        return refusable(std::move(flow), song, [this, event] { return events(event) > sentBefore; });
+    }
+    // A paid play: it succeeds when its song has entered play and settled what it owed. Its
+    // entry not stored leaves the play owed, which the next launch gives back, so no later flow
+    // is compared.
+    StoreFlow refusablePlay(StoreFlow flow, int song) {
+        StoreFlow checked = refusable(std::move(flow), song, [this] { return inPlay() && !gd()->getOwedPlay().any(); });
+        checked.afterwards = nullptr;
+        return checked;
+    }
+    // ... or in the posts of a notification.
+    StoreFlow refusableByPost(StoreFlow flow, int song, const char* notification) {
+        const std::function<void()> setUp = flow.setUp;
+        flow.setUp = [this, setUp, notification] {
+            setUp();
+            postCounts[notification] = 0;
+            countPosts(notification);
+        };
+        return refusable(std::move(flow), song, [this, notification] { return postCounts[notification] > 0; });
+    }
+
+    int sentBefore = 0;
 
     // The song of the play has entered play.
     bool inPlay() const { return dynamic_cast<GameScene*>(runningScene()) != nullptr; }
 };
 
-TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAtAnyCommit) {
+TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
     const std::vector<StoreFlow> flows = {
-        {"song bought with coins",
-         {"mCurMoney", "mSongIsUnlock_1002"},
-         [&] {
-             GameData* data = launchOn("/songs");
-             data->setIsFirstSong(true);
-             data->setGuideSong(false);
-             data->setCurMoney(500);
-             openSongList();
-         },
-         [&] { tapSongCell(1002, "Buy"); },
-         nextLaunch},
-        {"song bought with diamonds",
-         {"mCurDiamond", "mSongIsUnlock_1003"},
-         [&] {
-             GameData* data = launchOn("/songs");
-             data->setIsFirstSong(true);
-             data->setGuideSong(false);
-             data->setCurDiamond(100);
-             openSongList();
-         },
-         [&] { tapSongCell(1003, "Dia"); },
-         nextLaunch},
-        {"story song unlocked with coins",
-         {"mCurMoney", "mStoryUnlock_1002"},
-         [&] {
-             GameData* data = launchOn("/story");
-             data->setStoryModeCompensation(true);
-             data->setCurMoney(100);
-             storypage::addTabPage<StoryLayer>(runningScene());
-         },
-         [&] { tapStorySong(1002, "mStoryMoneyBtn"); },
-         nextLaunch},
-        {"story compensation",
-         {"mCurMoney", "mStoryModeCompensation"},
-         [&] {
-             launchOn("/story")->setCurMoney(100);
-             storypage::addTabPage<StoryLayer>(runningScene());
-         },
-         [&] {
-             tap(engine::Vec2(30, 30));
-             advanceFrames(2);
-         },
-         nextLaunch},
-        {"weekly gift claimed",
-         {"week3Gift1Status", "mCurDiamond"},
-         [&] {
-             GameData* data = launchOn("/story");
-             data->setWeekBarrierStatus(3, 1, 1);
-             data->setIsFirstOpenStory(true);
-             storypage::addTabPage<NewStoryLayer>(runningScene());
-         },
-         [&] {
-             auto* scroll = dynamic_cast<engine::ScrollView*>(findNode("mModLayer/mNewStoryScroll"));
-             ASSERT_NE(scroll, nullptr);
-             engine::Node* card = findNode(scroll->getContainer(), "mNewStoryItemBg2");
-             ASSERT_NE(card, nullptr);
-             tap(card->getChildByName("mNewStoryItemGift1"));
-             advanceFrames(2);
-         },
-         nextLaunch},
-        {"daily challenge round paid, then its song enters play",
-         withOwed({"dailyChallengeCnt", "mStartGameNum"}),
-         [&] { dailyPeriod(100, 2); },
-         [&] {
-             openDaily()->onPlayBtn(0);
-             advanceSeconds(0.5f);
-             EXPECT_TRUE(inPlay());
-         },
-         nextLaunch},
-        {"daily challenge period rolled over",
-         {"dailyChallengeStartTime", "dailyChallengeCnt", "dailyChallengeSongEarn0", "dailyChallengeSongEarn1"},
-         [&] {
-             dailyPeriod(DailyChallengeDialog::kPeriodSeconds + 100, 0);
-             gd()->setDailyChallengeSongEarn(0, 30);
-             gd()->setDailyChallengeSongEarn(1, 45);
-         },
-         [&] { openDaily(); },
-         nextLaunch},
-        {"daily page flies the pending mics into the pass",
-         {"mPendingPassExp", "battlePassExp4", "battlePassLevel4"},
-         [&] {
-             dailyPeriod(100, 2);
-             gd()->setBattlePassLevel(3);
-             gd()->setBattlePassExp(5);
-             gd()->pendingPassExp = 40;
-         },
-         [&] {
-             openDaily();
-             advanceSeconds(2.0f);
-         },
-         nextLaunch},
+        refusable({"song bought with coins",
+                   {"mCurMoney", "mSongIsUnlock_1002"},
+                   [&] {
+                       GameData* data = launchOn("/songs");
+                       data->setIsFirstSong(true);
+                       data->setGuideSong(false);
+                       data->setCurMoney(500);
+                       openSongList();
+                   },
+                   [&] { tapSongCell(1002, "Buy"); },
+                   nextLaunch},
+                  1002, "unlock_song"),
+        refusable({"song bought with diamonds",
+                   {"mCurDiamond", "mSongIsUnlock_1003"},
+                   [&] {
+                       GameData* data = launchOn("/songs");
+                       data->setIsFirstSong(true);
+                       data->setGuideSong(false);
+                       data->setCurDiamond(100);
+                       openSongList();
+                   },
+                   [&] { tapSongCell(1003, "Dia"); },
+                   nextLaunch},
+                  1003, "unlock_song"),
+        refusable({"story song unlocked with coins",
+                   {"mCurMoney", "mStoryUnlock_1002"},
+                   [&] {
+                       GameData* data = launchOn("/story");
+                       data->setStoryModeCompensation(true);
+                       data->setCurMoney(100);
+                       storypage::addTabPage<StoryLayer>(runningScene());
+                   },
+                   [&] { tapStorySong(1002, "mStoryMoneyBtn"); },
+                   nextLaunch},
+                  1002, "click_start_song"),
+        refusable({"story compensation",
+                   {"mCurMoney", "mStoryModeCompensation"},
+                   [&] {
+                       launchOn("/story")->setCurMoney(100);
+                       storypage::addTabPage<StoryLayer>(runningScene());
+                   },
+                   [&] {
+                       tap(engine::Vec2(30, 30));
+                       advanceFrames(2);
+                   },
+                   nextLaunch},
+                  0, [this] { return onScene<CollectRewardDialog>(); }),
+        refusable({"weekly gift claimed",
+                   {"week3Gift1Status", "mCurDiamond"},
+                   [&] {
+                       GameData* data = launchOn("/story");
+                       data->setWeekBarrierStatus(3, 1, 1);
+                       data->setIsFirstOpenStory(true);
+                       storypage::addTabPage<NewStoryLayer>(runningScene());
+                   },
+                   [&] {
+                       auto* scroll = dynamic_cast<engine::ScrollView*>(findNode("mModLayer/mNewStoryScroll"));
+                       ASSERT_NE(scroll, nullptr);
+                       engine::Node* card = findNode(scroll->getContainer(), "mNewStoryItemBg2");
+                       ASSERT_NE(card, nullptr);
+                       tap(card->getChildByName("mNewStoryItemGift1"));
+                       advanceFrames(2);
+                   },
+                   nextLaunch},
+                  0, [this] { return onScene<ShopRewardDialog>(); }),
+        refusablePlay({"daily challenge round paid, then its song enters play",
+                       withOwed({"dailyChallengeCnt", "mStartGameNum"}),
+                       [&] { dailyPeriod(100, 2); },
+                       [&] {
+                           openDaily()->onPlayBtn(0);
+                           advanceSeconds(0.5f);
+                       },
+                       nextLaunch},
+                      1002),
+        refusable({"daily challenge period rolled over",
+                   {"dailyChallengeStartTime", "dailyChallengeCnt", "dailyChallengeSongEarn0", "dailyChallengeSongEarn1"},
+                   [&] {
+                       dailyPeriod(DailyChallengeDialog::kPeriodSeconds + 100, 0);
+                       gd()->setDailyChallengeSongEarn(0, 30);
+                       gd()->setDailyChallengeSongEarn(1, 45);
+                   },
+                   [&] { openDaily(); },
+                   nextLaunch},
+                  0, std::function<bool()>()),
+        refusableByPost({"daily page flies the pending mics into the pass",
+                         {"mPendingPassExp", "battlePassExp4", "battlePassLevel4"},
+                         [&] {
+                             dailyPeriod(100, 2);
+                             gd()->setBattlePassLevel(3);
+                             gd()->setBattlePassExp(5);
+                             gd()->pendingPassExp = 40;
+                         },
+                         [&] {
+                             openDaily();
+                             advanceSeconds(2.0f);
+                         },
+                         nextLaunch},
+                        0, "refreshBattlePassIntro"),
         // The search path of the weekly level rows stays: they come last.
-        {"weekly level paid with coins, then its song enters play",
-         withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
-         [&] {
-             openWeeklyLevel();
-             gd()->setCurMoney(800);
-         },
-         [&] {
-             tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyDiamondBtn");
-             advanceSeconds(0.5f);
-             EXPECT_TRUE(inPlay());
-         },
-         nextLaunch},
-        {"weekly level paid with a ticket, then its song enters play",
-         withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
-         [&] {
-             openWeeklyLevel();
-             gd()->setCurrentTicket(2);
-         },
-         [&] {
-             tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyMoneyBtn");
-             advanceSeconds(1.6f);
-             EXPECT_TRUE(inPlay());
-         },
-         nextLaunch},
+        refusablePlay({"weekly level paid with coins, then its song enters play",
+                       withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
+                       [&] {
+                           openWeeklyLevel();
+                           gd()->setCurMoney(800);
+                       },
+                       [&] {
+                           tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyDiamondBtn");
+                           advanceSeconds(0.5f);
+                       },
+                       nextLaunch},
+                      3),
+        refusablePlay({"weekly level paid with a ticket, then its song enters play",
+                       withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
+                       [&] {
+                           openWeeklyLevel();
+                           gd()->setCurrentTicket(2);
+                       },
+                       [&] {
+                           tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyMoneyBtn");
+                           advanceSeconds(1.6f);
+                       },
+                       nextLaunch},
+                      3),
     };
     for (const StoreFlow& flow : flows) {
         SCOPED_TRACE(flow.name);
         engine::testing::expectWholeAtEveryCommit(flow);
+        engine::testing::expectUnchangedWhenCommitFails(flow);
     }
 }
 
