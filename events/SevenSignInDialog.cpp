@@ -212,22 +212,25 @@ void SevenSignInDialog::giveReward(int code, int number, AfterSave& shown) {
             InformationManager* info = InformationManager::getInstance();
             const bool picture = code == kRewardPicture;
             store->setBoolForKey(picture ? "mPictureModel_" + id : "mBannerModel_" + id, true);
-            // The records change in memory only once the claim is stored.
+            // The selection is stored with the claim; the statistics' records and their copy of
+            // the selection change only once it is stored (the store then already holds it).
             if (picture) {
                 if (PictureModel* model = info->getPictureModelById(number)) {
-                    info->setCurPictureNum(number);
-                    shown.push_back([model] {
+                    store->setIntegerForKey("mCurPictureNum", number);
+                    shown.push_back([info, model, number] {
                         model->setIsUnlock(0);
                         trackUser("profile_picture", model->getDisplayName());
+                        info->setCurPictureNum(number);
                     });
                 } else {
                     engine::log::warn(kTag, "no profile picture " + id + "; nothing selected");
                 }
             } else if (BannerModel* model = info->getBannerModelById(number)) {
-                info->setCurBannerNum(number);
-                shown.push_back([model] {
+                store->setIntegerForKey("mCurBannerNum", number);
+                shown.push_back([info, model, number] {
                     model->setIsUnlock(0);
                     trackUser("profile_banner", model->getDisplayName());
+                    info->setCurBannerNum(number);
                 });
             } else {
                 engine::log::warn(kTag, "no profile banner " + id + "; nothing selected");

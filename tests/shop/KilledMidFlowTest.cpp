@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopRewardDialog.h"
+#include "stats/PictureModel.h"
 #include "engine/testing/CommitPoints.h"
 #include "events/SevenSignInDialog.h"
 #include "home/HomeScene.h"
@@ -316,6 +317,18 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
                    [this] { calendar->onClaim(2); },
                    relaunch},
                   [] { return held({{kRewardHeroSkin, 11}}); }, rewardPopUpShown),
+        refusable({"seven-day sign-in, profile picture",
+                   {"mNewCurSignInDay", "mNewSignInState", "mPictureModel_15", "mCurPictureNum"},
+                   calendarAt(6),
+                   [this] { calendar->onClaim(6); },
+                   relaunch},
+                  [] {
+                      InformationManager* info = InformationManager::getInstance();
+                      const PictureModel* picture = info->getPictureModelById(15);
+                      return held() + ", picture " + std::to_string(info->getCurPictureNum()) + ", picture 15 unlock " +
+                             (picture ? std::to_string(picture->getIsUnlock()) : "none");
+                  },
+                  rewardPopUpShown),
         refusable({"waiting tickets claimed",
                    {"lastGetTicketTime", "ticketStoreNum", "curTicket"},
                    [this, now] {
