@@ -124,7 +124,7 @@ void GameData::initKey() {
     mFirstGamePlay = false;
     // The local date of now is taken by the game-day step itself.
     runGameDayStep();
-    wearOnlyOwnedSkins();
+    wearOnlyWearableSkins();
     initKeyRememberedFirstSong();
     mStoryModel = 1;
     mPlayGameStr = "normal";

@@ -799,9 +799,9 @@ private:
     void loadCatalogue();
     void reloadSongCatalogue();
     void initKeySongListPages();
-    // At launch, once the catalogue is loaded: a stored worn skin that is not owned falls back
-    // to the role's default skin.
-    void wearOnlyOwnedSkins();
+    // At launch, once the catalogue is loaded: a stored worn skin that is neither owned nor
+    // offered falls back to the role's default skin.
+    void wearOnlyWearableSkins();
     void initKeyRememberedFirstSong();
     void initKeyPreviewState();
     // Analytics, fire and forget.

@@ -465,33 +465,35 @@ void GameData::initKeySongListPages() {
 }
 
 namespace {
-// The worn id while the skin is owned, else the default skin (stored, with one log line). A
-// record decides; without one (a table of the other review mode) only a written ownership key
-// says the skin is not owned.
+// A skin the table never offers: nothing puts it on unless it is owned.
+const int kNeverOffered = 2;
+
+// The worn id, unless its record says it is neither owned nor offered: then the default skin
+// (stored, with one log line). An offered skin may be worn unowned (the pre-song strips put on
+// any skin they list), and without a record (a table of the other review mode) nothing is
+// known against it.
 template <typename T, typename Id, typename Unlock>
-int ownedOrDefault(int worn, const char* wornKey, const char* ownershipKey, const CatalogueTable<T>& table, Id idOf,
-                   Unlock unlockOf) {
+int wearableOrDefault(int worn, const char* wornKey, const CatalogueTable<T>& table, Id idOf, Unlock unlockOf) {
     if (worn == 0) return worn;
     const T* record = table.findFirst([&](T* s) { return idOf(s) == worn; });
-    const int stored = storedInt(ownershipKey, worn);
-    if (record ? unlockOf(record) == 0 : (stored == kNeverWritten || stored == 0)) return worn;
+    if (!record || unlockOf(record) != kNeverOffered) return worn;
     engine::log::warn("GameData", std::string(wornKey) + " names skin " + std::to_string(worn) +
-                                      ", which is not owned; the default skin is worn");
+                                      ", which is neither owned nor offered; the default skin is worn");
     store()->setIntegerForKey(wornKey, 0);
     return 0;
 }
 }  // namespace
 
-void GameData::wearOnlyOwnedSkins() {
-    mCurUseHero = ownedOrDefault(mCurUseHero, "mCurUseHero", "mShopHeroModel_", mShopHeroTable,
-                                 [](const ShopHeroModel* s) { return s->getShopHeroId(); },
-                                 [](const ShopHeroModel* s) { return s->getShopHeroUnlock(); });
-    mCurUseGF = ownedOrDefault(mCurUseGF, "mCurUseGF", "mShopGFModel_", mShopGFTable,
-                               [](const ShopGFModel* s) { return s->getShopGFId(); },
-                               [](const ShopGFModel* s) { return s->getShopGFUnlock(); });
-    mCurUseNote = ownedOrDefault(mCurUseNote, "mCurUseNote", "mShopNoteModel_", mShopNoteTable,
-                                 [](const ShopNoteModel* s) { return s->getShopNoteId(); },
-                                 [](const ShopNoteModel* s) { return s->getShopNoteUnlock(); });
+void GameData::wearOnlyWearableSkins() {
+    mCurUseHero = wearableOrDefault(mCurUseHero, "mCurUseHero", mShopHeroTable,
+                                    [](const ShopHeroModel* s) { return s->getShopHeroId(); },
+                                    [](const ShopHeroModel* s) { return s->getShopHeroUnlock(); });
+    mCurUseGF = wearableOrDefault(mCurUseGF, "mCurUseGF", mShopGFTable,
+                                  [](const ShopGFModel* s) { return s->getShopGFId(); },
+                                  [](const ShopGFModel* s) { return s->getShopGFUnlock(); });
+    mCurUseNote = wearableOrDefault(mCurUseNote, "mCurUseNote", mShopNoteTable,
+                                    [](const ShopNoteModel* s) { return s->getShopNoteId(); },
+                                    [](const ShopNoteModel* s) { return s->getShopNoteUnlock(); });
 }
 
 void GameData::initKeyRememberedFirstSong() { mOverListFirstSongId = -1; }

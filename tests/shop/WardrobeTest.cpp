@@ -246,14 +246,15 @@ TEST_F(WardrobeTest, GetMoreSkinsSendsThePlayerToTheShopSection) {
     EXPECT_EQ(*shopTab, 1);
 }
 
-// A skin stored as worn but not owned (a purchase that was never stored) is not worn at launch:
-// the role falls back to its default skin, with one log line.
-TEST_F(WardrobeTest, ALaunchWearsOnlyOwnedSkins) {
+// A worn skin that is neither owned nor offered (worn by a purchase that was never stored) is
+// not worn at launch: the role falls back to its default skin, with one log line. An offered
+// skin stays worn: the pre-song strips put on any skin they list.
+TEST_F(WardrobeTest, ALaunchWearsNoSkinThatIsNeitherOwnedNorOffered) {
     struct Case { const char* worn; const char* owned; int id; int wornAtLaunch; };
     const Case cases[] = {
-        {"mCurUseHero", nullptr, 17, 0},          // sold for coins, never bought
+        {"mCurUseHero", nullptr, 16, 0},            // never offered, not owned
         {"mCurUseGF", "mShopGFModel_22", 22, 22},  // bought
-        {"mCurUseNote", nullptr, 31, 0},          // sold for diamonds, never bought
+        {"mCurUseNote", nullptr, 31, 31},          // offered for diamonds
     };
     // The launch reads the tables of the stored review flag.
     store()->setBoolForKey(std::string("GoogleSHVersionCode_") + kVersionName, false);
