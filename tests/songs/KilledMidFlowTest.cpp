@@ -196,14 +196,6 @@ protected:
         };
         return refusable(std::move(flow), song, [this, event] { return events(event) > sentBefore; });
     }
-    // A paid play: it succeeds when its song has entered play and settled what it owed. Its
-    // entry not stored leaves the play owed, which the next launch gives back, so no later flow
-    // is compared.
-    StoreFlow refusablePlay(StoreFlow flow, int song) {
-        StoreFlow checked = refusable(std::move(flow), song, [this] { return inPlay() && !gd()->getOwedPlay().any(); });
-        checked.afterwards = nullptr;
-        return checked;
-    }
     // ... or in the posts of a notification.
     StoreFlow refusableByPost(StoreFlow flow, int song, const char* notification) {
         const std::function<void()> setUp = flow.setUp;
@@ -213,6 +205,14 @@ protected:
             countPosts(notification);
         };
         return refusable(std::move(flow), song, [this, notification] { return postCounts[notification] > 0; });
+    }
+    // A paid play: it succeeds when its song has entered play and settled what it owed. Its
+    // entry not stored leaves the play owed, which the next launch gives back, so no later flow
+    // is compared.
+    StoreFlow refusablePlay(StoreFlow flow, int song) {
+        StoreFlow checked = refusable(std::move(flow), song, [this] { return inPlay() && !gd()->getOwedPlay().any(); });
+        checked.afterwards = nullptr;
+        return checked;
     }
 
     int sentBefore = 0;
