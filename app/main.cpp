@@ -245,5 +245,8 @@ int main(int argc, char** argv) {
                 data->getCurDiamond(), data->getCurrentTicket());
     std::printf("host: node tree of the running scene\n%s",
                 engine::dumpNodeTree(director->getRunningScene()).c_str());
+    // The run ends as a player's exit does: the store is left whole in its one file.
+    director->end();
+    director->mainLoop();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -145,6 +146,9 @@ void Director::mainLoop(float dt) {
             old->release();
         }
         AutoreleasePool::getInstance()->clear();
+        // The application's end: closing folds the store's write-ahead log back into its file,
+        // so the file alone holds the player's progress (a kill loses nothing either way).
+        UserDefault::getInstance()->close();
         return;
     }
     if (!_animating) return;

@@ -88,9 +88,17 @@ void UserDefault::ensureOpen() {
     switch (openFile(path, why)) {
     case Open::Ok:
         return;
-    case Open::Failed:
+    case Open::Failed: {
+        std::string readWhy;
+        if (openReadOnly(path, readWhy)) {
+            _fileReadOnly = true;
+            log::error(kTag, "cannot open " + path + " for writing: " + why + "; its " +
+                                 std::to_string(_cache.size()) + " values are read, and nothing will be kept");
+            return;
+        }
         log::error(kTag, "cannot open " + path + ": " + why + "; values will not persist");
         return;
+    }
     case Open::Damaged:
         replaceDamaged(path, why);
         return;
@@ -103,8 +111,19 @@ UserDefault::Open UserDefault::openFile(const std::string& path, std::string& wh
         why = "not a file";
         return Open::Damaged;
     }
+    if (_refuseWritingOpen) {
+        why = sqlite3_errstr(SQLITE_READONLY);
+        return Open::Failed;
+    }
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         why = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        _db = nullptr;
+        return Open::Failed;
+    }
+    // A file the process may not write is opened for reading only, without an error.
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        why = sqlite3_errstr(SQLITE_READONLY);
         sqlite3_close(_db);
         _db = nullptr;
         return Open::Failed;
@@ -126,8 +145,22 @@ UserDefault::Open UserDefault::openFile(const std::string& path, std::string& wh
         return isDamage(rc) ? Open::Damaged : Open::Failed;
     }
 
+    rc = readAll();
+    if (rc == SQLITE_DONE) return Open::Ok;
+    why = sqlite3_errmsg(_db);
+    if (isDamage(rc)) {
+        // A torn page ends the scan early: the records before it are in the cache.
+        sqlite3_close(_db);
+        _db = nullptr;
+        return Open::Damaged;
+    }
+    log::error(kTag, "cannot read " + path + ": " + why);
+    return Open::Ok;
+}
+
+int UserDefault::readAll() {
     sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM data", -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM data", -1, &select, nullptr);
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(select, 0);
@@ -140,16 +173,40 @@ UserDefault::Open UserDefault::openFile(const std::string& path, std::string& wh
         }
     }
     sqlite3_finalize(select);
-    if (rc == SQLITE_DONE) return Open::Ok;
-    why = sqlite3_errmsg(_db);
-    if (isDamage(rc)) {
-        // A torn page ends the scan early: the records before it are in the cache.
+    return rc;
+}
+
+bool UserDefault::openReadOnly(const std::string& path, std::string& why) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "no store to read";
+        return false;
+    }
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        std::string uri = "file:";
+        // The path as a URI: only the characters that would end or change it are escaped.
+        for (char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        uri += std::string("?") + mode;
+        if (sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            _cache.clear();
+            const int rc = readAll();
+            // A torn page ends the scan early: what was read before it is shown.
+            if (rc == SQLITE_DONE || (isDamage(rc) && !_cache.empty())) return true;
+        }
+        why = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
         _db = nullptr;
-        return Open::Damaged;
     }
-    log::error(kTag, "cannot read " + path + ": " + why);
-    return Open::Ok;
+    _cache.clear();
+    return false;
 }
 
 bool UserDefault::replaceDamaged(const std::string& path, const std::string& why) {
@@ -201,6 +258,7 @@ void UserDefault::close() {
     if (_db) sqlite3_close(_db);
     _db = nullptr;
     _opened = false;
+    _fileReadOnly = false;
     _cache.clear();
     _unsaved.clear();
     _txDepth = 0;
@@ -222,6 +280,7 @@ void UserDefault::reopen() {
 
 void UserDefault::resetForTests() {
     close();
+    _refuseWritingOpen = false;
     _commitAttempts = 0;
     _writeCount = 0;
     _commitCount = 0;
@@ -251,6 +310,11 @@ void UserDefault::store(const std::string& key, const std::string& text) {
 }
 
 void UserDefault::write(const char* sql, const std::string& key, const std::string* text, const char* verb) {
+    if (_fileReadOnly) {
+        // Said once at the open; outside a transaction the value holds in memory for the session.
+        if (_txDepth > 0) failTransaction("the store can only be read");
+        return;
+    }
     if (_txDepth > 0) {
         // A transaction that cannot commit keeps its later writes in memory until it ends.
         if (_frozen || !_txFailure.empty()) return;

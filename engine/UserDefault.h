@@ -83,7 +83,17 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return _readOnly; }
 
-    // Closes the file; the next call opens it again on the current writable root.
+    // A file that could be opened for reading only (a full disk, a folder the player may read
+    // but not write): its values are read, every transaction that writes is refused (its commit
+    // returns false and the rollback listener is told), and a single set holds in memory for
+    // the session. Nothing is kept until a later open can write.
+    bool isFileReadOnly() const { return _fileReadOnly; }
+    // Tests (root ignores file permissions): the next opens fail to open the file for writing
+    // as an unwritable folder does, so the read-only open is taken. resetForTests() ends it.
+    void refuseWritingOpenForTests(bool refuse) { _refuseWritingOpen = refuse; }
+
+    // Closes the file; the next call opens it again on the current writable root. SQLite folds
+    // the write-ahead log back into the file, so the file alone holds every value afterwards.
     void close();
     // Closes and opens again at once (tests prove values survive it).
     void reopen();
@@ -95,6 +105,12 @@ private:
     ~UserDefault();
 
     enum class Open { Ok, Damaged, Failed };
+    // Reads the file without writing anything beside it: first as a normal read-only
+    // connection (which replays a write-ahead log left by a kill), then, where the log's index
+    // cannot be made, as an immutable file. False when neither can read it.
+    bool openReadOnly(const std::string& path, std::string& why);
+    // Fills the cache from the open file; the scan's last result code.
+    int readAll();
     void ensureOpen();
     // Opens the file and fills the cache with every record that can be read. Damaged: the
     // file is not a sound store (not a database, a torn page, a folder in its place), and what
@@ -117,6 +133,8 @@ private:
 
     bool _readOnly = false;
     bool _refusalLogged = false;
+    bool _fileReadOnly = false;
+    bool _refuseWritingOpen = false;
     // Keys whose last write or delete failed: the file may differ from the cache, so the next
     // set or delete of them is written even when it changes nothing in memory.
     std::unordered_set<std::string> _unsaved;

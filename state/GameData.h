@@ -93,7 +93,8 @@ public:
     // refreshes every currency bar on the running scene, posts kStoreRolledBackNotification
     // (no object) for open pages, and shows kSaveFailedMessage once as a tip named
     // kSaveFailedTipName on the running scene. Tests count the messages with
-    // getSaveFailedCount(). The flow itself checks its commit and skips its success steps.
+    // getSaveFailedCount(). The flow itself checks its commit and skips its success steps. A
+    // store that can only be read refuses every save: the message shows at the first only.
     static constexpr const char* kSaveFailedMessage =
         "Could not save: nothing was charged or given. Free some space and try again.";
     static constexpr const char* kSaveFailedTipName = "mSaveFailedTip";
@@ -787,6 +788,7 @@ private:
     PendingBeforeTransaction mPendingBeforeTransaction;
     void rememberPendingBeforeTransaction();
     int mSaveFailedCount = 0;
+    bool mToldNothingIsKept = false;
     void runGameDayStep();
     void resetAccountMemory();
     void applyGuideRule();

@@ -112,6 +112,10 @@ void GameData::onStoreRolledBack() {
     engine::NotificationCenter::getInstance()->postNotification(kStoreRolledBackNotification);
 
     ++mSaveFailedCount;
+    if (store()->isFileReadOnly()) {
+        if (mToldNothingIsKept) return;
+        mToldNothingIsKept = true;
+    }
     // One message on screen at a time, however many saves failed in a row.
     if (scene && scene->getChildByName(kSaveFailedTipName)) return;
     if (engine::Label* tip = showTip(kSaveFailedMessage)) tip->setName(kSaveFailedTipName);

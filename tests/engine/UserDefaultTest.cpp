@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/CommitPoints.h"
 #include "engine/testing/World.h"
@@ -599,6 +601,98 @@ TEST_F(UserDefaultTest, TheFailureHarnessCatchesAFlowThatGoesOnAfterARefusedComm
                             "purchase, commit 1 of 1 refused: the game held");
     EXPECT_NONFATAL_FAILURE(engine::testing::expectUnchangedWhenCommitFails(purchase(KeepsCopy, false, true, game)),
                             "purchase, commit 1 of 1 refused, then the second flow");
+}
+
+// A normal end of the application folds the write-ahead log back into the file: the file copied
+// alone elsewhere holds every value.
+TEST_F(UserDefaultTest, AfterANormalEndTheFileAloneHoldsEveryValue) {
+    const std::string path = UserDefault::storePath();
+    store->setIntegerForKey("mCurMoney", 500);
+    {
+        engine::StoreTransaction purchase;
+        store->setBoolForKey("songOwned", true);
+        store->setStringForKey("name", "Ada");
+        ASSERT_TRUE(purchase.commit());
+    }
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);  // the values are in the log so far
+    runScene(engine::Scene::create());
+    engine::Director::getInstance()->end();
+    engine::Director::getInstance()->mainLoop();
+
+    EXPECT_TRUE(!fs::exists(path + "-wal") || fs::file_size(path + "-wal") == 0);
+    fs::create_directories(root + "copy");
+    fs::copy_file(path, root + "copy/UserDefault.sqlite");
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((root + "copy/UserDefault.sqlite").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    std::string rows;
+    sqlite3_exec(
+        copy, "SELECT key || '=' || value FROM data ORDER BY key",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0]) + " ";
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(copy);
+    EXPECT_EQ(rows, "mCurMoney=500 name=Ada songOwned=true ");
+}
+
+// A store that can be read but not written is read, also with the write-ahead log a kill left
+// (replayed); a transaction that writes is refused and the listener told, a single set holds
+// for the session only, and nothing reaches the file. Root ignores file permissions, so the
+// unwritable open is the test hook.
+TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
+    enum Case { KilledWithALog, EndedNormally };
+    for (Case c : {KilledWithALog, EndedNormally}) {
+        SCOPED_TRACE(c == KilledWithALog ? "killed with a log" : "ended normally");
+        store->resetForTests();
+        const std::string path = UserDefault::storePath();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(path + suffix);
+        store->setIntegerForKey("mCurDiamond", 100);
+        store->setIntegerForKey("mCurMoney", 7);
+        store->close();
+        if (c == KilledWithALog) {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                UserDefault::getInstance()->setIntegerForKey("mCurMoney", 50);
+                kill(getpid(), SIGKILL);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+        }
+        store->refuseWritingOpenForTests(true);
+        listen();
+        rollbacks = 0;
+        clearLog();
+        const int money = c == KilledWithALog ? 50 : 7;
+
+        EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);
+        EXPECT_TRUE(store->isFileReadOnly());
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), money);
+        EXPECT_TRUE(logContains("values are read, and nothing will be kept"));
+        {
+            engine::StoreTransaction purchase;
+            store->setIntegerForKey("mCurDiamond", 0);
+            store->setBoolForKey("songOwned", true);
+            EXPECT_FALSE(purchase.commit());
+        }
+        EXPECT_EQ(rollbacks, 1);
+        EXPECT_EQ(restored, (std::vector<std::string>{"mCurDiamond", "songOwned"}));
+        EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);
+        EXPECT_FALSE(store->hasKey("songOwned"));
+        store->setIntegerForKey("volume", 3);
+        EXPECT_EQ(store->getIntegerForKey("volume"), 3);
+        EXPECT_EQ(errorLines(logLines()), 2);  // the open, and the refused transaction
+
+        store->refuseWritingOpenForTests(false);
+        store->close();
+        EXPECT_FALSE(store->isFileReadOnly());
+        EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), money);
+        EXPECT_FALSE(store->hasKey("volume"));
+    }
 }
 
 }  // namespace

@@ -128,6 +128,37 @@ TEST_F(StoreRollback, AFailureKeepsTheFlyInOfCreditsAlreadySaved) {
     EXPECT_EQ(data->getCurDiamond(), 4);
 }
 
+// A store that can only be read at launch: the player's progress shows, every save is refused
+// and undone in memory, and the player is told once that nothing is kept.
+TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNothingIsKept) {
+    store()->setIntegerForKey("mCurDiamond", 100);
+    store()->setIntegerForKey("mCurMoney", 300);
+    store()->setBoolForKey("mFirstGame", false);
+    store()->refuseWritingOpenForTests(true);
+    store()->reopen();
+    GameData* data = load("catalogue");
+    engine::Scene* scene = runScene(engine::Scene::create());
+    EXPECT_EQ(data->getCurDiamond(), 100);
+    EXPECT_EQ(data->getCurMoney(), 300);
+    EXPECT_FALSE(data->getFirstGame());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        engine::StoreTransaction purchase;
+        data->setCurMoney(100);
+        data->addPendingDiamonds(5);
+        EXPECT_FALSE(purchase.commit());
+        EXPECT_EQ(data->getCurMoney(), 300);
+        EXPECT_EQ(data->getCurDiamond(), 100);
+        EXPECT_EQ(data->pendingDiamonds, 0);
+        EXPECT_EQ(saveFailedTips(scene), attempt == 0 ? 1 : 0);
+        // The first message has floated away before the second refusal.
+        advanceSeconds(2.0f);
+    }
+    EXPECT_EQ(data->getSaveFailedCount(), 2);
+    EXPECT_TRUE(logContains("nothing will be kept"));
+}
+
 class StoreRollbackBars : public ServicesWorld {};
 
 // The bars of the running scene and of a page on it show the stored balances again; two
