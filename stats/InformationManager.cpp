@@ -237,8 +237,15 @@ InformationAttribute* InformationManager::getSongVector(int songId) {
     }
     auto* record = new InformationAttribute();
     record->setSongId(songId);
+    readSongRecord(record);
+    mSongRecords.adopt(record);
+    mSongRecordCache.push_back(record);
+    return record;
+}
+
+void InformationManager::readSongRecord(InformationAttribute* record) {
     // Stored as id, plays, completions, then the C .. S+ counts.
-    const std::vector<std::string> pieces = split(store()->getStringForKey(songKey(songId), ""), "_");
+    const std::vector<std::string> pieces = split(store()->getStringForKey(songKey(record->getSongId()), ""), "_");
     auto piece = [&pieces](size_t i) { return i < pieces.size() ? toInt(pieces[i]) : 0; };
     record->setPlaySongNum(piece(1));
     record->setSongComplete(piece(2));
@@ -247,9 +254,106 @@ InformationAttribute* InformationManager::getSongVector(int songId) {
     record->setSongRating3(piece(5));
     record->setSongRating4(piece(6));
     record->setSongRating5(piece(7));
-    mSongRecords.adopt(record);
-    mSongRecordCache.push_back(record);
-    return record;
+}
+
+// ---- A save the store refused ----------------------------------------------------------------
+
+InformationManager::MemoryCopy InformationManager::keepCopy() {
+    MemoryCopy copy;
+    copyFields(copy, false);
+    copy.gameName = mGameName;
+    return copy;
+}
+
+void InformationManager::restoreCopy(const MemoryCopy& copy) {
+    MemoryCopy source = copy;
+    copyFields(source, true);
+    mGameName = copy.gameName;
+}
+
+void InformationManager::copyFields(MemoryCopy& copy, bool restore) {
+    size_t at = 0;
+    // One value: kept in the copy, or put back from it (a field the copy never had, a record
+    // read after it was taken, is left to the caller).
+    auto field = [&](auto get, auto set) {
+        if (!restore) {
+            copy.values.push_back(static_cast<int>(get()));
+        } else if (at < copy.values.size()) {
+            set(copy.values[at++]);
+        }
+    };
+    auto plain = [&](int& member) { field([&member]() { return member; }, [&member](int v) { member = v; }); };
+    using Getter = int (InformationManager::*)() const;
+    using Setter = void (InformationManager::*)(const int&);
+    static const std::pair<Getter, Setter> kCounters[] = {
+        {&InformationManager::getHavaSongNum, &InformationManager::setHavaSongNum},
+        {&InformationManager::getSongNum, &InformationManager::setSongNum},
+        {&InformationManager::getPlaySongNum, &InformationManager::setPlaySongNum},
+        {&InformationManager::getSongComplete, &InformationManager::setSongComplete},
+        {&InformationManager::getSongRating5, &InformationManager::setSongRating5},
+        {&InformationManager::getSongRating4, &InformationManager::setSongRating4},
+        {&InformationManager::getSongRating3, &InformationManager::setSongRating3},
+        {&InformationManager::getSongRating2, &InformationManager::setSongRating2},
+        {&InformationManager::getSongRating1, &InformationManager::setSongRating1},
+        {&InformationManager::getSongWeekRating5, &InformationManager::setSongWeekRating5},
+        {&InformationManager::getSongWeekRating4, &InformationManager::setSongWeekRating4},
+        {&InformationManager::getSongWeekRating3, &InformationManager::setSongWeekRating3},
+        {&InformationManager::getSongWeekRating2, &InformationManager::setSongWeekRating2},
+        {&InformationManager::getSongWeekRating1, &InformationManager::setSongWeekRating1},
+        {&InformationManager::getCurSongMisses, &InformationManager::setCurSongMisses},
+        {&InformationManager::getCurSongGood, &InformationManager::setCurSongGood},
+        {&InformationManager::getCurSongPerfect, &InformationManager::setCurSongPerfect},
+        {&InformationManager::getCurRedAchievementNum, &InformationManager::setCurRedAchievementNum},
+        {&InformationManager::getCurRedGalleryNum, &InformationManager::setCurRedGalleryNum},
+    };
+    for (const auto& counter : kCounters) {
+        field([this, &counter]() { return (this->*counter.first)(); },
+              [this, &counter](int v) { (this->*counter.second)(v); });
+    }
+    for (int* member : {&mAchievementCompleteNum, &mGalleryCompleteNum, &mCurBannerNum, &mCurPictureNum,
+                        &mRankWeekIndex, &mRanking, &mWeekRanking, &mLastWeekRanking, &mRankingLastPlaceScore,
+                        &mWeekRankingLastPlaceScore, &mWeekRankingReward}) {
+        plain(*member);
+    }
+    field([this]() { return mBlackList; }, [this](int v) { mBlackList = v != 0; });
+    field([this]() { return mOpenRankWeek; }, [this](int v) { mOpenRankWeek = v != 0; });
+
+    for (int i = 0; i < mAchievementModels.count(); ++i) {
+        AchievementModel* a = mAchievementModels.at(i);
+        field([a]() { return a->getIsComplete(); }, [a](int v) { a->setIsComplete(v != 0); });
+        field([a]() { return a->getIsTip(); }, [a](int v) { a->setIsTip(v != 0); });
+    }
+    for (int i = 0; i < mPictureModels.count(); ++i) {
+        PictureModel* p = mPictureModels.at(i);
+        field([p]() { return p->getIsUnlock(); }, [p](int v) { p->setIsUnlock(v); });
+    }
+    for (int i = 0; i < mBannerModels.count(); ++i) {
+        BannerModel* b = mBannerModels.at(i);
+        field([b]() { return b->getIsUnlock(); }, [b](int v) { b->setIsUnlock(v); });
+    }
+    for (int i = 0; i < mGalleryModels.count(); ++i) {
+        GalleryModel* g = mGalleryModels.at(i);
+        field([g]() { return g->getModelUnlock(); }, [g](int v) { g->setModelUnlock(v); });
+        field([g]() { return g->getIsNewUnlock(); }, [g](int v) { g->setIsNewUnlock(v != 0); });
+    }
+
+    // The song records last: one first read while the flow ran is read again from the store.
+    if (!restore) copy.values.push_back(static_cast<int>(mSongRecordCache.size()));
+    const size_t kept = restore && at < copy.values.size() ? static_cast<size_t>(copy.values[at++]) : 0;
+    for (size_t i = 0; i < mSongRecordCache.size(); ++i) {
+        InformationAttribute* r = mSongRecordCache[i];
+        if (restore && i >= kept) {
+            readSongRecord(r);
+            continue;
+        }
+        field([r]() { return r->getPlaySongNum(); }, [r](int v) { r->setPlaySongNum(v); });
+        field([r]() { return r->getSongComplete(); }, [r](int v) { r->setSongComplete(v); });
+        field([r]() { return r->getSongRating1(); }, [r](int v) { r->setSongRating1(v); });
+        field([r]() { return r->getSongRating2(); }, [r](int v) { r->setSongRating2(v); });
+        field([r]() { return r->getSongRating3(); }, [r](int v) { r->setSongRating3(v); });
+        field([r]() { return r->getSongRating4(); }, [r](int v) { r->setSongRating4(v); });
+        field([r]() { return r->getSongRating5(); }, [r](int v) { r->setSongRating5(v); });
+    }
 }
 
 void InformationManager::setSongVector(int songId, bool completed, int grade) {

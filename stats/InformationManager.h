@@ -167,8 +167,9 @@ public:
     // time when known.
     std::string getWeekDateStr();
     // A greater week number ends the week: last week's place becomes a coin reward and the
-    // weekly counts restart. A smaller one is taken without a reward.
-    void setRankWeekIndex(int week);
+    // weekly counts restart. A smaller one is taken without a reward. False when the store
+    // could not save the change: nothing changed, in the store or here.
+    bool setRankWeekIndex(int week);
     // Once true, stays true; the first true asks for the server's time.
     void setOpenRankWeek(bool open);
     void setRankTime(int seconds) { mRankTime = seconds; }
@@ -185,8 +186,25 @@ public:
     const std::vector<engine::RefPtr<RankModel>>& getAllTimeRankModels() const { return mAllTimeRankModels; }
     const std::vector<engine::RefPtr<RankModel>>& getWeeklyRankModels() const { return mWeeklyRankModels; }
 
+    // ---- A save the store refused ----------------------------------------------------------
+    // Everything the statistics hold in memory of what they store: counters, song records, the
+    // claimed, owned and seen marks of the four tables, the leaderboard state and the name.
+    struct MemoryCopy {
+        std::vector<int> values;
+        std::string gameName;
+    };
+    // Taken before a flow that saves; when its transaction does not commit, restoreCopy puts
+    // the statistics back as they were, in place (the records stay the same objects). A song
+    // record first read during the flow is read again from the store.
+    MemoryCopy keepCopy();
+    void restoreCopy(const MemoryCopy& copy);
+
 private:
     InformationManager() = default;
+
+    // Walks every field of a MemoryCopy in one order: keeps each value, or puts it back.
+    void copyFields(MemoryCopy& copy, bool restore);
+    void readSongRecord(InformationAttribute* record);
 
     void parseInformationStr(const std::string& text);
     void addBestGrade(int grade, int delta);

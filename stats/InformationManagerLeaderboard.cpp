@@ -2,7 +2,6 @@
 // server, the reading of their replies into the two lists and the player's places, and the
 // weekly bookkeeping that turns last week's place into coins.
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/UserDefault.h"
 #include "kit/AppSettings.h"
 #include "kit/SSJSONObject.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "stats/InformationManager.h"
 #include "stats/RankReply.h"
@@ -176,7 +176,11 @@ void InformationManager::onSetRankList(const std::string& body) {
     const int serverCode = reply.serverCode;
     const bool knownType = reply.hasType && (reply.type == kRankTypeAllTime || reply.type == kRankTypeWeekly);
     // A new week starts before the new week's list is read, whatever the code says.
-    if (reply.hasType && reply.type == kRankTypeWeekly && reply.hasWeekIndex) setRankWeekIndex(reply.weekIndex);
+    // A week change that could not be saved leaves the reply unread: the new week's place must
+    // not land on the old week, whose reward it would decide.
+    if (reply.hasType && reply.type == kRankTypeWeekly && reply.hasWeekIndex && !setRankWeekIndex(reply.weekIndex)) {
+        return;
+    }
 
     if (knownType && (serverCode == kServerCodeAccepted || serverCode == kServerCodeBlackListed)) {
         setBlackList(serverCode == kServerCodeBlackListed);
@@ -305,8 +309,13 @@ bool InformationManager::getIsEnterLeaderboard() {
            getScore(kRankTypeWeekly) >= mWeekRankingLastPlaceScore;
 }
 
-void InformationManager::setRankWeekIndex(int week) {
-    if (week == mRankWeekIndex) return;
+bool InformationManager::setRankWeekIndex(int week) {
+    if (week == mRankWeekIndex) return true;
+    // The week change and the reward it stores are one transaction: a kill or a refused save
+    // between the reward and the reset of the place would let the next reply pay the week
+    // again. A refused save leaves memory as the store: the week has not changed.
+    const MemoryCopy before = keepCopy();
+    engine::StoreTransaction change;
     const int highest = std::max(store()->getIntegerForKey(kHighestWeekKey, 0), mRankWeekIndex);
     if (week <= highest) {
         // An older week than one already seen: the server's number is kept, so the next weekly
@@ -314,27 +323,28 @@ void InformationManager::setRankWeekIndex(int week) {
         engine::log::warn(kLogTag, "week " + std::to_string(week) + " is not after week " +
                                        std::to_string(highest) + "; no week change");
         store()->setIntegerForKey(kHighestWeekKey, highest);
-        mRankWeekIndex = week;
-        store()->setIntegerForKey("mRankWeekIndex", week);
-        return;
+    } else {
+        if (mWeekRanking >= 1) {
+            setLastWeekRanking(mWeekRanking);
+            const int coins = rankRewardForPlace(mWeekRanking);
+            // A reward not yet claimed is kept and the new one added to it.
+            if (coins > 0) setWeekRankingReward(saturating::add(mWeekRankingReward, coins));
+        }
+        setWeekRanking(0);
+        setWeekRankingLastPlaceScore(0);
+        setSongWeekRating5(0);
+        setSongWeekRating4(0);
+        setSongWeekRating3(0);
+        setSongWeekRating2(0);
+        setSongWeekRating1(0);
+        onSave();
+        store()->setIntegerForKey(kHighestWeekKey, week);
     }
-    if (mWeekRanking >= 1) {
-        setLastWeekRanking(mWeekRanking);
-        const int coins = rankRewardForPlace(mWeekRanking);
-        // A reward not yet claimed is kept and the new one added to it.
-        if (coins > 0) setWeekRankingReward(mWeekRankingReward > INT_MAX - coins ? INT_MAX : mWeekRankingReward + coins);
-    }
-    setWeekRanking(0);
-    setWeekRankingLastPlaceScore(0);
-    setSongWeekRating5(0);
-    setSongWeekRating4(0);
-    setSongWeekRating3(0);
-    setSongWeekRating2(0);
-    setSongWeekRating1(0);
-    onSave();
     mRankWeekIndex = week;
     store()->setIntegerForKey("mRankWeekIndex", week);
-    store()->setIntegerForKey(kHighestWeekKey, week);
+    if (change.commit()) return true;
+    restoreCopy(before);
+    return false;
 }
 
 void InformationManager::setOpenRankWeek(bool open) {

@@ -3,6 +3,7 @@
 the store as the next launch would and checks that each flow is wholly undone or wholly done.
 
     tests/faults/kill_mid_flow.py --host build/test/game-host --assets assets [--runs N] [--flow NAME]
+        [--rank-server build/test/rank-test-server]
 
 For every flow: a seed run writes the starting balances; one whole run (not killed) learns the
 state after the flow and how long the run takes; then N runs from the seed are killed with
@@ -11,6 +12,9 @@ scene settles what a next launch settles (plays paid but never started are given
 flow's keys must stand exactly as after the seed or as after the whole run. A flow with a paid
 play ("unless_line") may stand "as after" only when the host had printed that the song entered
 play before it was killed; otherwise the payment must have come back.
+
+A run is the host's arguments, or {"args": [...], "rank_week": W} for a run against the loopback
+leaderboard server answering week W; a seed may be a list of runs, run in turn.
 """
 import argparse
 import os
@@ -51,6 +55,16 @@ FLOWS = [
      "run": ["--scene", "weekly-level", "--seconds", "3", "--tap", "170,530@1"],
      "keys": ["mCurMoney"],
      "unless_line": "scene: GameScene"},
+    # Week 1 is received, a song earns a weekly grade, the weekly list gives the player a place;
+    # then the server answers week 2 at the launch, which ends week 1 and stores its reward.
+    {"name": "leaderboard week change",
+     "seed": [{"rank_week": 1, "args": ["--scene", "leaderboard", "--seconds", "1"]},
+              ["--scene", "results", "--mode", "0", "--song", "1001", "--bar", "98", "--score", "900",
+               "--seconds", "0.5"],
+              {"rank_week": 1, "args": ["--scene", "leaderboard", "--rank-tab", "weekly", "--seconds", "1"]}],
+     "run": {"rank_week": 2, "args": ["--scene", "leaderboard", "--seconds", "1"]},
+     "from": "host: application launched",
+     "keys": ["mRankWeekIndex", "mLastWeekRanking", "mWeekRankingReward", "mInformationStr2"]},
 ]
 
 RELAUNCH = ["--scene", "home", "--seconds", "0.2"]
@@ -73,11 +87,32 @@ def stored(writable, keys):
     return values
 
 
-def host(args, writable, assets, host_path, kill_after=None, from_line=TAP_LINE):
+def child_of(pid):
+    """The process whose parent is pid (the host under the leaderboard server), or None."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            return int(entry)
+    return None
+
+
+def host(spec, writable, assets, host_path, kill_after=None, from_line=TAP_LINE, rank_server=None):
     """Runs the host; with kill_after, kills it that many seconds after it printed its first
     tap line (so the kills land inside the flow, not in the start-up). Returns the printed
     text, the seconds from the tap line to the end, and whether it was killed."""
+    args = spec["args"] if isinstance(spec, dict) else spec
     cmd = ["stdbuf", "-oL", host_path, "--assets", assets, "--writable", writable] + args
+    served = isinstance(spec, dict) and "rank_week" in spec
+    if served:
+        settings = os.path.join(os.path.dirname(writable), os.path.basename(writable) + "-settings.json")
+        cmd = ([rank_server, "--settings", settings, "--week", str(spec["rank_week"]), "--"] + cmd +
+               ["--settings", settings])
     env = dict(os.environ)
     # stdbuf preloads its own library; a sanitizer build of the host must accept that.
     env["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0:" + env.get("ASAN_OPTIONS", "")
@@ -104,8 +139,12 @@ def host(args, writable, assets, host_path, kill_after=None, from_line=TAP_LINE)
         if tapped_at[0] is not None:
             time.sleep(kill_after)
             if proc.poll() is None:
-                proc.send_signal(signal.SIGKILL)
-                killed = True
+                # Under the leaderboard server the host is its child: the host is killed, and
+                # the server then ends by itself.
+                victim = child_of(proc.pid) if served else proc.pid
+                if victim is not None:
+                    os.kill(victim, signal.SIGKILL)
+                    killed = True
     try:
         proc.wait(timeout=300)
     except subprocess.TimeoutExpired:
@@ -125,13 +164,16 @@ def check_flow(flow, args, rng):
     work = tempfile.mkdtemp(prefix="kill-mid-flow-")
     try:
         seeded = os.path.join(work, "seeded")
-        host(flow["seed"], seeded, args.assets, args.host)
+        seeds = flow["seed"] if isinstance(flow["seed"][0], (list, dict)) else [flow["seed"]]
+        for seed in seeds:
+            host(seed, seeded, args.assets, args.host, rank_server=args.rank_server)
         before = stored(seeded, flow["keys"])
 
         whole = os.path.join(work, "whole")
         shutil.copytree(seeded, whole)
         from_line = flow.get("from", TAP_LINE)
-        _, took, _ = host(flow["run"], whole, args.assets, args.host, from_line=from_line)
+        _, took, _ = host(flow["run"], whole, args.assets, args.host, from_line=from_line,
+                          rank_server=args.rank_server)
         host(RELAUNCH, whole, args.assets, args.host)
         after = stored(whole, flow["keys"])
         if before == after:
@@ -144,7 +186,8 @@ def check_flow(flow, args, rng):
             shutil.copytree(seeded, run)
             # Most kills land in the first milliseconds after the tap, where the writes are.
             at = took * rng.random() ** 3
-            text, _, killed = host(flow["run"], run, args.assets, args.host, kill_after=at, from_line=from_line)
+            text, _, killed = host(flow["run"], run, args.assets, args.host, kill_after=at, from_line=from_line,
+                                   rank_server=args.rank_server)
             kills += killed
             host(RELAUNCH, run, args.assets, args.host)
             found = stored(run, flow["keys"])
@@ -165,9 +208,13 @@ def main():
     parser.add_argument("--host", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--rank-server", default=None,
+                        help="the loopback leaderboard server (default: rank-test-server beside the host)")
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--flow", default=None, help="run only the flows whose name holds this text")
     args = parser.parse_args()
+    if args.rank_server is None:
+        args.rank_server = os.path.join(os.path.dirname(os.path.abspath(args.host)), "rank-test-server")
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     print("random seed %d" % seed)
     rng = random.Random(seed)

@@ -290,6 +290,19 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAtAnyCommit) {
              advanceFrames(3);
          },
          relaunch},
+        {"leaderboard week change: place 5 of the ended week becomes its reward",
+         {"mRankWeekIndex", "mRankWeekIndexMax", "mLastWeekRanking", "mWeekRankingReward", "mWeekRanking",
+          "mWeekRankingLastPlaceScore", "mInformationStr2"},
+         [this]() {
+             launch("stats/basic");
+             InformationManager* info = InformationManager::getInstance();
+             info->setRankWeekIndex(3);
+             info->setSongWeekRating5(2);
+             info->onSave();
+             info->setWeekRanking(5);
+             info->setWeekRankingLastPlaceScore(40);
+         },
+         []() { InformationManager::getInstance()->setRankWeekIndex(4); }, relaunch},
     };
     for (const engine::testing::StoreFlow& flow : flows) {
         SCOPED_TRACE(flow.name);
