@@ -56,6 +56,10 @@ public:
     void onBuyLevel();
     // Credits one reward entry: coins, diamonds, or the ownership of an item with its pop-up.
     void onGrantReward(int code, int amountOrId);
+    // The two halves of it: what the store and the game keep (false for an unknown code), and
+    // what the page shows once that was saved.
+    bool grantReward(int code, int amountOrId);
+    void showGrantedReward(int code, int amountOrId);
 
     // Diamonds the next level costs from level.
     int levelPrice(int level);

@@ -2,6 +2,7 @@
 // tracks, buying a level with diamonds, and the crediting of one reward.
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/FirebaseAnalyticsService.h"
@@ -103,12 +104,13 @@ void BattlePassDialog::claimTrack(int level, int rowIndex, const char* track) {
                                     " reward is not claimable; nothing paid");
         return;
     }
-    trackClaim(kClaimEvent, free ? "free" : "premium", level);
-    // The claimed mark and everything the level pays reach the store together.
+    // The claimed mark and everything the level pays reach the store together; the page,
+    // the pop-ups and the analytics follow only once they are saved.
+    InformationManager* info = InformationManager::getInstance();
+    const InformationManager::MemoryCopy statsBefore = info->keepCopy();
     engine::StoreTransaction claim;
     gd->setIsBattlePassRewardGet(level, track, true);
-    refreshItemLock();
-
+    std::vector<std::pair<int, int>> granted;
     BattlePassModel* row = gd->getBattlePassModel(rowIndex);
     if (row) {
         const std::vector<std::string>& types = free ? row->getBattlePassFree_type() : row->getBattlePassPremium_type();
@@ -121,9 +123,18 @@ void BattlePassDialog::claimTrack(int level, int rowIndex, const char* track) {
                                             std::to_string(i) + " is not a code and a number; skipped");
                 continue;
             }
-            onGrantReward(code, value);
+            if (grantReward(code, value)) granted.emplace_back(code, value);
         }
     }
+    if (!claim.commit()) {
+        info->restoreCopy(statsBefore);
+        refreshItemLock();
+        refreshCurrencies();
+        return;
+    }
+    trackClaim(kClaimEvent, free ? "free" : "premium", level);
+    refreshItemLock();
+    for (const auto& reward : granted) showGrantedReward(reward.first, reward.second);
     post("refreshBattlePassIntro");
 }
 
@@ -137,14 +148,16 @@ void BattlePassDialog::onClaimBonusReward() {
         return;
     }
     const int skip = gd->getBattlePassSkipLevel();
-    trackClaim(kClaimEvent, "premium", skip);
     engine::StoreTransaction claim;
     gd->setIsBattlePassRewardGet(skip, kPremiumTrack, true);
     gd->setBattlePassSkipLevel(skip + 1);
-    trackClaim(kBonusEvent, "premium", skip);
-    refreshItemLock();
     gd->setCurDiamond(saturating::add(gd->getCurDiamond(), kBonusDiamonds));
+    const bool saved = claim.commit();
+    refreshItemLock();
     refreshCurrencies();
+    if (!saved) return;
+    trackClaim(kClaimEvent, "premium", skip);
+    trackClaim(kBonusEvent, "premium", skip);
     post("refreshBattlePassIntro");
 }
 
@@ -165,10 +178,11 @@ void BattlePassDialog::onBuyLevel() {
         engine::StoreTransaction purchase;
         gd->setCurDiamond(gd->getCurDiamond() - price);
         gd->setBattlePassLevel(level + 1);
-        purchase.commit();
+        const bool saved = purchase.commit();
         refreshCurrencies();
         refreshBar();
         refreshItemLock();
+        if (!saved) return;
     }
     post("refreshBattlePassIntro");
 }
@@ -184,58 +198,67 @@ void BattlePassDialog::refreshCurrencies() {
 }
 
 void BattlePassDialog::onGrantReward(int code, int v) {
+    if (grantReward(code, v)) showGrantedReward(code, v);
+}
+
+bool BattlePassDialog::grantReward(int code, int v) {
     GameData* gd = GameData::getInstance();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     const std::string id = std::to_string(v);
     switch (code) {
         case kRewardCoins:
             gd->setCurMoney(saturating::add(gd->getCurMoney(), v));
-            refreshCurrencies();
-            return;
+            return true;
         case kRewardDiamonds:
             gd->setCurDiamond(saturating::add(gd->getCurDiamond(), v));
-            refreshCurrencies();
-            return;
+            return true;
         // The skin lookups fall back to the first skin: only the skin of that id is unlocked.
         case kRewardHeroSkin: {
             store->setIntegerForKey("mShopHeroModel_" + id, 0);
             ShopHeroModel* hero = gd->getShopHeroModelById(v);
             if (hero && hero->getShopHeroId() == v) hero->setShopHeroUnlock(0);
-            break;
+            return true;
         }
         case kRewardSong: {
             store->setIntegerForKey("mSongIsUnlock_" + id, 0);
             if (SongModel* song = gd->getSongByID(v)) song->setSongIsUnlock(0);
-            post("initLevelItemsFromOther");
-            break;
+            return true;
         }
         case kRewardNoteSkin: {
             store->setIntegerForKey("mShopNoteModel_" + id, 0);
             ShopNoteModel* note = gd->getShopNoteModelById(v);
             if (note && note->getShopNoteId() == v) note->setShopNoteUnlock(0);
-            break;
+            return true;
         }
         case kRewardPartnerSkin: {
             store->setIntegerForKey("mShopGFModel_" + id, 0);
             ShopGFModel* gf = gd->getShopGFModelById(v);
             if (gf && gf->getShopGFId() == v) gf->setShopGFUnlock(0);
-            break;
+            return true;
         }
         case kRewardPicture: {
             store->setBoolForKey("mPictureModel_" + id, true);
             if (PictureModel* picture = InformationManager::getInstance()->getPictureModelById(v)) {
                 picture->setIsUnlock(0);
             }
-            break;
+            return true;
         }
         case kRewardBanner: {
             store->setBoolForKey("mBannerModel_" + id, true);
             if (BannerModel* banner = InformationManager::getInstance()->getBannerModelById(v)) banner->setIsUnlock(0);
-            break;
+            return true;
         }
         default:
             engine::log::warn(kTag, "reward code " + std::to_string(code) + " is unknown; ignored");
-            return;
+            return false;
     }
+}
+
+void BattlePassDialog::showGrantedReward(int code, int v) {
+    if (code == kRewardCoins || code == kRewardDiamonds) {
+        refreshCurrencies();
+        return;
+    }
+    if (code == kRewardSong) post("initLevelItemsFromOther");
     ShopRewardDialog::show(v, code, ShopRewardDialog::kModeReward);
 }

@@ -159,8 +159,6 @@ bool BossChallenge::startChallenge(int boss, std::int64_t now) {
     // or chances.
     engine::StoreTransaction start;
     data->setMyChallengeBossType(boss);
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("start_nightmare", "character",
-                                                                       bossWord(boss));
     data->getChallengeTypeListAndMax(boss);
     const int botCount = data->getChallengeTypeBotCount();
     if (botCount == 0) engine::log::warn(kTag, "boss " + std::to_string(boss) + " has no bots");
@@ -193,6 +191,9 @@ bool BossChallenge::startChallenge(int boss, std::int64_t now) {
     data->setMyChallengeCnt(kStartChances);
     data->setMyChallengeGrade(0);
     data->setMyChallengeHasGetReward(false);
+    if (!start.commit()) return false;
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("start_nightmare", "character",
+                                                                       bossWord(boss));
     return true;
 }
 
@@ -308,7 +309,7 @@ SongModel* BossChallenge::bossSong(int boss) {
     return gd()->getSpecialSongModel(boss - 1);
 }
 
-bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType, const std::function<void()>& pay) {
+bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType, const std::function<bool()>& pay) {
     GameData* data = gd();
     SongModel* song = bossSong(data->getMyChallengeBossType());
     if (!song || !page) {
@@ -331,7 +332,8 @@ bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType,
             g->setPlayGamePageStr("nightmare");
             g->setPlayGameStr(enterType);
             g->onClickPlaySong(name, enterType);
-            if (pay) pay();
+            // An unsaved payment starts no play; the curtain lifts by itself over the page.
+            if (pay && !pay()) return;
             g->onGoToGameScene([songId] {
                 GameData::getInstance()->giveBackOwedPlay(songId, "the boss play did not start");
             });

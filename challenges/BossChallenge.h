@@ -69,7 +69,8 @@ public:
     static bool isCycleTimeOdd(std::int64_t now);
 
     // Starts a challenge with boss 1 or 2: draws the roster and resets the player's values.
-    // False (nothing changed) for another boss number or a boss without its song.
+    // False (nothing changed) for another boss number, a boss without its song, or a start the
+    // store could not save.
     static bool startChallenge(int boss, std::int64_t now);
 
     // Slots 0 .. botCount - 1 with their stored scores, then the player with playerScore.
@@ -95,8 +96,9 @@ public:
     // Starts a boss play of the chosen boss with the enter type: the curtain now, and
     // kLaunchDelay later by a timer of page, pay (if any) and the road into the play scene. What
     // pay takes is owed until the song enters play, and given back if it never does (its files
-    // fail or stay incomplete, or the download screen is closed). False when no boss or song.
-    static bool launchPlay(engine::Node* page, const std::string& enterType, const std::function<void()>& pay);
+    // fail or stay incomplete, or the download screen is closed); a pay that returns false (its
+    // payment was not saved) stops the play there. False when no boss or song.
+    static bool launchPlay(engine::Node* page, const std::string& enterType, const std::function<bool()>& pay);
 
     // The analytics word of boss 1 or 2.
     static const char* bossWord(int boss);

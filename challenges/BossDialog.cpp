@@ -423,12 +423,15 @@ void BossDialog::onPlayBtn() {
             GameData* g = gd();
             // The chance goes in the step that starts the play, and only while one is left; it
             // is owed until the song enters play.
+            bool saved = true;
             if (g->getMyChallengeCnt() >= 1) {
                 engine::StoreTransaction transaction;
                 g->setMyChallengeCnt(g->getMyChallengeCnt() - 1);
                 g->addOwedPlay(g->getCurSong(), 0, 0, 0, 1);
+                saved = transaction.commit();
             }
             refreshChanceTexts();
+            return saved;
         });
         return;
     }

@@ -200,7 +200,11 @@ void BossGetRewardDialog::onClaim() {
     } else if (!paid) {
         engine::log::warn(kTag, "the boss reward is only paid in the cool-down; nothing paid");
     }
-    claim.commit();
+    if (!claim.commit()) {
+        // Nothing was paid: the page stays, and its button pays once the store saves again.
+        mClaimed = false;
+        return;
+    }
     engine::Node* parent = getParent();
     if (parent && parent->getParent()) data->updateDiamond(parent->getParent(), false, 0);
     if (parent) data->updateDiamond(parent, false, 0);

@@ -346,7 +346,7 @@ void ChristmasLayer::onTaskClaim(TaskModel* task, engine::Node* button) {
     engine::StoreTransaction claim;
     gd()->setTaskListCompleteStr(index);
     gd()->setChristmasStockings(saturating::add(gd()->getChristmasStockings(), task->getReward()));
-    claim.commit();
+    if (!claim.commit()) return;
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_claimtask", "reward_num",
                                                                        std::to_string(index).c_str());
     if (button) {

@@ -202,25 +202,32 @@ void ChristmasLayer::onRewardCallback(int step) {
         addRewardBar();
         return;
     }
-    // The step's claimed mark and its reward reach the store together.
+    // The step's claimed mark and its reward reach the store together; the page shows them
+    // only once they are saved.
     engine::StoreTransaction claim;
     gd()->setUserChristmasStockings(r->getNumber());
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_getreward", "reward_num",
-                                                                       std::to_string(step).c_str());
     const eventreward::Reward reward = rewardOf(r);
+    bool granted = false;
     if (reward.code == kRewardCoins) {
         gd()->setCurMoney(saturating::add(gd()->getCurMoney(), reward.id));
+    } else if (reward.code < 0) {
+        engine::log::warn(kTag, "reward step " + std::to_string(step) + " pays nothing");
+    } else {
+        granted = eventreward::grantItem(reward, kTag);
+    }
+    if (!claim.commit()) {
+        addRewardBar();
+        return;
+    }
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("xmas_getreward", "reward_num",
+                                                                       std::to_string(step).c_str());
+    if (reward.code == kRewardCoins) {
         if (getParent()) gd()->updateMoney(getParent(), false, 0);
         gd()->updateMoney(this, false, 0);
     } else {
-        if (reward.code < 0) {
-            engine::log::warn(kTag, "reward step " + std::to_string(step) + " pays nothing");
-        } else if (eventreward::grantItem(reward, kTag) && reward.code == kRewardSong) {
-            engine::NotificationCenter::getInstance()->postNotification("onReloadData");
-        }
+        if (granted && reward.code == kRewardSong) engine::NotificationCenter::getInstance()->postNotification("onReloadData");
         showRewardPopUp(reward);
     }
-    claim.commit();
     addRewardBar();
 }
 

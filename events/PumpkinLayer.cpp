@@ -325,12 +325,12 @@ void PumpkinLayer::onFreePumpkin(engine::Node* pumpkin) {
     data->playEffect("Sound/click.mp3", false);
     const int waiting = data->getGetPumpkinNum();
     if (waiting <= 0) return;
-    FirebaseAnalyticsService::getInstance()->trackEventThinking("get_freepumkin");
-    if (pumpkin) pumpkin->setVisible(false);
     engine::StoreTransaction collect;
     data->setPumpkinNum(saturating::add(data->getPumpkinNum(), waiting));
     data->setGetPumpkinNum(0);
-    collect.commit();
+    if (!collect.commit()) return;
+    FirebaseAnalyticsService::getInstance()->trackEventThinking("get_freepumkin");
+    if (pumpkin) pumpkin->setVisible(false);
     engine::NotificationCenter::getInstance()->postNotification("onPumpkinCallBack");
 
     engine::Node* dot = nullptr;
@@ -367,26 +367,31 @@ void PumpkinLayer::onRewardCallback() {
                                     std::to_string(reachedCount) + " reached); nothing paid");
         return;
     }
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("get_halloweenreward", "reward_num",
-                                                                       std::to_string(claimed).c_str());
-    // The claimed count and the reward reach the store together.
+    // The claimed count and the reward reach the store together; the page shows them only
+    // once they are saved.
     engine::StoreTransaction claim;
     data->setPumpkinRewardNum(claimed + 1);
     PumpkinModel* row = rows[claimed];
     const eventreward::Reward reward = eventreward::firstOf(row->getPumpkinMoney(), row->getPumpkinSongId(),
                                                             row->getPumpkinNoteId(), row->getPumpkinHeroId(),
                                                             row->getPumpkinGFId());
+    bool granted = false;
     if (reward.code == kRewardCoins) {
         data->setCurMoney(saturating::add(data->getCurMoney(), reward.id));
+    } else if (reward.code < 0) {
+        engine::log::warn(kTag, "reward row " + std::to_string(claimed) + " pays nothing");
+    } else {
+        granted = eventreward::grantItem(reward, kTag);
+    }
+    if (!claim.commit()) return;
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("get_halloweenreward", "reward_num",
+                                                                       std::to_string(claimed).c_str());
+    if (reward.code == kRewardCoins) {
         if (getParent()) data->updateMoney(getParent(), false, 0);
         data->updateMoney(this, false, 0);
         return;
     }
-    if (reward.code < 0) {
-        engine::log::warn(kTag, "reward row " + std::to_string(claimed) + " pays nothing");
-    } else if (eventreward::grantItem(reward, kTag) && reward.code == kRewardSong) {
-        engine::NotificationCenter::getInstance()->postNotification("onReloadData");
-    }
+    if (granted && reward.code == kRewardSong) engine::NotificationCenter::getInstance()->postNotification("onReloadData");
     showRewardPopUp(reward);
 }
 

@@ -112,6 +112,19 @@ void SignInDialog::onClaim(int cell) {
         return;
     }
     const Day& day = kDays[cell];
+    // Recorded in the same transaction that pays; the cell, the pop-up and the analytics
+    // change only once both are saved.
+    engine::StoreTransaction claim;
+    data->setCurSignInDay(cell + 1);
+    data->setSignInState(false);
+    const bool coins = day.coins >= 1;
+    bool granted = false;
+    if (coins) {
+        data->setCurMoney(saturating::add(data->getCurMoney(), day.coins));
+    } else {
+        granted = eventreward::grantItem({day.rewardCode, day.skinId}, kTag);
+    }
+    if (!claim.commit()) return;
     FirebaseAnalyticsService::getInstance()->trackEventThinking_String("claim_dailyreward", "daily_num",
                                                                        std::to_string(cell + 1).c_str());
     data->playEffect(signincal::kClaimSound, false);
@@ -120,23 +133,18 @@ void SignInDialog::onClaim(int cell) {
     if (cellNode) {
         if (engine::Node* button = cellNode->getChildByName(signincal::kClaimButtonName)) button->setVisible(false);
     }
-    // Recorded in the same transaction that pays.
-    engine::StoreTransaction claim;
-    data->setCurSignInDay(cell + 1);
-    data->setSignInState(false);
-    if (day.coins >= 1) {
-        data->setCurMoney(saturating::add(data->getCurMoney(), day.coins));
+    if (coins) {
         if (getParent()) data->updateMoney(getParent(), false, 0);
         data->updateMoney(this, false, 0);
     } else {
-        showSkinReward(day);
+        showSkinReward(day, granted);
     }
     if (cellNode) signincal::stampClaimed(cellNode);
 }
 
-void SignInDialog::showSkinReward(const Day& day) {
+void SignInDialog::showSkinReward(const Day& day, bool granted) {
     eventpopup::Content content;
-    if (eventreward::grantItem({day.rewardCode, day.skinId}, kTag)) {
+    if (granted) {
         const ShopItem item = ShopItem::byId(day.rewardCode, day.skinId);
         content.picture = item.icon();
         content.name = item.name();

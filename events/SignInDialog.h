@@ -30,7 +30,8 @@ public:
 
 private:
     void initView() override;
-    void showSkinReward(const Day& day);
+    // The pop-up of a day that paid a skin; granted: the skin is known and was unlocked.
+    void showSkinReward(const Day& day, bool granted);
     void onUse(const Day& day);
 
     bool m_isClosing = false;

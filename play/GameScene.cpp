@@ -96,6 +96,9 @@ void GameScene::onEnter() {
     GameData* gd = GameData::getInstance();
     gd->onOwedPlayEntered(gd->getCurSong());
     initView();
+    // A store that cannot save that does not take the play from the player: the price stays
+    // owed, in the store and in memory, and comes back at the next launch. Nothing to undo.
+    if (!transaction.commit()) return;
 }
 
 void GameScene::onExit() {

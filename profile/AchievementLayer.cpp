@@ -294,65 +294,68 @@ void AchievementLayer::onClaim(int id, MySprite* button) {
     // The button is built only for a reachable, unclaimed row, but a claim pays once whatever
     // taps or calls arrive.
     if (!isClaimable(achievement)) return;
+    const bool counted = achievement->getIsTip();
+    // The claimed mark and the reward reach the store together; the counts, the row and the
+    // analytics change only once they are saved.
+    if (!onRewardCallback(id)) return;
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    // The claimed mark and the reward reach the store together.
-    engine::StoreTransaction claim;
 
     // The red count holds the reached achievements that the results or the start-up check
     // counted; one reached since then was never in it.
-    if (achievement->getIsTip()) info->setCurRedAchievementNum(std::max(0, info->getCurRedAchievementNum() - 1));
+    if (counted) info->setCurRedAchievementNum(std::max(0, info->getCurRedAchievementNum() - 1));
     if (info->getCurRedAchievementNum() <= 0) centre->postNotification("onUpdateRed");
 
     info->setAchievementCompleteNum(info->getAchievementCompleteNum() + 1);
     FirebaseAnalyticsService::getInstance()->trackEventThinking_User(
         "achievement_num", std::to_string(info->getAchievementCompleteNum()).c_str(), "int");
     refreshTitle();
-    onRewardCallback(id);
     centre->postNotification("onAchievementNode");
 
     GameData::getInstance()->playEffect(kClickSound, false);
     stampRow(button);
 }
 
-void AchievementLayer::onRewardCallback(int id) {
+bool AchievementLayer::onRewardCallback(int id) {
     InformationManager* info = InformationManager::getInstance();
     AchievementModel* achievement = info->getAchievementModelById(id);
-    if (isClaimed(achievement, id)) return;
+    if (isClaimed(achievement, id)) return false;
+    engine::StoreTransaction claim;
     store()->setBoolForKey(claimKey(id), true);
-    if (!achievement) return;
-    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("achievement_claim", "achievementname",
-                                                                      achievement->getAchievementName());
-    achievement->setIsComplete(true);
+    if (!achievement) return claim.commit();
 
     const std::string& type = achievement->getRewardType();
     const int reward = achievement->getRewardNum();
-    if (type == kRewardPicture) {
-        if (PictureModel* picture = info->getPictureModelById(reward)) {
-            store()->setBoolForKey("mPictureModel_" + std::to_string(reward), true);
-            picture->setIsUnlock(0);
-        }
-    } else if (type == kRewardBanner) {
-        if (BannerModel* banner = info->getBannerModelById(reward)) {
-            store()->setBoolForKey("mBannerModel_" + std::to_string(reward), true);
-            banner->setIsUnlock(0);
-        }
-    } else {
-        payCoins(reward);
-        return;
+    PictureModel* picture = type == kRewardPicture ? info->getPictureModelById(reward) : nullptr;
+    BannerModel* banner = type == kRewardBanner ? info->getBannerModelById(reward) : nullptr;
+    const bool coins = type != kRewardPicture && type != kRewardBanner;
+    const bool paysCoins = coins && reward >= kMinCoinReward && reward <= kMaxCoinReward;
+    GameData* gd = GameData::getInstance();
+    if (picture) store()->setBoolForKey("mPictureModel_" + std::to_string(reward), true);
+    if (banner) store()->setBoolForKey("mBannerModel_" + std::to_string(reward), true);
+    if (paysCoins) gd->setCurMoney(saturating::add(gd->getCurMoney(), reward));
+    if (!claim.commit()) return false;
+
+    FirebaseAnalyticsService::getInstance()->trackEventThinking_String("achievement_claim", "achievementname",
+                                                                      achievement->getAchievementName());
+    achievement->setIsComplete(true);
+    if (picture) picture->setIsUnlock(0);
+    if (banner) banner->setIsUnlock(0);
+    if (coins) {
+        if (paysCoins) showCoins();
+        return true;
     }
 
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     GetAchievementRewardDialog* popUp = GetAchievementRewardDialog::create();
-    if (!scene || !popUp) return;
+    if (!scene || !popUp) return true;
     scene->addChild(popUp, GetAchievementRewardDialog::kZOrder);
     popUp->initView(id);
     popUp->setName(GetAchievementRewardDialog::kDialogName);
+    return true;
 }
 
-void AchievementLayer::payCoins(int amount) {
-    if (amount < kMinCoinReward || amount > kMaxCoinReward) return;
+void AchievementLayer::showCoins() {
     GameData* gd = GameData::getInstance();
-    gd->setCurMoney(saturating::add(gd->getCurMoney(), amount));
     if (getParent()) gd->updateMoney(getParent(), false, 0);
     if (engine::Node* profile = findProfilePage()) gd->updateMoney(profile, false, 0);
 }

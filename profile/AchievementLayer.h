@@ -47,8 +47,9 @@ public:
     // Rebuilds the list in the current order from the statistics of now.
     void onAchievementNode();
     // Records the claim of achievement id and pays its reward in the same step; opens the
-    // reward pop-up for a picture or banner. Nothing at all when it is already claimed.
-    void onRewardCallback(int id);
+    // reward pop-up for a picture or banner. Nothing at all when it is already claimed. True
+    // when the claim was saved.
+    bool onRewardCallback(int id);
     // The claim button of a row: counts the claim, pays it, and stamps the row. Nothing when
     // the achievement is unknown, already claimed or not reached.
     void onClaim(int id, MySprite* button);
@@ -73,6 +74,7 @@ private:
     void addReward(engine::Node* row, AchievementModel* achievement);
     void addState(engine::Node* row, AchievementModel* achievement);
     void onGo(const std::string& tabName);
-    void payCoins(int amount);
+    // The balances on the page and the profile page after a coin reward.
+    void showCoins();
     void stampRow(MySprite* button);
 };

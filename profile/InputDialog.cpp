@@ -19,6 +19,7 @@
 #include "kit/XalUtils.h"
 #include "profile/ProfileKit.h"
 #include "state/GameData.h"
+#include "state/SaturatingMath.h"
 #include "state/StringUtils.h"
 #include "stats/InformationManager.h"
 
@@ -265,12 +266,8 @@ void InputDialog::onPayBtn() {
         dialog->initView(kPlacement);
         return;
     }
-    // The price and the new name reach the store together.
-    engine::StoreTransaction rename;
-    gd->setCurMoney(coins - kRenamePrice);
-    if (engine::Node* parent = getParent()) gd->updateMoney(parent, false, 0);
-    gd->updateMoney(this, false, 0);
-    onInput(this);
+    if (!storeName(kRenamePrice)) return;
+    close();
 }
 
 void InputDialog::onVideoBtn() {
@@ -298,19 +295,35 @@ void InputDialog::updateVideoCallback(float) {
 
 void InputDialog::onInput(engine::Ref*) {
     if (m_closed) return;
-    if (m_textField) {
-        const std::string name = m_textField->getString();
-        if (!name.empty()) {
-            if (isValidUtf8(name)) {
-                InformationManager::getInstance()->setGameName(name);
-                engine::NotificationCenter::getInstance()->postNotification("onInputName");
-            } else {
-                engine::log::warn(kTag, "the name in the field is not valid UTF-8; nothing stored");
-            }
-        }
-        if (m_attachWithIME) setAttachWithIME(false);
-    }
+    if (!storeName(0)) return;
     close();
+}
+
+bool InputDialog::storeName(int price) {
+    const std::string name = m_textField ? m_textField->getString() : std::string();
+    if (name.empty()) return true;
+    if (!isValidUtf8(name)) {
+        engine::log::warn(kTag, "the name in the field is not valid UTF-8; nothing stored");
+        return true;
+    }
+    GameData* gd = GameData::getInstance();
+    InformationManager* info = InformationManager::getInstance();
+    const InformationManager::MemoryCopy before = info->keepCopy();
+    // The price and the new name reach the store together; a save the store refused changes
+    // neither, and the dialog stays for another try.
+    engine::StoreTransaction rename;
+    if (price > 0) gd->setCurMoney(saturating::sub(gd->getCurMoney(), price));
+    info->setGameName(name);
+    if (!rename.commit()) {
+        info->restoreCopy(before);
+        return false;
+    }
+    if (price > 0) {
+        if (engine::Node* parent = getParent()) gd->updateMoney(parent, false, 0);
+        gd->updateMoney(this, false, 0);
+    }
+    engine::NotificationCenter::getInstance()->postNotification("onInputName");
+    return true;
 }
 
 void InputDialog::onExitBtn(engine::Ref*) { close(); }

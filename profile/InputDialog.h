@@ -63,6 +63,9 @@ private:
     bool onInputBoxTouch(engine::Touch* touch, engine::Event* event);
     // Not empty, valid UTF-8 and not only control characters; a refused name is logged.
     bool hasStorableName() const;
+    // Stores the name in the field (nothing for an empty or invalid one) with price coins taken
+    // in the same transaction, and announces it; false when the store could not save it.
+    bool storeName(int price);
     void close();
 
     engine::TextField* m_textField = nullptr;

@@ -88,8 +88,11 @@ void GameOver::initView() {
     // The song record, the statistics, the unlocks and every credit of the result reach the
     // store together: a kill half way would leave them disagreeing, or the song recorded and
     // its coins never paid.
-    engine::StoreTransaction writeBack;
+    const InformationManager::MemoryCopy statisticsBefore = InformationManager::getInstance()->keepCopy();
     GameData* gd = GameData::getInstance();
+    SongModel* played = resultSong();
+    const std::vector<int> galleryIdsBefore = played ? played->SongGalleryIds : std::vector<int>();
+    engine::StoreTransaction writeBack;
     const int mode = gd->getCurModel();
     m_result.songId = gd->getCurSong();
     m_result.complete = gd->getCurSongComplete();
@@ -183,6 +186,19 @@ void GameOver::initView() {
     recordBossChallenge(score);
     experienceGate();
     creditResult();
+    if (!gd->getShutDownChristmas()) gd->setTaskRatingNum(gradeNum);
+    writeBackSaved = writeBack.commit();
+    if (writeBackSaved) {
+        FirebaseAnalyticsService* analytics = FirebaseAnalyticsService::getInstance();
+        int galleries = InformationManager::getInstance()->getGalleryCompleteNum() - static_cast<int>(m_galleryUnlocks.size());
+        for (GalleryModel* gallery : m_galleryUnlocks) {
+            analytics->trackEventThinking_String("gallery_unlock", "galleryname", gallery->getModelName());
+            analytics->trackEventThinking_User("gallery_num", std::to_string(++galleries).c_str(), "int");
+        }
+    } else {
+        forgetUnsavedResult(statisticsBefore, played, galleryIdsBefore);
+    }
+    m_galleryUnlocks.clear();
     sendAnalytics(replayed);
 
     isFirstGamePlay = gd->getFirstGamePlay();
@@ -192,7 +208,6 @@ void GameOver::initView() {
         gd->setFirstGamePlay(false);
     }
     schedule([this](float dt) { refreshTick(dt); }, "refreshTick");
-    if (!gd->getShutDownChristmas()) gd->setTaskRatingNum(gradeNum);
     doNewGameOverReady();
 }
 
@@ -245,7 +260,6 @@ void GameOver::writeBar(SongModel* song) {
 
 void GameOver::unlockGallery(SongModel* song) {
     InformationManager* info = InformationManager::getInstance();
-    FirebaseAnalyticsService* analytics = FirebaseAnalyticsService::getInstance();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     for (int& id : song->SongGalleryIds) {
         if (id == -1) continue;
@@ -256,12 +270,10 @@ void GameOver::unlockGallery(SongModel* song) {
         store->setBoolForKey(key("mGalleryModelRed", gallery->getModelId()), true);
         gallery->setIsNewUnlock(true);
         info->setCurRedGalleryNum(info->getCurRedGalleryNum() + 1);
-        analytics->trackEventThinking_String("gallery_unlock", "galleryname", gallery->getModelName());
         store->setIntegerForKey(key("mGalleryModel", gallery->getModelId()), 0);
         gallery->setModelUnlock(0);
         info->setGalleryCompleteNum(info->getGalleryCompleteNum() + 1);
-        analytics->trackEventThinking_User("gallery_num", std::to_string(info->getGalleryCompleteNum()).c_str(),
-                                           "int");
+        m_galleryUnlocks.push_back(gallery);
     }
 }
 
@@ -428,6 +440,21 @@ void GameOver::creditResult() {
     coinReward = challengeGrant.coins;
     diamondReward = challengeGrant.diamonds;
     expReward = challengeGrant.exp;
+}
+
+void GameOver::forgetUnsavedResult(const InformationManager::MemoryCopy& statistics, SongModel* song,
+                                   const std::vector<int>& galleryIds) {
+    InformationManager::getInstance()->restoreCopy(statistics);
+    if (song) song->SongGalleryIds = galleryIds;
+    coinReward = 0;
+    diamondReward = 0;
+    expReward = 0;
+    challengeGrant = ResultRewards::Grant();
+    stampCoinsPaid = 0;
+    pumpkinsPaid = 0;
+    newAchievements.clear();
+    isFirstClear = false;
+    passed = false;
 }
 
 void GameOver::sendAnalytics(bool replayed) {

@@ -19,6 +19,7 @@
 #include "engine/Types.h"
 #include "kit/CSceneEx.h"
 #include "results/ResultRewards.h"
+#include "stats/InformationManager.h"
 
 namespace engine {
 class Label;
@@ -26,6 +27,7 @@ class Node;
 class Sprite;
 }  // namespace engine
 class AchievementModel;
+class GalleryModel;
 class SongModel;
 
 class GameOver : public CSceneEx {
@@ -171,6 +173,9 @@ public:
     // The coin balance before the gold stamps, so the counter can count them in one by one.
     int moneyBeforeStamps = 0;
     bool videoRewardPaid = false;
+    // False when the store could not save the result: the page then shows the play, but no
+    // reward of it flies in, and it offers no doubling.
+    bool writeBackSaved = true;
     // 1 once the song list was asked for, 2 once the exit row was.
     int exitsReached = 0;
 
@@ -189,6 +194,10 @@ private:
     void recordBossChallenge(int score);
     void experienceGate();
     void creditResult();
+    // A write-back the store refused: the statistics, the song's gallery entries and what
+    // the page would show as paid go back to where they stood before the build.
+    void forgetUnsavedResult(const InformationManager::MemoryCopy& statistics, SongModel* song,
+                             const std::vector<int>& galleryIds);
     void sendAnalytics(bool replayed);
     void musicWatchdog(float dt);
     std::string musicFile() const;
@@ -233,4 +242,6 @@ private:
     bool m_hasSong = false;
     bool m_videoStepDone = false;
     bool m_countEnded = false;
+    // Galleries the write-back unlocks, announced once it is saved.
+    std::vector<GalleryModel*> m_galleryUnlocks;
 };

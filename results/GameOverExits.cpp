@@ -246,12 +246,29 @@ void GameOver::updateNextCallback(const NextOffer& offer) {
     }
     if (code != 3) return;
     unschedule(key);
-    // The reward is the unlock, written in the step that grants it, then the song starts.
+    // The reward is the unlock, written in the step that grants it, then the song starts; an
+    // unlock the store could not save starts nothing and leaves the page as it was.
     engine::StoreTransaction unlock;
     if (mode == 0) {
         if (SongModel* song = gd->getSongByID(offer.songId)) song->setSongIsUnlock(0);
         engine::UserDefault::getInstance()->setIntegerForKey("mSongIsUnlock_" + std::to_string(offer.songId), 0);
-        gd->onCurUnlockSongNum();
+    }
+    const int cover = gd->getCurCoverNum() + (mode == 1 && offer.intoNextMod ? 1 : 0);
+    if (mode == 1 && offer.intoNextMod) {
+        if (ModModel* mod = gd->getModModel(cover)) {
+            mod->setModUnlock(0);
+            engine::UserDefault::getInstance()->setIntegerForKey("mModUnlock_" + std::to_string(mod->getModIndex()), 0);
+        }
+    }
+    if (mode == 2) gd->setStoryModelUnlockForSongId(offer.songId);
+    if (!unlock.commit()) {
+        gd->removeVideoMc();
+        return;
+    }
+    if (mode == 0) gd->onCurUnlockSongNum();
+    if (mode == 1) {
+        gd->setCurCoverNum(cover);
+        gd->setCurModModelIndex(offer.position);
     }
     if (engine::Node* next = getChildByName(kNextSongName)) {
         next->setTag(0);
@@ -261,17 +278,6 @@ void GameOver::updateNextCallback(const NextOffer& offer) {
         sp->setPosition(next->getContentSize().width / 2, next->getContentSize().height / 2);
         next->addChild(sp);
     }
-    if (mode == 1) {
-        if (offer.intoNextMod) {
-            gd->setCurCoverNum(gd->getCurCoverNum() + 1);
-            if (ModModel* mod = gd->getModModel(gd->getCurCoverNum())) {
-                mod->setModUnlock(0);
-                engine::UserDefault::getInstance()->setIntegerForKey("mModUnlock_" + std::to_string(mod->getModIndex()), 0);
-            }
-        }
-        gd->setCurModModelIndex(offer.position);
-    }
-    if (mode == 2) gd->setStoryModelUnlockForSongId(offer.songId);
     if (mode != 0) gd->setCurScenarioModel(offer.scenario);
     gd->setPlayGameStr("ad");
     onPlaySongCallback(offer.songId);
@@ -285,7 +291,8 @@ void GameOver::creditPendingPassExp() {
     const int level = gd->getBattlePassLevel();
     const int exp = saturating::add(gd->getBattlePassExp(), pending);
     const int need = gd->getBattlePassNeed(level);
-    // Cleared in the step that credits it, or a kill between loses or doubles it.
+    // Cleared in the step that credits it, or a kill between loses or doubles it. Unsaved, it
+    // stays pending (the store's copies come back in memory) for the next credit.
     engine::StoreTransaction credit;
     gd->pendingPassExp = 0;
     // One level at most per credit; what is left over stays as experience.
@@ -295,6 +302,7 @@ void GameOver::creditPendingPassExp() {
         gd->setBattlePassExp(saturating::sub(exp, need));
         gd->setBattlePassLevel(saturating::add(level, 1));
     }
+    if (!credit.commit()) return;
 }
 
 void GameOver::onPlaySongCallback(int songId) {

@@ -414,7 +414,7 @@ void GameOver::refreshTick(float) {
         engine::StoreTransaction grant;
         gd->setLastGetTicketTime(now);
         gd->setCurrentTicket(tickets >= 0 ? 1 : tickets + 1);
-        grant.commit();
+        if (!grant.commit()) return;
         gd->updateTicket(this, false, "");
         return;
     }

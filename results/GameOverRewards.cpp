@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonDisplay.h"
+#include "engine/UserDefault.h"
 #include "events/PumpkinNode.h"
 #include "kit/CollectRewardDialog.h"
 #include "kit/MySprite.h"
@@ -83,7 +84,7 @@ void GameOver::addPumpkinNode() {
     }
     float scale = 1.0f;
     engine::Node* stamp = standardStamp(this, scale);
-    if (pumpkinCount > 0 && stamp) {
+    if (pumpkinCount > 0 && stamp && writeBackSaved) {
         if (engine::Node* icon = stamp->getChildByName("mPumpkinNum_" + std::to_string(pumpkinCount))) {
             flyToCounter(icon, gd->getPumpkinRewardPos(), 0.0f, 0, 0);
         }
@@ -109,7 +110,8 @@ void GameOver::addVideoBtn() {
     const int mode = gd->getCurModel();
 
     float scale = 1.0f;
-    if (engine::Node* stamp = standardStamp(this, scale)) {
+    engine::Node* stamp = writeBackSaved ? standardStamp(this, scale) : nullptr;
+    if (stamp) {
         const engine::Vec2 counter = gd->getMoneyBtnPos(this);
         int shown = 0;
         for (int n = 1; n <= goldStampCount && n <= ResultRewards::kMaxStamps; ++n) {
@@ -176,6 +178,8 @@ void GameOver::addVideoBtn() {
         button->setVisible(false);
         addSongList();
     }
+    // A result the store did not keep has no reward to double.
+    if (!writeBackSaved) button->setVisible(false);
 }
 
 int GameOver::nextModSongId(bool& known) {
@@ -261,9 +265,17 @@ void GameOver::updateVideoCallback(float) {
         gd->removeVideoMc();
         return;
     }
-    videoRewardPaid = true;
     const int amount = saturating::toInt(static_cast<long long>(kVideoRewardFactor) * coinReward);
-    gd->setCurMoney(saturating::add(gd->getCurMoney(), amount));
+    {
+        // Saved before anything shows it; an unsaved credit leaves the page as it was.
+        engine::StoreTransaction credit;
+        gd->setCurMoney(saturating::add(gd->getCurMoney(), amount));
+        if (!credit.commit()) {
+            gd->removeVideoMc();
+            return;
+        }
+    }
+    videoRewardPaid = true;
     engine::log::info(kTag, "video reward: " + std::to_string(amount) + " coins");
 
     auto* button = dynamic_cast<MySprite*>(getChildByName("videoBtn"));

@@ -212,6 +212,8 @@ void GameOver::showGrant() {
     GameData* gd = GameData::getInstance();
     // A mode-3 play that is not the boss challenge earns nothing and leaves its labels.
     if (gd->getCurModel() == 3 && !gd->getIsBossChallenge()) return;
+    // Nothing was paid when the store could not save the result.
+    if (!writeBackSaved) return;
     coinReward = challengeGrant.coins;
     diamondReward = challengeGrant.diamonds;
     expReward = challengeGrant.exp;
