@@ -116,7 +116,9 @@ TEST_F(RoadIntoPlayTest, AFailedDownloadOrAClosedScreenLeavesThePage) {
     EXPECT_TRUE(logContains("Failure"));
     EXPECT_EQ(notStarted, 1);
 
-    server.setRoute("/data/1003.mp3", servers::HttpRoute{200, "late", 30.0});
+    // Held: the file is still on its way when the screen is closed.
+    server.setRoute("/data/1003.mp3", servers::HttpRoute{200, "late"});
+    server.hold("/data/1003.mp3");
     gd->onGoToGameScene(told);
     DownLoadLayer* screen = downloadScreen();
     ASSERT_NE(screen, nullptr);

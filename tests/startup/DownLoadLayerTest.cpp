@@ -148,7 +148,9 @@ TEST_F(DownLoadLayerTest, AFailedDownloadRunsTheFailureCallbackOnceAndAbandonsTh
 }
 
 TEST_F(DownLoadLayerTest, ClosingAfterFifteenSecondsRunsNeitherCallback) {
-    server.setRoute("/data/81.mp3", servers::HttpRoute{200, "late", 30.0});
+    // Held until the server stops: the file never comes, however slowly the frames run.
+    server.setRoute("/data/81.mp3", servers::HttpRoute{200, "late"});
+    server.hold("/data/81.mp3");
     DownLoadLayer* layer = start({"data/81.mp3"});
     MySprite* close = nullptr;
     for (engine::Node* child : layer->getChildren()) {
@@ -181,11 +183,15 @@ TEST_F(DownLoadLayerTest, NothingToFetchReportsSuccessAtOnceAndLeavesNoScreen) {
 }
 
 TEST_F(DownLoadLayerTest, AClosedScreensDownloadNeverTouchesTheNextScreen) {
-    server.setRoute("/resources/data/a.csv", servers::HttpRoute{200, "a", 0.3});
-    server.setRoute("/resources/data/b.csv", servers::HttpRoute{200, "b", 30.0});
+    // The closed screen's file comes while the next screen waits; the next one's never comes.
+    server.setRoute("/resources/data/a.csv", servers::HttpRoute{200, "a"});
+    server.setRoute("/resources/data/b.csv", servers::HttpRoute{200, "b"});
+    server.hold("/resources/data/a.csv");
+    server.hold("/resources/data/b.csv");
     DownLoadLayer* first = start({"resources/data/a.csv"}, true);
     first->onClose(nullptr);
     start({"resources/data/b.csv"}, true);
+    server.release("/resources/data/a.csv");
     ASSERT_TRUE(framesUntil([] { return present("resources/data/a.csv"); }));
     advanceFrames(5);
     EXPECT_EQ(successes + failures, 0);

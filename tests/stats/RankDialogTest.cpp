@@ -544,8 +544,8 @@ TEST_F(RankDialogs, TheHelpPageOpensOnceAndEitherButtonClosesIt) {
 }
 
 TEST_F(RankDialogs, TheSpinnerGoesAfterFiveSecondsWithoutAReply) {
-    server.setListFault(Fault::TimeOut);
-    server.setTimeOutSeconds(30);
+    // Never answered while the test runs, however slowly its frames go.
+    server.setListFault(Fault::Hang);
     open();
     advanceSeconds(4.9f);
     EXPECT_NE(scene->getChildByName("mCircleProgress"), nullptr);
