@@ -1,6 +1,7 @@
 #include "app/HostScenes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -54,3 +55,10 @@ bool isHostInputDue(double at) {
 }
 
 double hostInputTime(double at) { return std::max(at, engine::Director::getInstance()->getTotalTime()); }
+
+std::string hostInputMoment(double at) {
+    if (at <= engine::Director::getInstance()->getTotalTime()) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, " at %.3f s", at);
+    return text;
+}

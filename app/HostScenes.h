@@ -48,6 +48,9 @@ bool registerHostScene(HostScene scene);
 bool isHostInputDue(double at);
 // The moment to stamp: `at`, or now when that has already passed.
 double hostInputTime(double at);
+// For the printed line, which goes by the director's clock: " at <T> s" for an input inside
+// the coming frame, else empty.
+std::string hostInputMoment(double at);
 
 #define HOST_SCENE_JOIN2(a, b) a##b
 #define HOST_SCENE_JOIN(a, b) HOST_SCENE_JOIN2(a, b)

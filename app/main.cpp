@@ -204,11 +204,12 @@ int main(int argc, char** argv) {
             const double at = hostInputTime(tapTime(tap));
             if (!tap.scene.empty()) lastSceneTapAt = at;
             if (tap.lane >= 0 && !(scene->laneTapPoint && scene->laneTapPoint(tap.lane, tap.x, tap.y))) {
-                std::printf("[%8.3f s] tap lane %d: no such lane now\n", at, tap.lane);
+                std::printf("[%8.3f s] tap lane %d: no such lane now\n", director->getTotalTime(), tap.lane);
                 continue;
             }
-            if (tap.lane >= 0) std::printf("[%8.3f s] tap lane %d\n", at, tap.lane);
-            std::printf("[%8.3f s] tap (%g, %g)\n", at, tap.x, tap.y);
+            const std::string moment = hostInputMoment(at);
+            if (tap.lane >= 0) std::printf("[%8.3f s] tap lane %d%s\n", director->getTotalTime(), tap.lane, moment.c_str());
+            std::printf("[%8.3f s] tap (%g, %g)%s\n", director->getTotalTime(), tap.x, tap.y, moment.c_str());
             auto* input = director->getEventDispatcher();
             input->dispatchTouchBegan(0, engine::Vec2(tap.x, tap.y), at);
             input->dispatchTouchEnded(0, engine::Vec2(tap.x, tap.y), at);

@@ -156,7 +156,8 @@ void runDueDrags() {
     while (s_nextDrag < s_drags.size() && isHostInputDue(s_drags[s_nextDrag].at)) {
         const Drag& d = s_drags[s_nextDrag++];
         const double at = hostInputTime(d.at);
-        std::printf("[%8.3f s] drag (%g, %g) to (%g, %g)\n", at, d.from.x, d.from.y, d.to.x, d.to.y);
+        std::printf("[%8.3f s] drag (%g, %g) to (%g, %g)%s\n", now(), d.from.x, d.from.y, d.to.x, d.to.y,
+                    hostInputMoment(at).c_str());
         const int id = 1;
         input->dispatchTouchBegan(id, d.from, at);
         const int steps = 10;

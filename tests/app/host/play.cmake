@@ -11,6 +11,11 @@ add_host_test(NAME host_judges_a_lane_tap
               ARGS --scene play --song 1002 --started 0 --verbose --tap 360,640@1 --tap 2@9.85
               EXPECT "flow: newbie guide, tap to start" "tap (360, 640)" "flow: started by the guide"
                      "tap lane 2" "lane 2" "perfect" "miss (passed)" "scene: GameOver" "play: complete yes")
+# A tap between two frames is given with its moment and judged on the song clock of that
+# moment: 3.7 ms after a frame it is 54 ms late, not the 50 or 67 of the frames around it.
+add_host_test(NAME host_judges_a_tap_between_frames_at_its_moment
+              ARGS --scene play --song 1002 --started 0 --verbose --tap 360,640@1 --tap 2@9.8537
+              EXPECT "tap lane 2 at 9.854 s" "lane 2    +54 ms  perfect")
 add_host_test(NAME host_runs_the_song_flow_with_its_story
               ARGS --scene play --song 1001 --mode 2 --autoplay --verbose
               EXPECT "play: mode 2, 2 songs started before" "flow: preloading" "flow: preloaded"
