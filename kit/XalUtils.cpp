@@ -7,6 +7,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
@@ -38,6 +39,19 @@ engine::Sprite* xal_CreateSprite(const std::string& name, bool countUse) {
     if (!sprite) return engine::Sprite::create();
     sprite->setName(name);
     return sprite;
+}
+
+engine::SpriteFrame* xal_CreateSpriteFrame(const std::string& name) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (frames->hasSpriteFrame(name)) return frames->getSpriteFrameByName(name);
+    if (name.empty()) return nullptr;
+    // As a sprite made from the file takes it: the whole picture, named by the file.
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name);
+    if (!texture) return nullptr;
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+    if (frame) frame->setName(name);
+    return frame;
 }
 
 void xal_SetSpritePicture(engine::Node* node, const std::string& name) {

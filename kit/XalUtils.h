@@ -28,6 +28,10 @@ extern int32_t mCurPhoneMomoryMax;
 // Never null: a missing picture gives an empty 0 x 0 sprite without node name. The frame
 // cache is asked before the files. `countUse` counts the name in the texture-use list.
 engine::Sprite* xal_CreateSprite(const std::string& name, bool countUse = false);
+// The frame xal_CreateSprite(name) would show, without making the sprite (animations take
+// many frames a hit, and a frame judging thousands of notes would make a sprite of each);
+// null when the picture is missing.
+engine::SpriteFrame* xal_CreateSpriteFrame(const std::string& name);
 // Gives `node` (a sprite) the picture `name`, a frame or a file; a missing picture or a node
 // that is no sprite leaves it as it was.
 void xal_SetSpritePicture(engine::Node* node, const std::string& name);

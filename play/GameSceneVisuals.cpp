@@ -71,7 +71,7 @@ std::vector<engine::SpriteFrame*> laneFrames(const char* format, int lane, int f
     GameData* gd = GameData::getInstance();
     std::vector<engine::SpriteFrame*> frames;
     for (int i = first; i <= last; ++i) {
-        if (engine::SpriteFrame* frame = xal_CreateSprite(gd->getRealPath(lanePicture(format, lane, i)))->getSpriteFrame()) {
+        if (engine::SpriteFrame* frame = xal_CreateSpriteFrame(gd->getRealPath(lanePicture(format, lane, i)))) {
             frames.push_back(frame);
         }
     }

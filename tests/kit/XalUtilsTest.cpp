@@ -46,6 +46,20 @@ TEST_F(XalUtilsTest, CreateSpriteIsNeverNull) {
     EXPECT_EQ(empty->getContentSize(), engine::Size::ZERO);
 }
 
+TEST_F(XalUtilsTest, CreateSpriteFrameGivesTheFrameASpriteWouldShow) {
+    addFrameNamed("cut.png");
+    for (const char* name : {"btn.png", "cut.png", "no/such.png", ""}) {
+        engine::SpriteFrame* shown = xal_CreateSprite(name)->getSpriteFrame();
+        engine::SpriteFrame* frame = xal_CreateSpriteFrame(name);
+        ASSERT_EQ(frame == nullptr, shown == nullptr) << name;
+        if (!frame) continue;
+        EXPECT_EQ(frame->getTexture(), shown->getTexture()) << name;
+        EXPECT_EQ(frame->getRect(), shown->getRect()) << name;
+        EXPECT_EQ(frame->getName(), shown->getName()) << name;
+    }
+    EXPECT_EQ(xal_CreateSpriteFrame("cut.png"), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("cut.png"));
+}
+
 TEST_F(XalUtilsTest, FrameCacheIsAskedFirst) {
     addFrameNamed("btn.png");
     engine::Sprite* sprite = xal_CreateSprite("btn.png");
