@@ -74,6 +74,27 @@ TEST_F(RewardsTest, TheVideoDoublesTheCoinRewardOnce) {
     EXPECT_EQ(coinCounter(scene), "500");
 }
 
+TEST_F(RewardsTest, AResultTheStoreRefusesShowsThePlayButPaysFliesAndDoublesNothing) {
+    Result r;
+    r.bar = 100;  // "S+": 100 coins of stamps and a doubling offer, when saved
+    const int plays = InformationManager::getInstance()->getPlaySongNum();
+    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    GameOver* scene = enter(r);
+    EXPECT_FALSE(scene->writeBackSaved);
+    EXPECT_EQ(gd()->getCurMoney(), 100);
+    EXPECT_EQ(store()->getIntegerForKey("mCurMoney", 100), 100);
+    EXPECT_EQ(InformationManager::getInstance()->getPlaySongNum(), plays);
+    EXPECT_GE(gd()->getSaveFailedCount(), 1);
+    runToStamps(scene);
+    ASSERT_NE(findNode(scene, "videoBtn"), nullptr);
+    EXPECT_FALSE(findNode(scene, "videoBtn")->isVisible());
+    for (int frame = 0; frame < 60; ++frame) {
+        advanceFrames(1);
+        ASSERT_EQ(coinCounter(scene), "100");
+    }
+    EXPECT_EQ(gd()->getCurMoney(), 100);
+}
+
 TEST_F(RewardsTest, CreditsStopAtTheIntLimit) {
     struct Case {
         const char* name;

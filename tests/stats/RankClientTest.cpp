@@ -298,6 +298,37 @@ TEST_F(RankClient, AWeekChangeTurnsLastWeeksPlaceIntoCoinsOnce) {
     }
 }
 
+TEST_F(RankClient, AWeekChangeTheStoreRefusesWaitsWithItsReplyAndPaysOnceWhenSaved) {
+    store()->setIntegerForKey("mRankWeekIndex", 3);
+    store()->setIntegerForKey("mWeekRanking", 5);
+    InformationManager* info = start();
+    setWeekGrades(info, 1, 0, 0, 0, 0);
+    info->onSave();
+    const std::string reply = R"({"serverCode":1,"type":2,"weekIndex":4,"list":[{"uid":"x","n":"Xan","score":50}]})";
+
+    store()->failCommitsForTests(store()->getCommitCount(), 1);
+    info->onSetRankList(reply);
+    // Nothing of the new week: not the week, not its reward, not its list.
+    EXPECT_EQ(info->getRankWeekIndex(), 3);
+    EXPECT_EQ(info->getWeekRanking(), 5);
+    EXPECT_EQ(info->getWeekRankingReward(), 0);
+    EXPECT_EQ(info->getScore(2), 10);
+    EXPECT_TRUE(info->getWeeklyRankModels().empty());
+    EXPECT_EQ(store()->getIntegerForKey("mRankWeekIndex", 0), 3);
+    EXPECT_EQ(store()->getIntegerForKey("mWeekRankingReward", 0), 0);
+    EXPECT_EQ(GameData::getInstance()->getSaveFailedCount(), 1);
+
+    // The same reply once the store saves ends the week and pays place 5 once.
+    for (int i = 0; i < 2; ++i) {
+        info->onSetRankList(reply);
+        EXPECT_EQ(info->getRankWeekIndex(), 4);
+        EXPECT_EQ(info->getWeekRankingReward(), 1000);
+        EXPECT_EQ(store()->getIntegerForKey("mWeekRankingReward", 0), 1000);
+        EXPECT_EQ(info->getLastWeekRanking(), 5);
+        EXPECT_EQ(info->getWeeklyRankModels().size(), 1u);
+    }
+}
+
 TEST_F(RankClient, AnOlderWeekIsTakenWithoutAReward) {
     store()->setIntegerForKey("mRankWeekIndex", 5);
     store()->setIntegerForKey("mWeekRanking", 7);
