@@ -130,7 +130,7 @@ void SplashScene::ininAction() {
             // changes nothing here.
             engine::NotificationCenter::getInstance()->removeObserver(this, "onJsonComplete");
             m_configurationPending = false;
-            gd()->setIsHotUpdate(false);
+            gd()->settleHotUpdate(false);
             doSth();
             onHotUpdateClean(nullptr);
             engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClose");
@@ -396,7 +396,7 @@ void SplashScene::onJsonComplete(engine::Ref*) {
         doUIVis(false);
         downloadUpdate();
     } else {
-        data->setIsHotUpdate(false);
+        data->settleHotUpdate(false);
         doSth();
         onHotUpdateClean(nullptr);
         engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClose");
@@ -507,7 +507,7 @@ void SplashScene::endUpdate(bool keepHotUpdate, const char* event) {
     thinking(event);
     m_pass = Pass::None;
     unschedule("updateDeadline");
-    if (!keepHotUpdate) gd()->setIsHotUpdate(false);
+    gd()->settleHotUpdate(keepHotUpdate && gd()->getIsHotUpdate());
     doSth();
     gd()->pendingDownloadList.clear();
     engine::NotificationCenter::getInstance()->postNotification("onHotUpdateClose");
@@ -534,7 +534,7 @@ void SplashScene::onSkip() {
     thinking("hotupdate_skip");
     onHotUpdateClean(nullptr);
     m_passDropped = false;
-    gd()->setIsHotUpdate(false);
+    gd()->settleHotUpdate(false);
     doUIVis(true);
     doSth();
 }

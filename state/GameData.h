@@ -219,6 +219,10 @@ public:
     bool getIsOpenList() const { return mIsOpenList; }
     // Changing the switch re-reads the catalogue tables, which resolve through getRealPath.
     void setIsHotUpdate(bool v);
+    // The launch's content-update phase has ended with the switch at `on`. The start-up load
+    // and the splash each ask for the configuration, and a reply that arrives after the phase
+    // ended leaves the switch (and so the catalogue) as the phase left it.
+    void settleHotUpdate(bool on);
     void resetAfterGoogleShConfig();
     bool getShutDownPumpkin() const { return mShutDownPumpkin; }
     bool getShutDownChristmas() const { return mShutDownChristmas; }
@@ -857,6 +861,7 @@ private:
     bool mIsGoogleSH = true;
     bool mIsOpenList = true;
     bool mIsHotUpdate = false;
+    bool mHotUpdateSettled = false;
     bool mShutDownPumpkin = true;
     bool mShutDownChristmas = true;
     int mTopDropHeight = -1;

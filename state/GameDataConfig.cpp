@@ -89,7 +89,7 @@ void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         reloadSongCatalogue();
     }
     // Decided on the review-mode flag as it was before this reply.
-    setIsHotUpdate(!(mIsGoogleSH || mFirstGame));
+    if (!mHotUpdateSettled) setIsHotUpdate(!(mIsGoogleSH || mFirstGame));
     int newest = 0;
     if (readInt(config, "NewMaxVersion", newest)) {
         newMaxVersion = newest;
@@ -101,6 +101,11 @@ void GameData::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         engine::UserDefault::getInstance()->setBoolForKey("GoogleSHVersionCode_" + mStrVersion, review);
         resetAfterGoogleShConfig();
     }
+}
+
+void GameData::settleHotUpdate(bool on) {
+    mHotUpdateSettled = true;
+    setIsHotUpdate(on);
 }
 
 void GameData::resetAfterGoogleShConfig() {

@@ -198,6 +198,23 @@ TEST_F(SplashSceneTest, AFailedPackageKeepsTheVersionAndTheNextLaunchFetchesOnly
     EXPECT_EQ(asked("/resources/data/songlist.csv"), lists) << "a completed package is not fetched again";
 }
 
+TEST_F(SplashSceneTest, AConfigurationReplyAfterTheUpdatePhaseLeavesItsSwitchAsThePhaseLeftIt) {
+    notFirstLaunch();
+    serveUpdate();
+    server.failFile("resources/song/icon/song_9.png", 500);
+    observeCount("onJsonComplete");
+    launch();
+    // The start-up load and the splash each asked; whichever reply comes second, a failed
+    // update leaves the switch off.
+    ASSERT_TRUE(pumpUntil([&] { return counts["onHotUpdateClose"] > 0 && counts["onJsonComplete"] == 2; }));
+    EXPECT_FALSE(gd()->getIsHotUpdate());
+    // A reply that a slow network delivers well after the phase ended.
+    gd()->onServerConfiguration("KRB_ListServerConfig.json", "", "");
+    ASSERT_TRUE(pumpUntil([&] { return counts["onJsonComplete"] == 3; }));
+    EXPECT_FALSE(gd()->getIsHotUpdate());
+    EXPECT_EQ(gd()->getCurrentVersion(), 0);
+}
+
 TEST_F(SplashSceneTest, ARetryAfterTheUpdatePhaseDoesNotLoadTwice) {
     notFirstLaunch();
     launch();
