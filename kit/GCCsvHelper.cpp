@@ -50,28 +50,61 @@ bool GCCsvHelper::readTable(const std::string& path, std::vector<unsigned char>&
     return false;
 }
 
-bool GCCsvHelper::openAndResolveFile(const std::string& path) {
+bool GCCsvHelper::openAndResolveFile(const std::string& path, int maxRows) {
     m_text.clear();
     m_cells.clear();
     m_rowEnds.clear();
     m_columnCount = 0;
+    m_splitEnd = 0;
+    m_unsplitRows = 0;
     if (!readTable(path, m_text)) return false;
     // The last field of a file without a final line feed ends here (the read left room).
     m_text.push_back(0);
-    split();
+    splitRows(maxRows);
+    const size_t size = m_text.size() - 1;
+    if (m_splitEnd < size) {
+        m_unsplitRows = static_cast<int>(
+            countRows(reinterpret_cast<const char*>(m_text.data()) + m_splitEnd, size - m_splitEnd));
+    }
     return true;
 }
 
-void GCCsvHelper::split() {
+bool GCCsvHelper::splitThrough(int row) {
+    if (row < 0) return false;
+    if (row >= getRowLength() && m_unsplitRows > 0) m_unsplitRows -= splitRows(row + 1 - getRowLength());
+    return row < getRowLength();
+}
+
+int GCCsvHelper::splitRows(int rows) {
     const unsigned char* text = m_text.data();
     const size_t size = m_text.size() - 1;
-    size_t start = 0;
-    while (start < size) {
+    int split = 0;
+    while (split < rows && m_splitEnd < size) {
+        const size_t start = m_splitEnd;
         const size_t end = static_cast<size_t>(find(text + start, text + size, '\n') - text);
         // Empty lines make no row.
-        if (end > start) splitLine(start, end);
-        start = end + 1;
+        if (end > start) {
+            splitLine(start, end);
+            ++split;
+        }
+        m_splitEnd = end + 1;
     }
+    return split;
+}
+
+size_t GCCsvHelper::countRows(const char* text, size_t size) {
+    if (size == 0) return 0;
+    // A row starts the text or follows a line feed. Counted in runs of at most 255 bytes, so the
+    // compiler can count a run in byte lanes.
+    size_t rows = text[0] != '\n' ? 1 : 0;
+    for (size_t i = 0; i + 1 < size;) {
+        const size_t run = std::min<size_t>(size - 1 - i, 255);
+        unsigned char starts = 0;
+        for (size_t k = i; k < i + run; ++k) starts += (text[k] == '\n') & (text[k + 1] != '\n');
+        rows += starts;
+        i += run;
+    }
+    return rows;
 }
 
 void GCCsvHelper::splitLine(size_t start, size_t end) {
@@ -107,6 +140,11 @@ void GCCsvHelper::splitLine(size_t start, size_t end) {
     for (uint32_t at : m_ends) text[at] = 0;
     m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
     m_columnCount = std::max(m_columnCount, static_cast<int>(m_cells.size() - first));
+}
+
+int GCCsvHelper::getFieldCount(unsigned int row) const {
+    if (row >= m_rowEnds.size()) return 0;
+    return static_cast<int>(m_rowEnds[row] - (row == 0 ? 0 : m_rowEnds[row - 1]));
 }
 
 const char* GCCsvHelper::getData(unsigned int row, unsigned int column) const {

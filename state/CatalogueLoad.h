@@ -2,6 +2,7 @@
 // The one row reader of the catalogue and statistics tables, so every table treats its
 // header, empty cells and capacity alike.
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "kit/GCCsvHelper.h"
@@ -15,32 +16,28 @@ inline void reportCutTable(const std::string& file, int rows, int kept) {
 }
 
 // Reads one table into `table`: row 0 is the header; each later row makes a record from its
-// defaults, fill(record, column, cell) sets each non-empty cell in column order, then
-// afterRow(record) runs. Rows past the table's capacity are ignored entirely (no cell is
-// read, no key touched) and logged once. The file resolves through data's getRealPath.
+// defaults, fill(record, column, cell) sets each non-empty cell in column order (a view into the
+// file's bytes, valid for the call), then afterRow(record) runs. Rows past the table's capacity
+// are never split, no cell of them read, no key touched; they are counted for the one log line.
+// The file resolves through data's getRealPath.
 template <typename T, typename Fill, typename AfterRow>
 void loadCatalogueTable(GCCsvHelper& csv, GameData* data, const std::string& file, CatalogueTable<T>& table,
                         Fill fill, AfterRow afterRow) {
     table.clear();
-    if (!csv.openAndResolveFile(data->getRealPath(file))) return;
-    const int columns = csv.getColLength();
-    // One text for every cell in turn: a long cell costs no allocation of its own.
-    std::string text;
+    // The header and the rows the table keeps.
+    if (!csv.openAndResolveFile(data->getRealPath(file), CatalogueTable<T>::kMaxRows + 1)) return;
     for (int row = 1; row < csv.getRowLength(); ++row) {
-        if (table.full()) {
-            reportCutTable(file, csv.getRowLength() - 1, table.count());
-            break;
-        }
         T* record = new T();
-        for (int column = 0; column < columns; ++column) {
-            const char* cell = csv.getData(static_cast<unsigned>(row), static_cast<unsigned>(column));
-            if (*cell == '\0') continue;
-            text.assign(cell);
-            fill(record, column, text);
+        const int fields = csv.getFieldCount(static_cast<unsigned>(row));
+        for (int column = 0; column < fields; ++column) {
+            const std::string_view cell = csv.getCell(static_cast<unsigned>(row), static_cast<unsigned>(column));
+            if (cell.empty()) continue;
+            fill(record, column, cell);
         }
         afterRow(record);
         table.append(record);
     }
+    if (csv.getFileRowLength() - 1 > table.count()) reportCutTable(file, csv.getFileRowLength() - 1, table.count());
 }
 
 template <typename T, typename Fill>

@@ -428,8 +428,9 @@ public:
     std::string getRealPath(std::string path);
     // Whether a downloaded file can be read. A table above the table reader's bound never can:
     // it is set aside once (renamed to "<path>.too-large", with one log line), so the asset's
-    // own table is read in its place from then on.
+    // own table is read in its place from then on; a good download of the path deletes it.
     static bool isUsableDownload(const std::string& path);
+    static constexpr const char* kSetAsideSuffix = ".too-large";
     void addUpdateList();
     int getCurrentVersion() const;
     void setCurrentVersion(int version);

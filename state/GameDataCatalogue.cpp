@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,23 +66,23 @@ int storedOr(const std::string& prefix, int id, int tableValue) {
     return stored == kNeverWritten ? tableValue : stored;
 }
 
-std::vector<int> intList(const std::string& cell, const char* separator) {
+std::vector<int> intList(std::string_view cell, char separator) {
     std::vector<int> values;
-    for (const std::string& piece : split(cell, separator)) values.push_back(toInt(piece));
+    forEachPiece(cell, separator, [&values](std::string_view piece) { values.push_back(toInt(piece)); });
     return values;
 }
 
-std::vector<float> floatList(const std::string& cell, const char* separator) {
+std::vector<float> floatList(std::string_view cell, char separator) {
     std::vector<float> values;
-    for (const std::string& piece : split(cell, separator)) values.push_back(toFloat(piece));
+    forEachPiece(cell, separator, [&values](std::string_view piece) { values.push_back(toFloat(piece)); });
     return values;
 }
 
 // Tables may come from the content server, so a file name in a cell must stay below its root.
-bool safePath(const std::string& file, const std::string& path) { return acceptTableFileName(file, path); }
+bool safePath(const std::string& file, std::string_view path) { return acceptTableFileName(file, path); }
 
 // An unsafe piece becomes an empty name, so parallel lists keep their positions.
-std::vector<std::string> pathList(const std::string& file, const std::string& cell,
+std::vector<std::string> pathList(const std::string& file, std::string_view cell,
                                   const char* separator) {
     std::vector<std::string> paths = split(cell, separator);
     for (std::string& path : paths) {
@@ -107,18 +108,21 @@ bool safeDialogueLine(const std::string& file, std::string& line) {
 }
 
 // Points written "x/y" joined by ":", with an optional leading "a".
-std::vector<engine::Vec2> pointList(const std::string& cell) {
-    const std::string rest = !cell.empty() && cell[0] == 'a' ? cell.substr(1) : cell;
+std::vector<engine::Vec2> pointList(std::string_view cell) {
+    const std::string_view rest = !cell.empty() && cell[0] == 'a' ? cell.substr(1) : cell;
     std::vector<engine::Vec2> points;
-    for (const std::string& piece : split(rest, ":")) {
-        const std::vector<std::string> parts = split(piece, "/");
-        if (parts.size() >= 2) points.emplace_back(toFloat(parts[0]), toFloat(parts[1]));
-    }
+    forEachPiece(rest, ':', [&points](std::string_view piece) {
+        const size_t slash = piece.find('/');
+        if (slash == std::string_view::npos) return;
+        // Only the first two "/"-separated parts count.
+        const std::string_view y = piece.substr(slash + 1);
+        points.emplace_back(toFloat(piece.substr(0, slash)), toFloat(y.substr(0, y.find('/'))));
+    });
     return points;
 }
 
 // Columns 0 to 22 of the song and special-song tables; column 23 only for the song table.
-void fillSong(const std::string& file, SongModel* song, int column, const std::string& cell,
+void fillSong(const std::string& file, SongModel* song, int column, std::string_view cell,
               bool readDiscount, StoredReaders& readers) {
     switch (column) {
         case 0: song->setSongIndex(toInt(cell)); break;
@@ -135,8 +139,8 @@ void fillSong(const std::string& file, SongModel* song, int column, const std::s
         case 7: song->setSongHpIconTime(toFloat(cell)); break;
         case 8: song->setSongHpTime(toFloat(cell)); break;
         case 9: song->setSongCombo(toInt(cell)); break;
-        case 10: song->SongRatingThresholds = floatList(cell, ":"); break;
-        case 11: song->setSongName(cell); break;
+        case 10: song->SongRatingThresholds = floatList(cell, ':'); break;
+        case 11: song->takeSongName(std::string(cell)); break;
         case 12: {
             const std::vector<std::string> defaults = split(cell, "_");
             const int free = toInt(defaults[0]);
@@ -159,16 +163,16 @@ void fillSong(const std::string& file, SongModel* song, int column, const std::s
         case 15: song->setSongIsHot(toInt(cell)); break;
         case 16: song->setSongIsNew(toInt(cell)); break;
         case 17:
-            if (safePath(file, cell)) song->setSongIcon(cell);
+            if (safePath(file, cell)) song->takeSongIcon(std::string(cell));
             break;
         case 18: song->setSongIsDownLoad(toInt(cell)); break;
         case 19:
             // Content updates build file names from the hero's second segment.
-            if (safePath(file, cell)) song->setSongHero(cell);
+            if (safePath(file, cell)) song->takeSongHero(std::string(cell));
             break;
         case 20: song->SongRelatedHeroes = split(cell, ":"); break;
-        case 21: song->SongPreviewWindow = floatList(cell, "_"); break;
-        case 22: song->SongGalleryIds = intList(cell, "_"); break;
+        case 21: song->SongPreviewWindow = floatList(cell, '_'); break;
+        case 22: song->SongGalleryIds = intList(cell, '_'); break;
         case 23:
             if (readDiscount) song->setSongDiscount(toFloat(cell));
             break;
@@ -189,15 +193,15 @@ void readSongResults(SongModel* song) {
     song->setSongBar(ud->getFloatForKey("mSongBar_" + id, 0.0f));
 }
 
-void fillMod(const std::string& file, ModModel* mod, int column, const std::string& cell, StoredReaders& readers) {
+void fillMod(const std::string& file, ModModel* mod, int column, std::string_view cell, StoredReaders& readers) {
     switch (column) {
         case 0: mod->setModIndex(toInt(cell)); break;
-        case 1: mod->setModName(cell); break;
+        case 1: mod->takeModName(std::string(cell)); break;
         case 2: mod->setModIcon(toInt(cell)); break;
-        case 3: mod->ModSongIds = intList(cell, "_"); break;
-        case 4: mod->ModScenarioIds = intList(cell, "_"); break;
+        case 3: mod->ModSongIds = intList(cell, '_'); break;
+        case 4: mod->ModScenarioIds = intList(cell, '_'); break;
         case 5:
-            if (safePath(file, cell)) mod->setModPath(cell);
+            if (safePath(file, cell)) mod->takeModPath(std::string(cell));
             break;
         case 6: mod->setModSc(toFloat(cell)); break;
         case 7: {
@@ -226,13 +230,13 @@ void readStoryUnlock(StoryModel* story, size_t position, int songId, int tableVa
     }
 }
 
-void fillStory(const std::string& file, StoryModel* story, int column, const std::string& cell,
+void fillStory(const std::string& file, StoryModel* story, int column, std::string_view cell,
                StoredReaders& readers) {
     switch (column) {
         case 0: story->setStoryIndex(toInt(cell)); break;
         case 1: story->StorySongIds.push_back(toInt(cell)); break;
-        case 2: story->StoryBottomPictures.push_back(safePath(file, cell) ? cell : std::string()); break;
-        case 3: story->StoryCoverPictures.push_back(safePath(file, cell) ? cell : std::string()); break;
+        case 2: story->StoryBottomPictures.push_back(safePath(file, cell) ? std::string(cell) : std::string()); break;
+        case 3: story->StoryCoverPictures.push_back(safePath(file, cell) ? std::string(cell) : std::string()); break;
         case 4: {
             // Column 1 is the only song appended before this column.
             const int firstSong = story->StorySongIds.empty() ? 0 : story->StorySongIds[0];
@@ -247,10 +251,10 @@ void fillStory(const std::string& file, StoryModel* story, int column, const std
             break;
         }
         case 5:
-            for (int price : intList(cell, "_")) story->StoryPrices.push_back(price);
+            for (int price : intList(cell, '_')) story->StoryPrices.push_back(price);
             break;
         case 6:
-            for (int songId : intList(cell, "_")) {
+            for (int songId : intList(cell, '_')) {
                 story->StorySongIds.push_back(songId);
                 const size_t position = story->StoryUnlocks.size();
                 story->StoryUnlocks.push_back(1);
@@ -265,13 +269,13 @@ void fillStory(const std::string& file, StoryModel* story, int column, const std
             break;
         case 9: story->setStoryDirection(toInt(cell)); break;
         case 10:
-            for (int scenario : intList(cell, "_")) story->StoryScenarioIds.push_back(scenario);
+            for (int scenario : intList(cell, '_')) story->StoryScenarioIds.push_back(scenario);
             break;
         default: break;
     }
 }
 
-void fillNewStory(const std::string& file, NewStoryModel* level, int column, const std::string& cell) {
+void fillNewStory(const std::string& file, NewStoryModel* level, int column, std::string_view cell) {
     switch (column) {
         case 0: level->setNewStoryModelIndex(toInt(cell)); break;
         case 1: level->setNewStoryModelWeekId(toInt(cell)); break;
@@ -283,18 +287,18 @@ void fillNewStory(const std::string& file, NewStoryModel* level, int column, con
         case 7: level->setNewStoryModelNeedTicket(toInt(cell)); break;
         case 8: level->setNewStoryModelScenarioId(toInt(cell)); break;
         case 9:
-            if (safePath(file, cell)) level->setNewStoryModelIcon_path(cell);
+            if (safePath(file, cell)) level->takeNewStoryModelIcon_path(std::string(cell));
             break;
         default: break;
     }
 }
 
-void fillTab(const std::string& file, TabModel* tab, int column, const std::string& cell) {
+void fillTab(const std::string& file, TabModel* tab, int column, std::string_view cell) {
     switch (column) {
         case 0: tab->setTabIndex(toInt(cell)); break;
-        case 1: tab->setTabName(cell); break;
+        case 1: tab->takeTabName(std::string(cell)); break;
         case 2:
-            if (safePath(file, cell)) tab->setTabIcon(cell);
+            if (safePath(file, cell)) tab->takeTabIcon(std::string(cell));
             break;
         case 3: tab->TabWords = split(cell, ":"); break;
         default: break;
@@ -308,21 +312,21 @@ struct SkinColumns;
 template <>
 struct SkinColumns<ShopHeroModel> {
     static constexpr const char* kOwnershipKey = "mShopHeroModel_";
-    static void fill(const std::string& file, ShopHeroModel* s, int column, const std::string& cell,
+    static void fill(const std::string& file, ShopHeroModel* s, int column, std::string_view cell,
                      StoredReaders& readers) {
         switch (column) {
             case 0: s->setShopHeroIndex(toInt(cell)); break;
             case 1: s->setShopHeroId(toInt(cell)); break;
-            case 2: s->setShopHeroName(cell); break;
-            case 3: if (safePath(file, cell)) s->setShopHeroIcon(cell); break;
-            case 4: s->setShopHeroLabel(cell); break;
+            case 2: s->takeShopHeroName(std::string(cell)); break;
+            case 3: if (safePath(file, cell)) s->takeShopHeroIcon(std::string(cell)); break;
+            case 4: s->takeShopHeroLabel(std::string(cell)); break;
             case 5: {
                 const int owned = toInt(cell);
                 readAndKeep(readers, [s, owned] { s->setShopHeroUnlock(storedOr(kOwnershipKey, s->getShopHeroId(), owned)); });
                 break;
             }
             case 6: s->setShopHeroUnlockNum(toInt(cell)); break;
-            case 7: if (safePath(file, cell)) s->setShopHeroDragonBones(cell); break;
+            case 7: if (safePath(file, cell)) s->takeShopHeroDragonBones(std::string(cell)); break;
             case 8: s->setShopHeroDragonBonesSc(toFloat(cell)); break;
             case 9: s->setShopHeroDragonBonesPosX(toFloat(cell)); break;
             case 10: s->setShopHeroDragonBonesPosY(toFloat(cell)); break;
@@ -331,8 +335,8 @@ struct SkinColumns<ShopHeroModel> {
             case 13: s->setGameHeroDragonBonesPosX(toFloat(cell)); break;
             case 14: s->setGameHeroDragonBonesPosY(toFloat(cell)); break;
             case 15: s->setGameHeroDragonBonesFlip(toInt(cell)); break;
-            case 16: s->ShopHeroSongIds = intList(cell, "_"); break;
-            case 17: s->setTabName(cell); break;
+            case 16: s->ShopHeroSongIds = intList(cell, '_'); break;
+            case 17: s->takeTabName(std::string(cell)); break;
             case 18: s->setIsSongUnlock(toInt(cell)); break;
             case 19: s->setIsHot(toInt(cell)); break;
             case 20: s->setIsNew(toInt(cell)); break;
@@ -345,21 +349,21 @@ struct SkinColumns<ShopHeroModel> {
 template <>
 struct SkinColumns<ShopGFModel> {
     static constexpr const char* kOwnershipKey = "mShopGFModel_";
-    static void fill(const std::string& file, ShopGFModel* s, int column, const std::string& cell,
+    static void fill(const std::string& file, ShopGFModel* s, int column, std::string_view cell,
                      StoredReaders& readers) {
         switch (column) {
             case 0: s->setShopGFIndex(toInt(cell)); break;
             case 1: s->setShopGFId(toInt(cell)); break;
-            case 2: s->setShopGFName(cell); break;
-            case 3: if (safePath(file, cell)) s->setShopGFIcon(cell); break;
-            case 4: s->setShopGFLabel(cell); break;
+            case 2: s->takeShopGFName(std::string(cell)); break;
+            case 3: if (safePath(file, cell)) s->takeShopGFIcon(std::string(cell)); break;
+            case 4: s->takeShopGFLabel(std::string(cell)); break;
             case 5: {
                 const int owned = toInt(cell);
                 readAndKeep(readers, [s, owned] { s->setShopGFUnlock(storedOr(kOwnershipKey, s->getShopGFId(), owned)); });
                 break;
             }
             case 6: s->setShopGFUnlockNum(toInt(cell)); break;
-            case 7: if (safePath(file, cell)) s->setShopGFDragonBones(cell); break;
+            case 7: if (safePath(file, cell)) s->takeShopGFDragonBones(std::string(cell)); break;
             case 8: s->setShopGFDragonBonesSc(toFloat(cell)); break;
             case 9: s->setShopGFDragonBonesPosX(toFloat(cell)); break;
             case 10: s->setShopGFDragonBonesPosY(toFloat(cell)); break;
@@ -368,8 +372,8 @@ struct SkinColumns<ShopGFModel> {
             case 13: s->setGameGFDragonBonesPosX(toFloat(cell)); break;
             case 14: s->setGameGFDragonBonesPosY(toFloat(cell)); break;
             case 15: s->setGameGFDragonBonesFlip(toInt(cell)); break;
-            case 16: s->ShopGFSongIds = intList(cell, "_"); break;
-            case 17: s->setTabName(cell); break;
+            case 16: s->ShopGFSongIds = intList(cell, '_'); break;
+            case 17: s->takeTabName(std::string(cell)); break;
             case 18: s->setIsSongUnlock(toInt(cell)); break;
             case 19: s->setIsHot(toInt(cell)); break;
             case 20: s->setIsNew(toInt(cell)); break;
@@ -379,13 +383,13 @@ struct SkinColumns<ShopGFModel> {
     }
 };
 
-void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::string& cell, StoredReaders& readers) {
+void fillNote(const std::string& file, ShopNoteModel* s, int column, std::string_view cell, StoredReaders& readers) {
     switch (column) {
         case 0: s->setShopNoteIndex(toInt(cell)); break;
         case 1: s->setShopNoteId(toInt(cell)); break;
-        case 2: s->setShopNoteName(cell); break;
-        case 3: if (safePath(file, cell)) s->setShopNoteIcon(cell); break;
-        case 4: s->setShopNoteLabel(cell); break;
+        case 2: s->takeShopNoteName(std::string(cell)); break;
+        case 3: if (safePath(file, cell)) s->takeShopNoteIcon(std::string(cell)); break;
+        case 4: s->takeShopNoteLabel(std::string(cell)); break;
         case 5: {
             const int owned = toInt(cell);
             readAndKeep(readers, [s, owned] { s->setShopNoteUnlock(storedOr("mShopNoteModel_", s->getShopNoteId(), owned)); });
@@ -399,21 +403,21 @@ void fillNote(const std::string& file, ShopNoteModel* s, int column, const std::
     }
 }
 
-void fillScene(const std::string& file, SceneModel* scene, int column, const std::string& cell) {
+void fillScene(const std::string& file, SceneModel* scene, int column, std::string_view cell) {
     switch (column) {
         case 0: scene->setIndex(toInt(cell)); break;
         case 1: scene->StagePictures = pathList(file, cell, ":"); break;
         case 2: scene->CharacterPaths = pathList(file, cell, ":"); break;
-        case 3: scene->CharacterScales = floatList(cell, "_"); break;
+        case 3: scene->CharacterScales = floatList(cell, '_'); break;
         case 4: scene->CharacterPositions = pointList(cell); break;
         case 5: scene->CameraPoints = pointList(cell); break;
-        case 6: scene->CharacterOrder = intList(cell, "_"); break;
+        case 6: scene->CharacterOrder = intList(cell, '_'); break;
         case 7: scene->Reserved = split(cell, ":"); break;
         default: break;
     }
 }
 
-void fillBattlePass(const std::string& file, BattlePassModel* level, int column, const std::string& cell) {
+void fillBattlePass(const std::string& file, BattlePassModel* level, int column, std::string_view cell) {
     switch (column) {
         case 0: level->setBattlePassIndex(toInt(cell)); break;
         case 1: level->setBattlePassLevel(toInt(cell)); break;
@@ -509,17 +513,17 @@ void GameData::addSongList() {
     GCCsvHelper csv;
 
     const std::string modFile = review ? "data/modlist_ios.csv" : "data/modlist.csv";
-    loadCatalogueTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, modFile, mModTable, [&](ModModel* r, int c, std::string_view cell) {
         fillMod(modFile, r, c, cell, readers);
     });
 
     const std::string storyFile = review ? "data/storylist_ios.csv" : "data/storylist.csv";
-    loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, std::string_view cell) {
         fillStory(storyFile, r, c, cell, readers);
     });
 
     const std::string newStoryFile = "data/newstorylist.csv";
-    loadCatalogueTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, std::string_view cell) {
         fillNewStory(newStoryFile, r, c, cell);
     });
     if (const NewStoryModel* last = mNewStoryTable.at(mNewStoryTable.count() - 1)) {
@@ -533,39 +537,41 @@ void GameData::addSongList() {
     const std::string songFile = review ? "data/songlist_ios.csv" : "data/songlist.csv";
     loadCatalogueTable(
         csv, this, songFile, mSongTable,
-        [&](SongModel* r, int c, const std::string& cell) { fillSong(songFile, r, c, cell, true, readers); },
+        [&](SongModel* r, int c, std::string_view cell) { fillSong(songFile, r, c, cell, true, readers); },
         [&](SongModel* r) { readAndKeep(readers, [r] { readSongResults(r); }); });
     onCurUnlockSongNum();
 
     const std::string specialFile = "data/specialsonglist.csv";
-    loadCatalogueTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, specialFile, mSpecialSongTable, [&](SongModel* r, int c, std::string_view cell) {
         fillSong(specialFile, r, c, cell, false, readers);
     });
 
     const std::string tabFile = review ? "data/tablist_ios.csv" : "data/tablist.csv";
-    loadCatalogueTable(csv, this, tabFile, mTabTable, [&](TabModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, tabFile, mTabTable, [&](TabModel* r, int c, std::string_view cell) {
         fillTab(tabFile, r, c, cell);
     });
 
     const std::string heroFile = review ? "data/shopherolist_ios.csv" : "data/shopherolist.csv";
-    loadCatalogueTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, heroFile, mShopHeroTable, [&](ShopHeroModel* r, int c, std::string_view cell) {
         SkinColumns<ShopHeroModel>::fill(heroFile, r, c, cell, readers);
     });
 
     const std::string gfFile = review ? "data/shopgflist_ios.csv" : "data/shopgflist.csv";
-    loadCatalogueTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, gfFile, mShopGFTable, [&](ShopGFModel* r, int c, std::string_view cell) {
         SkinColumns<ShopGFModel>::fill(gfFile, r, c, cell, readers);
     });
 
     mTopSongList.clear();
     const std::string topFile = review ? "data/topsong_ios.csv" : "data/topsong.csv";
-    if (csv.openAndResolveFile(getRealPath(topFile))) {
-        for (int row = 1; row < csv.getRowLength(); ++row) {
+    // A row without an id takes no place in the list, so rows past the first 200 are split only
+    // while ids are missing.
+    if (csv.openAndResolveFile(getRealPath(topFile), CatalogueTable<SongModel>::kMaxRows + 1)) {
+        for (int row = 1; csv.splitThrough(row); ++row) {
             if (static_cast<int>(mTopSongList.size()) >= CatalogueTable<SongModel>::kMaxRows) {
-                reportCutTable(topFile, csv.getRowLength() - 1, static_cast<int>(mTopSongList.size()));
+                reportCutTable(topFile, csv.getFileRowLength() - 1, static_cast<int>(mTopSongList.size()));
                 break;
             }
-            const std::string cell = csv.getData(static_cast<unsigned>(row), 1);
+            const std::string_view cell = csv.getCell(static_cast<unsigned>(row), 1);
             if (!cell.empty()) mTopSongList.push_back(toInt(cell));
         }
     }
@@ -779,45 +785,45 @@ void GameData::addOtherList() {
     GCCsvHelper csv;
 
     loadCatalogueTable(csv, this, "data/splashtiplist.csv", mSplashTipTable,
-              [](SplashTipListModel* r, int c, const std::string& cell) {
+              [](SplashTipListModel* r, int c, std::string_view cell) {
                   if (c == 0) r->setSplashTipListModelIndex(toInt(cell));
-                  if (c == 1) r->setSplashTipListModelDes(cell);
+                  if (c == 1) r->takeSplashTipListModelDes(std::string(cell));
               });
 
     const std::string sceneFile = "data/scenelist.csv";
-    loadCatalogueTable(csv, this, sceneFile, mSceneTable, [&](SceneModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, sceneFile, mSceneTable, [&](SceneModel* r, int c, std::string_view cell) {
         fillScene(sceneFile, r, c, cell);
     });
 
     const std::string scenarioFile = "data/scenariolist.csv";
-    loadCatalogueTable(csv, this, scenarioFile, mScenarioTable, [&](ScenarioModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, scenarioFile, mScenarioTable, [&](ScenarioModel* r, int c, std::string_view cell) {
         if (c == 0) {
             r->setIndex(toInt(cell));
         } else if (c == 1) {
             r->setSongId(toInt(cell));
         } else {
-            std::string line = cell;
+            std::string line(cell);
             if (safeDialogueLine(scenarioFile, line)) r->Lines.push_back(line);
         }
     });
 
     const std::string taskFile = "data/tasklist.csv";
-    loadCatalogueTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, taskFile, mTaskTable, [&](TaskModel* r, int c, std::string_view cell) {
         switch (c) {
             case 0: r->setIndex(toInt(cell)); break;
-            case 1: r->setTaskStr(cell); break;
-            case 2: r->setTypeStr(cell); break;
+            case 1: r->takeTaskStr(std::string(cell)); break;
+            case 2: r->takeTypeStr(std::string(cell)); break;
             case 3: r->setNumber(toInt(cell)); break;
             case 4: r->setReward(toInt(cell)); break;
             case 5: r->setRating(toInt(cell)); break;
-            case 6: if (safePath(taskFile, cell)) r->setTaskIcon(cell); break;
+            case 6: if (safePath(taskFile, cell)) r->takeTaskIcon(std::string(cell)); break;
             default: break;
         }
     });
 
     const std::string christmasFile = "data/christmasReward.csv";
     loadCatalogueTable(csv, this, christmasFile, mChristmasRewardTable,
-              [&](ChristmasReward* r, int c, const std::string& cell) {
+              [&](ChristmasReward* r, int c, std::string_view cell) {
                   switch (c) {
                       case 0: r->setIndex(toInt(cell)); break;
                       case 1: r->setNumber(toInt(cell)); break;
@@ -826,24 +832,24 @@ void GameData::addOtherList() {
                       case 4: r->setChristmasNoteId(toInt(cell)); break;
                       case 5: r->setChristmasHeroId(toInt(cell)); break;
                       case 6: r->setChristmasGFId(toInt(cell)); break;
-                      case 7: if (safePath(christmasFile, cell)) r->setChristmasHomePng(cell); break;
+                      case 7: if (safePath(christmasFile, cell)) r->takeChristmasHomePng(std::string(cell)); break;
                       default: break;
                   }
               });
 
     const std::string heroFile = "data/herolist.csv";
-    loadCatalogueTable(csv, this, heroFile, mHeroTable, [&](HeroModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, heroFile, mHeroTable, [&](HeroModel* r, int c, std::string_view cell) {
         if (c == 0) r->setIndex(toInt(cell));
-        if (c == 1 && safePath(heroFile, cell)) r->setPath(cell);
+        if (c == 1 && safePath(heroFile, cell)) r->takePath(std::string(cell));
     });
 
     const std::string noteFile = "data/shopnotelist.csv";
-    loadCatalogueTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, noteFile, mShopNoteTable, [&](ShopNoteModel* r, int c, std::string_view cell) {
         fillNote(noteFile, r, c, cell, mOtherListReaders);
     });
 
     const std::string pumpkinFile = "data/pumpkinlist.csv";
-    loadCatalogueTable(csv, this, pumpkinFile, mPumpkinTable, [&](PumpkinModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, pumpkinFile, mPumpkinTable, [&](PumpkinModel* r, int c, std::string_view cell) {
         switch (c) {
             case 0: r->setPumpkinIndex(toInt(cell)); break;
             case 1: r->setPumpkinNum(toInt(cell)); break;
@@ -852,21 +858,21 @@ void GameData::addOtherList() {
             case 4: r->setPumpkinNoteId(toInt(cell)); break;
             case 5: r->setPumpkinHeroId(toInt(cell)); break;
             case 6: r->setPumpkinGFId(toInt(cell)); break;
-            case 7: if (safePath(pumpkinFile, cell)) r->setPumpkinHomePng(cell); break;
+            case 7: if (safePath(pumpkinFile, cell)) r->takePumpkinHomePng(std::string(cell)); break;
             default: break;
         }
     });
 
     const std::string botFile = "data/challengbotlist.csv";
     loadCatalogueTable(csv, this, botFile, mChallengeBotTable,
-                       [&](ChallengeBotModel* r, int c, const std::string& cell) {
+                       [&](ChallengeBotModel* r, int c, std::string_view cell) {
                            switch (c) {
                                case 0: r->setChallengeBotIndex(toInt(cell)); break;
                                case 1: r->setChallengeBotId(toInt(cell)); break;
                                case 2: r->setChallengeBotType(toInt(cell)); break;
-                               case 3: r->setChallengeBotName(cell); break;
-                               case 4: if (safePath(botFile, cell)) r->setChallengeBotPic(cell); break;
-                               case 5: if (safePath(botFile, cell)) r->setChallengeBotBanner(cell); break;
+                               case 3: r->takeChallengeBotName(std::string(cell)); break;
+                               case 4: if (safePath(botFile, cell)) r->takeChallengeBotPic(std::string(cell)); break;
+                               case 5: if (safePath(botFile, cell)) r->takeChallengeBotBanner(std::string(cell)); break;
                                case 6: r->takemChallenge1_time(split(cell, "_")); break;
                                case 7: r->takemChallenge1_score(split(cell, "_")); break;
                                case 8: r->takemChallenge2_time(split(cell, "_")); break;
@@ -877,45 +883,45 @@ void GameData::addOtherList() {
                        });
 
     const std::string passFile = "data/battlepasslist.csv";
-    loadCatalogueTable(csv, this, passFile, mBattlePassTable, [&](BattlePassModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, passFile, mBattlePassTable, [&](BattlePassModel* r, int c, std::string_view cell) {
         fillBattlePass(passFile, r, c, cell);
     });
 
     const std::string moneyFile = "data/shopmoneylist.csv";
-    loadCatalogueTable(csv, this, moneyFile, mMoneyTable, [&](MoneyModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, moneyFile, mMoneyTable, [&](MoneyModel* r, int c, std::string_view cell) {
         switch (c) {
             case 0: r->setMoneyModelIndex(toInt(cell)); break;
             case 1: r->setMoneyModelId(toInt(cell)); break;
             case 2: r->setMoneyModelUseNum(toInt(cell)); break;
             case 3: r->setMoneyModelGetNum(toInt(cell)); break;
-            case 4: if (safePath(moneyFile, cell)) r->setMoneyModelIcon(cell); break;
+            case 4: if (safePath(moneyFile, cell)) r->takeMoneyModelIcon(std::string(cell)); break;
             default: break;
         }
     });
 
     const std::string gemFile = "data/shopgemlist.csv";
-    loadCatalogueTable(csv, this, gemFile, mGemTable, [&](GemModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, gemFile, mGemTable, [&](GemModel* r, int c, std::string_view cell) {
         switch (c) {
             case 0: r->setGemModelIndex(toInt(cell)); break;
             case 1: r->setGemModelId(toInt(cell)); break;
-            case 2: r->setGemModelName(cell); break;
+            case 2: r->takeGemModelName(std::string(cell)); break;
             case 3: r->setGemModelUseType(toInt(cell)); break;
-            case 4: r->setGemModelUseNum(cell); break;
+            case 4: r->takeGemModelUseNum(std::string(cell)); break;
             case 5: r->setGemModelGetNum(toInt(cell)); break;
-            case 6: if (safePath(gemFile, cell)) r->setGemModelIcon(cell); break;
+            case 6: if (safePath(gemFile, cell)) r->takeGemModelIcon(std::string(cell)); break;
             default: break;
         }
     });
 
     const std::string signFile = "data/signInList.csv";
-    loadCatalogueTable(csv, this, signFile, mSevenSignTable, [&](SevenSignModel* r, int c, const std::string& cell) {
+    loadCatalogueTable(csv, this, signFile, mSevenSignTable, [&](SevenSignModel* r, int c, std::string_view cell) {
         switch (c) {
             case 0: r->setSevenSignModelIndex(toInt(cell)); break;
             case 1: r->setSevenSignModelType(toInt(cell)); break;
             case 2: r->setSevenSignModelDay(toInt(cell)); break;
             case 3: r->setSevenSignModelRewardType(toInt(cell)); break;
             case 4: r->setSevenSignModelRewardNum(toInt(cell)); break;
-            case 5: if (safePath(signFile, cell)) r->setSevenSignModelRewardIcon(cell); break;
+            case 5: if (safePath(signFile, cell)) r->takeSevenSignModelRewardIcon(std::string(cell)); break;
             default: break;
         }
     });

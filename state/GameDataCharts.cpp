@@ -44,75 +44,12 @@ enum ChartColumn {
 struct Cell {
     const char* text;
     size_t size;
-    std::string str() const { return std::string(text, size); }
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// textnum::toInt on a cell.
-int cellInt(const Cell& cell) {
-    size_t i = 0;
-    while (i < cell.size && isBlank(cell.text[i])) ++i;
-    bool negative = false;
-    if (i < cell.size && (cell.text[i] == '+' || cell.text[i] == '-')) {
-        negative = cell.text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < cell.size && isDigit(cell.text[i]); ++i) {
-        value = value * 10 + (cell.text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-// textnum::toDouble on a cell. Plain decimals of up to 15 significant digits and 22 decimals
-// are exact as integer / power of ten (both exact doubles, one correctly rounded division), so
-// they give strtod's result; anything else goes to textnum::toDouble itself.
-double cellDouble(const Cell& cell) {
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = cell.text;
-    const char* end = cell.text + cell.size;
-    while (p < end && isBlank(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    unsigned long long mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool any = false;
-    while (p < end && isDigit(*p)) {
-        if (mantissa != 0 || *p != '0') ++digits;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        any = true;
-        ++p;
-        if (digits > 15) return textnum::toDouble(cell.str());
-    }
-    // "0x..." reads as 0, as the table loaders read it.
-    if (any && p < end && (*p == 'x' || *p == 'X')) return textnum::toDouble(cell.str());
-    if (p < end && *p == '.') {
-        ++p;
-        while (p < end && isDigit(*p)) {
-            if (mantissa != 0 || *p != '0') ++digits;
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-            ++decimals;
-            any = true;
-            ++p;
-            if (digits > 15 || decimals > 22) return textnum::toDouble(cell.str());
-        }
-    }
-    if (!any) return textnum::toDouble(cell.str());
-    if (p < end && (*p == 'e' || *p == 'E')) return textnum::toDouble(cell.str());
-    const double value = static_cast<double>(mantissa) / kPowers[decimals];
-    return negative ? -value : value;
-}
+int cellInt(const Cell& cell) { return textnum::toInt(std::string_view(cell.text, cell.size)); }
+double cellDouble(const Cell& cell) { return textnum::toDouble(std::string_view(cell.text, cell.size)); }
 
 float cellFloat(const Cell& cell) { return textnum::narrowToFloat(cellDouble(cell)); }
 
@@ -306,21 +243,6 @@ void readLine(const char* line, size_t size, BlockAttribute* row) {
 }
 
 
-// Non-empty lines of a table's bytes: a line starts the file or follows a line feed. Counted
-// in runs of at most 255 bytes, so the compiler can count a run in byte lanes.
-size_t countLines(const char* text, size_t size) {
-    if (size == 0) return 0;
-    size_t lines = text[0] != '\n' ? 1 : 0;
-    for (size_t i = 0; i + 1 < size;) {
-        const size_t run = std::min<size_t>(size - 1 - i, 255);
-        unsigned char starts = 0;
-        for (size_t k = i; k < i + run; ++k) starts += (text[k] == '\n') & (text[k + 1] != '\n');
-        lines += starts;
-        i += run;
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
@@ -334,7 +256,7 @@ std::vector<BlockAttribute*> GameData::loadSong(const std::string& name) {
     GCCsvHelper::readTable(path, bytes);
     const char* text = reinterpret_cast<const char*>(bytes.data());
     const size_t size = bytes.size();
-    const size_t lines = countLines(text, size);
+    const size_t lines = GCCsvHelper::countRows(text, size);
     // The first line is the header.
     const size_t inFile = lines > 0 ? lines - 1 : 0;
     const size_t expected = std::min(inFile, kMaxChartRows);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -77,7 +78,7 @@ bool GameData::isUsableDownload(const std::string& path) {
     auto* files = engine::FileUtils::getInstance();
     const int64_t size = files->getFileSize(path);
     if (size >= 0 && static_cast<uint64_t>(size) <= GCCsvHelper::kMaxTableBytes) return true;
-    const std::string aside = path + ".too-large";
+    const std::string aside = path + kSetAsideSuffix;
     engine::log::warn(kTag, "downloaded table " + path + " holds " + std::to_string(size) + " bytes, more than the " +
                                 std::to_string(GCCsvHelper::kMaxTableBytes) +
                                 " a table may hold; set aside as " + aside + ", the built-in table is used");
@@ -99,16 +100,18 @@ void GameData::addUpdateList() {
     const std::string path = getRealPath("data/hotUpateList.csv");
     if (path.empty()) return;
     GCCsvHelper csv;
-    if (!csv.openAndResolveFile(path)) {
+    // A rejected row takes no place in the table, so rows past the first 200 are split only
+    // while rows are rejected.
+    if (!csv.openAndResolveFile(path, CatalogueTable<HotUpateListModel>::kMaxRows + 1)) {
         engine::log::warn(kTag, "package table cannot be read");
         return;
     }
-    for (int row = 1; row < csv.getRowLength(); ++row) {
+    for (int row = 1; csv.splitThrough(row); ++row) {
         if (mHotUpateTable.full()) {
-            reportCutTable("data/hotUpateList.csv", csv.getRowLength() - 1, mHotUpateTable.count());
+            reportCutTable("data/hotUpateList.csv", csv.getFileRowLength() - 1, mHotUpateTable.count());
             break;
         }
-        const std::string packagePath = csv.getData(row, 2);
+        const std::string_view packagePath = csv.getCell(row, 2);
         // The table may come from the content server: a package whose path could leave the
         // content root is never downloaded, recorded or resolved.
         if (!isContainedRelativePath(packagePath)) {
@@ -117,14 +120,14 @@ void GameData::addUpdateList() {
             continue;
         }
         HotUpateListModel* package = new HotUpateListModel();
-        const std::string index = csv.getData(row, 0);
-        const std::string version = csv.getData(row, 1);
+        const std::string_view index = csv.getCell(row, 0);
+        const std::string_view version = csv.getCell(row, 1);
         if (!index.empty()) package->setHotUpateListModelIndex(textnum::toInt(index));
         if (!version.empty()) package->setHotUpateListModelVersion(textnum::toInt(version));
-        package->setHotUpateListModelPath(packagePath);
-        const std::string android = csv.getData(row, 3);
-        const std::string ios = csv.getData(row, 4);
-        const std::string win32 = csv.getData(row, 5);
+        package->setHotUpateListModelPath(std::string(packagePath));
+        const std::string_view android = csv.getCell(row, 3);
+        const std::string_view ios = csv.getCell(row, 4);
+        const std::string_view win32 = csv.getCell(row, 5);
         if (!android.empty()) package->setHotUpateListModelAndroidV(split(android, "_"));
         if (!ios.empty()) package->setHotUpateListModelIosV(split(ios, "_"));
         if (!win32.empty()) package->setHotUpateListModelWin32V(split(win32, "_"));

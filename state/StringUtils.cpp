@@ -10,11 +10,11 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
     if (separator.empty()) {
         // Searching for an empty separator would find it at every position and never advance.
-        pieces.push_back(text);
+        pieces.emplace_back(text);
         return pieces;
     }
     if (separator.size() == 1) {
@@ -24,18 +24,19 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
         for (char t : text) count += t == c;
         pieces.reserve(count);
         size_t start = 0;
-        for (size_t found = text.find(c); found != std::string::npos; found = text.find(c, start)) {
-            pieces.push_back(text.substr(start, found - start));
+        for (size_t found = text.find(c); found != std::string_view::npos; found = text.find(c, start)) {
+            pieces.emplace_back(text.substr(start, found - start));
             start = found + 1;
         }
-        pieces.push_back(text.substr(start));
+        pieces.emplace_back(text.substr(start));
         return pieces;
     }
     // A longer separator may also match across the end of the text and the one added there.
-    const std::string walked = text + separator;
+    std::string walked(text);
+    walked.append(separator.data(), separator.size());
     size_t start = 0;
     while (start < walked.size()) {
-        const size_t found = walked.find(separator, start);
+        const size_t found = walked.find(separator.data(), start, separator.size());
         if (found == std::string::npos) break;
         pieces.push_back(walked.substr(start, found - start));
         start = found + separator.size();
@@ -46,17 +47,42 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 namespace textnum {
 namespace {
 
-size_t skipBlanks(const std::string& text) {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+size_t skipBlanks(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && isBlank(text[i])) ++i;
     return i;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The forms the in-place reading of toDouble leaves out (exponents, long mantissas, ".5"),
+// through strtod on a copy.
+double toDoubleByStrtod(std::string_view text) {
+    // Only the plain decimal form counts: strtod alone would also take "inf", "nan" and hex.
+    size_t i = skipBlanks(text);
+    size_t j = i;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const bool digitFirst = j < text.size() && isDigit(text[j]);
+    const bool pointFirst = j + 1 < text.size() && text[j] == '.' && isDigit(text[j + 1]);
+    if (!digitFirst && !pointFirst) return 0.0;
+    if (digitFirst && text[j] == '0' && j + 1 < text.size() && (text[j + 1] == 'x' || text[j + 1] == 'X')) {
+        return 0.0;
+    }
+    const std::string number(text.substr(i));
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str()) return 0.0;
+    if (value > DBL_MAX) return DBL_MAX;
+    if (value < -DBL_MAX) return -DBL_MAX;
+    return value;
+}
+
 }  // namespace
 
-int toInt(const std::string& text) {
+int toInt(std::string_view text) {
     size_t i = skipBlanks(text);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -76,28 +102,51 @@ int toInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-double toDouble(const std::string& text) {
-    // Only the plain decimal form counts: strtod alone would also take "inf", "nan" and hex.
-    size_t i = skipBlanks(text);
-    size_t j = i;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const bool digitFirst = j < text.size() && isDigit(text[j]);
-    const bool pointFirst = j + 1 < text.size() && text[j] == '.' && isDigit(text[j + 1]);
-    if (!digitFirst && !pointFirst) return 0.0;
-    if (digitFirst && text[j] == '0' && j + 1 < text.size() && (text[j + 1] == 'x' || text[j + 1] == 'X')) {
-        return 0.0;
+// Plain decimals of up to 15 significant digits and 22 decimals are exact as integer / power of
+// ten (both exact doubles, one correctly rounded division), so they give strtod's result without
+// a copy; anything else goes to strtod.
+double toDouble(std::string_view text) {
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
-    const std::string number = text.substr(i);
-    errno = 0;
-    char* end = nullptr;
-    double value = std::strtod(number.c_str(), &end);
-    if (end == number.c_str()) return 0.0;
-    if (value > DBL_MAX) return DBL_MAX;
-    if (value < -DBL_MAX) return -DBL_MAX;
-    return value;
+    unsigned long long mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool any = false;
+    while (p < end && isDigit(*p)) {
+        if (mantissa != 0 || *p != '0') ++digits;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        any = true;
+        ++p;
+        if (digits > 15) return toDoubleByStrtod(text);
+    }
+    // "0x..." reads as 0.
+    if (any && p < end && (*p == 'x' || *p == 'X')) return toDoubleByStrtod(text);
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && isDigit(*p)) {
+            if (mantissa != 0 || *p != '0') ++digits;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            ++decimals;
+            any = true;
+            ++p;
+            if (digits > 15 || decimals > 22) return toDoubleByStrtod(text);
+        }
+    }
+    if (!any) return toDoubleByStrtod(text);
+    if (p < end && (*p == 'e' || *p == 'E')) return toDoubleByStrtod(text);
+    const double value = static_cast<double>(mantissa) / kPowers[decimals];
+    return negative ? -value : value;
 }
 
-float toFloat(const std::string& text) { return narrowToFloat(toDouble(text)); }
+float toFloat(std::string_view text) { return narrowToFloat(toDouble(text)); }
 
 int truncToInt(double value) {
     if (!(value == value)) return 0;
@@ -108,23 +157,23 @@ int truncToInt(double value) {
 
 }  // namespace textnum
 
-bool isContainedRelativePath(const std::string& path) {
+bool isContainedRelativePath(std::string_view path) {
     if (path.empty() || path[0] == '/') return false;
-    if (path.find('\\') != std::string::npos) return false;
+    if (path.find('\\') != std::string_view::npos) return false;
     // Every "/"-separated segment must be a name: not empty, not "..".
     size_t start = 0;
     for (;;) {
         const size_t end = path.find('/', start);
-        const size_t length = (end == std::string::npos ? path.size() : end) - start;
+        const size_t length = (end == std::string_view::npos ? path.size() : end) - start;
         if (length == 0 || (length == 2 && path.compare(start, 2, "..") == 0)) return false;
-        if (end == std::string::npos) return true;
+        if (end == std::string_view::npos) return true;
         start = end + 1;
     }
 }
 
-bool acceptTableFileName(const std::string& table, const std::string& path) {
+bool acceptTableFileName(const std::string& table, std::string_view path) {
     if (isContainedRelativePath(path)) return true;
-    engine::log::warn("Tables", table + ": file name rejected: \"" + path + "\"");
+    engine::log::warn("Tables", table + ": file name rejected: \"" + std::string(path) + "\"");
     return false;
 }
 

@@ -5,23 +5,38 @@
 #include <cfloat>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Splits text at every occurrence of separator, keeping order: adjacent separators give an
 // empty piece, a trailing separator a final empty piece, and an empty text one empty piece.
 // An empty separator gives the whole text as one piece.
-std::vector<std::string> split(const std::string& text, const std::string& separator);
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+
+// Calls f(piece) for each piece split would give at a one-character separator, as views into
+// text: lists of numbers are read without a string a piece.
+template <typename F>
+void forEachPiece(std::string_view text, char separator, F f) {
+    size_t start = 0;
+    for (size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, start)) {
+        f(text.substr(start, found - start));
+        start = found + 1;
+    }
+    f(text.substr(start));
+}
 
 namespace textnum {
 
 // The decimal integer at the start of text (leading blanks, an optional sign, digits); 0 when
-// text does not start with one. Values beyond the int range saturate.
-int toInt(const std::string& text);
+// text does not start with one. Values beyond the int range saturate. Read in place: the table
+// loaders hand over cells inside the file's bytes.
+int toInt(std::string_view text);
 
 // The decimal number at the start of text ("12", "-0.5", "1e3", ".5"); 0 when text does not
-// start with one. Values beyond the float range saturate.
-double toDouble(const std::string& text);
-float toFloat(const std::string& text);
+// start with one. Values beyond the float range saturate. Plain decimals are read in place;
+// only other forms are copied for strtod.
+double toDouble(std::string_view text);
+float toFloat(std::string_view text);
 
 // A double narrowed to float, saturating at the float range. Inline: the chart loader narrows
 // thousands of cells.
@@ -39,10 +54,10 @@ int truncToInt(double value);
 // True when path is a relative path whose segments are all real names: no "..", no leading
 // "/", no backslash and no empty segment. Used for every file name read from a table, since
 // the tables may be downloaded.
-bool isContainedRelativePath(const std::string& path);
+bool isContainedRelativePath(std::string_view path);
 
 // isContainedRelativePath, logging a rejected name together with the table it came from.
-bool acceptTableFileName(const std::string& table, const std::string& path);
+bool acceptTableFileName(const std::string& table, std::string_view path);
 
 // True when text is well-formed UTF-8 (no stray bytes, overlong forms or surrogates). Text
 // the player types reaches the store and the leaderboard only when it is.

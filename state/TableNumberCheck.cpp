@@ -11,7 +11,7 @@ const std::size_t kQuotedCellLength = 24;
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
-bool TableNumberCheck::isWholeNumber(const std::string& cell) {
+bool TableNumberCheck::isWholeNumber(std::string_view cell) {
     std::size_t i = 0;
     std::size_t end = cell.size();
     while (i < end && isBlank(cell[i])) ++i;
@@ -24,12 +24,12 @@ bool TableNumberCheck::isWholeNumber(const std::string& cell) {
     return true;
 }
 
-int TableNumberCheck::read(int column, const std::string& cell) {
+int TableNumberCheck::read(int column, std::string_view cell) {
     if (!isWholeNumber(cell)) {
         if (mBadCells == 0) {
             mFirstRow = mRow;
             mFirstColumn = column;
-            mFirstCell = cell.substr(0, kQuotedCellLength);
+            mFirstCell = std::string(cell.substr(0, kQuotedCellLength));
         }
         ++mBadCells;
     }

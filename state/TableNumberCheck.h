@@ -3,6 +3,7 @@
 // numbers (they read as 0, or as their leading digits), so a broken table shows what it can
 // and the log gets one line for the whole table instead of one per cell.
 #include <string>
+#include <string_view>
 
 class TableNumberCheck {
 public:
@@ -10,14 +11,14 @@ public:
 
     // The cell's number as the tables read it (textnum::toInt); notes a cell that is not a
     // whole number, blanks around it allowed.
-    int read(int column, const std::string& cell);
+    int read(int column, std::string_view cell);
     // Called after each row, so a noted cell can say where it was.
     void endRow() { ++mRow; }
     int badCells() const { return mBadCells; }
     // Writes the one warning line when a cell was noted; nothing otherwise.
     void report() const;
 
-    static bool isWholeNumber(const std::string& cell);
+    static bool isWholeNumber(std::string_view cell);
 
 private:
     std::string mTable;

@@ -517,12 +517,12 @@ namespace {
 // happens to read as can be chosen and stored.
 template <typename T>
 void fillOwnedItem(const std::string& file, const char* ownedKey, TableNumberCheck& numbers, T* item, int column,
-                   const std::string& cell) {
+                   std::string_view cell) {
     switch (column) {
         case 0: item->setIndex(numbers.read(column, cell)); break;
         case 1: item->setId(numbers.read(column, cell)); break;
-        case 2: item->setDisplayName(cell); break;
-        case 3: if (acceptTableFileName(file, cell)) item->setIcon(cell); break;
+        case 2: item->takeDisplayName(std::string(cell)); break;
+        case 3: if (acceptTableFileName(file, cell)) item->takeIcon(std::string(cell)); break;
         case 4: {
             const bool owned = store()->getBoolForKey(ownedKey + std::to_string(item->getId()), false);
             const int unlock = numbers.read(column, cell);
@@ -540,7 +540,7 @@ void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTabl
     int badBefore = 0;
     loadCatalogueTable(
         csv, GameData::getInstance(), file, table,
-        [&](T* item, int column, const std::string& cell) { fillOwnedItem(file, ownedKey, numbers, item, column, cell); },
+        [&](T* item, int column, std::string_view cell) { fillOwnedItem(file, ownedKey, numbers, item, column, cell); },
         [&](T* item) {
             if (numbers.badCells() > badBefore) item->setIsUnlock(-1);
             badBefore = numbers.badCells();
@@ -557,18 +557,18 @@ void InformationManager::loadAchievements() {
     TableNumberCheck numbers(file);
     loadCatalogueTable(
         csv, GameData::getInstance(), file, mAchievementModels,
-        [&file, &numbers](AchievementModel* a, int column, const std::string& cell) {
+        [&file, &numbers](AchievementModel* a, int column, std::string_view cell) {
             switch (column) {
                 case 0: a->setIndex(numbers.read(column, cell)); break;
                 case 1: a->setId(numbers.read(column, cell)); break;
-                case 2: a->setAchievementName(cell); break;
-                case 3: a->setAchievementStr(cell); break;
-                case 4: a->setType(cell); break;
+                case 2: a->takeAchievementName(std::string(cell)); break;
+                case 3: a->takeAchievementStr(std::string(cell)); break;
+                case 4: a->takeType(std::string(cell)); break;
                 case 5: a->setNumber(numbers.read(column, cell)); break;
                 case 6: a->setRating(numbers.read(column, cell)); break;
-                case 7: a->setTabName(cell); break;
-                case 8: if (acceptTableFileName(file, cell)) a->setIcon(cell); break;
-                case 9: a->setRewardType(cell); break;
+                case 7: a->takeTabName(std::string(cell)); break;
+                case 8: if (acceptTableFileName(file, cell)) a->takeIcon(std::string(cell)); break;
+                case 9: a->takeRewardType(std::string(cell)); break;
                 case 10: a->setRewardNum(numbers.read(column, cell)); break;
                 default: break;
             }
@@ -602,13 +602,13 @@ void InformationManager::loadGallery() {
     TableNumberCheck numbers(file);
     loadCatalogueTable(
         csv, GameData::getInstance(), file, mGalleryModels,
-        [this, &file, &numbers](GalleryModel* g, int column, const std::string& cell) {
+        [this, &file, &numbers](GalleryModel* g, int column, std::string_view cell) {
             switch (column) {
                 case 0: g->setModelIndex(numbers.read(column, cell)); break;
                 case 1: g->setModelId(numbers.read(column, cell)); break;
-                case 2: g->setModelName(cell); break;
-                case 3: if (acceptTableFileName(file, cell)) g->setModelIcon(cell); break;
-                case 4: g->setModelLabel(cell); break;
+                case 2: g->takeModelName(std::string(cell)); break;
+                case 3: if (acceptTableFileName(file, cell)) g->takeModelIcon(std::string(cell)); break;
+                case 4: g->takeModelLabel(std::string(cell)); break;
                 case 5: {
                     const int stored =
                         store()->getIntegerForKey("mGalleryModel_" + std::to_string(g->getModelId()), -1);
@@ -617,7 +617,7 @@ void InformationManager::loadGallery() {
                     if (g->getModelUnlock() == 0) ++mGalleryCompleteNum;
                     break;
                 }
-                case 6: g->setModelText(cell[0] == '0' ? cell.substr(1) : cell); break;
+                case 6: g->takeModelText(std::string(cell[0] == '0' ? cell.substr(1) : cell)); break;
                 default: break;
             }
         },

@@ -74,27 +74,64 @@ TEST_F(CsvFile, SkipsEmptyLinesButKeepsCarriageReturnLines) {
     EXPECT_STREQ(csv.getData(3, 0), "c");
 }
 
+const std::vector<std::string> kReferenceInputs = {
+    "id,name\r\n1,\"a,b\"x,,\r\n\r\n\"open\r\n",
+    std::string("a\0b,c\n\0,\"\0\"\n", 12),
+    "\"\n\"\"\n,\n\r\r\n\"x\"\r",
+    "\xEF\xBB\xBFh1,h2,h3\n1,2,3,4,5\n\n\n6",
+};
+
+// The split rows of csv against the reference's first rows, field by field.
+void expectReferenceRows(const GCCsvHelper& csv, const csvref::Rows& expected) {
+    for (int r = 0; r < csv.getRowLength(); ++r) {
+        EXPECT_EQ(csv.getFieldCount(r), static_cast<int>(expected[r].size())) << "row " << r;
+        for (int c = 0; c <= csv.getColLength(); ++c) {
+            // Fields are handed out as C strings: the reference's text up to its first NUL.
+            const std::string want = c < static_cast<int>(expected[r].size()) ? expected[r][c].c_str() : "";
+            EXPECT_EQ(csv.getData(r, c), want) << "row " << r << ", column " << c;
+            EXPECT_EQ(csv.getCell(r, c), want) << "row " << r << ", column " << c;
+        }
+    }
+}
+
 TEST_F(CsvFile, MatchesTheReferenceReader) {
-    const std::vector<std::string> inputs = {
-        "id,name\r\n1,\"a,b\"x,,\r\n\r\n\"open\r\n",
-        std::string("a\0b,c\n\0,\"\0\"\n", 12),
-        "\"\n\"\"\n,\n\r\r\n\"x\"\r",
-        "\xEF\xBB\xBFh1,h2,h3\n1,2,3,4,5\n\n\n6",
-    };
-    for (const std::string& input : inputs) {
+    for (const std::string& input : kReferenceInputs) {
         GCCsvHelper csv;
         ASSERT_TRUE(csv.openAndResolveFile(write("ref.csv", input)));
         const csvref::Rows expected = csvref::rowsOf(input);
         ASSERT_EQ(csv.getRowLength(), static_cast<int>(expected.size()));
+        ASSERT_EQ(csv.getFileRowLength(), static_cast<int>(expected.size()));
         ASSERT_EQ(csv.getColLength(), csvref::columnsOf(expected));
-        for (size_t r = 0; r < expected.size(); ++r) {
-            for (int c = 0; c < csv.getColLength(); ++c) {
-                // Fields are handed out as C strings: the reference's text up to its first NUL.
-                const std::string want = c < static_cast<int>(expected[r].size()) ? expected[r][c].c_str() : "";
-                EXPECT_EQ(csv.getData(r, c), want) << "row " << r << ", column " << c;
-            }
+        expectReferenceRows(csv, expected);
+    }
+}
+
+TEST_F(CsvFile, OnlyTheRowsAskedForAreSplitAndTheRestCounted) {
+    for (const std::string& input : kReferenceInputs) {
+        const csvref::Rows expected = csvref::rowsOf(input);
+        const int rows = static_cast<int>(expected.size());
+        for (int kept = 0; kept <= rows; ++kept) {
+            SCOPED_TRACE("first " + std::to_string(kept) + " of " + std::to_string(rows) + " rows");
+            GCCsvHelper csv;
+            ASSERT_TRUE(csv.openAndResolveFile(write("ref.csv", input), kept));
+            EXPECT_EQ(csv.getRowLength(), kept);
+            EXPECT_EQ(csv.getFileRowLength(), rows);
+            expectReferenceRows(csv, expected);
+            // Splitting on from there gives the rows the whole read gives.
+            EXPECT_FALSE(csv.splitThrough(rows));
+            EXPECT_TRUE(rows == 0 || csv.splitThrough(rows - 1));
+            EXPECT_EQ(csv.getRowLength(), rows);
+            EXPECT_EQ(csv.getFileRowLength(), rows);
+            EXPECT_EQ(csv.getColLength(), csvref::columnsOf(expected));
+            expectReferenceRows(csv, expected);
         }
     }
+    // A row left unsplit is not looked at: its broken quote logs nothing.
+    clearLog();
+    GCCsvHelper csv;
+    ASSERT_TRUE(csv.openAndResolveFile(write("q.csv", "id\n1\n\"open\n"), 2));
+    EXPECT_EQ(csv.getFileRowLength(), 3);
+    EXPECT_FALSE(logContains("no pair quote"));
 }
 
 TEST_F(CsvFile, AFileAboveTheBoundIsRefusedBeforeItIsRead) {

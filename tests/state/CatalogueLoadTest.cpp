@@ -160,10 +160,16 @@ TEST_F(CatalogueLoad, SongLookupsAndTheBuiltInList) {
 
 TEST_F(CatalogueLoad, TablesKeepAtMost200Rows) {
     GameData* data = load("many");
+    // The song table's last row, past the 200 kept, opens a quote it never closes: a row that is
+    // left out is never split, so it logs nothing.
+    EXPECT_FALSE(logContains("no pair quote"));
     EXPECT_EQ(data->getSongCount(), 200);
     EXPECT_NE(data->getSongByID(1199), nullptr);
     EXPECT_EQ(data->getSongByID(1200), nullptr);
-    EXPECT_EQ(data->getTopSongList().size(), 200u);
+    // Two of the first 200 top-song rows name no song: the list reads on past them.
+    ASSERT_EQ(data->getTopSongList().size(), 200u);
+    EXPECT_EQ(data->getTopSongList()[10], 1011);
+    EXPECT_EQ(data->getTopSongList().back(), 1201);
     EXPECT_EQ(data->getSplashTipListModelCount(), 200);
     // One line for each table cut by a load, none for the tables this folder lacks.
     clearLog();
