@@ -19,13 +19,13 @@
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "kit/AppSettings.h"
-#include "kit/GCCsvHelper.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "kit/xalUIProgressBar.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
 #include "state/models/SplashTipListModel.h"
+#include "startup/DownloadBounds.h"
 #include "startup/WebTimeReply.h"
 
 namespace {
@@ -275,9 +275,9 @@ void DownLoadLayer::onHotUpdateValue(std::string path, std::string) {
     const unsigned task = ++m_nextTask;
     m_task = task;
     m_downloader.reset(new engine::Downloader());
-    // A table above the bound would be refused when read: it is refused before its body
-    // where the server announces its length, and cut off at the bound where it does not.
-    if (GCCsvHelper::isTableFile(path)) m_downloader->setMaxFileSize(static_cast<int64_t>(GCCsvHelper::kMaxTableBytes));
+    // Refused before its body where the server announces a length above the file's bound, and
+    // cut off at the bound where it does not.
+    m_downloader->setMaxFileSize(DownloadBounds::forFile(path));
     if (m_timeLimitSeconds > 0) m_downloader->setTimeLimitSeconds(m_timeLimitSeconds);
     std::weak_ptr<DownLoadLayer*> self = m_self;
     m_downloader->onTaskProgress = [self, task](const engine::DownloadTask&, int64_t, int64_t received,
@@ -285,7 +285,11 @@ void DownLoadLayer::onHotUpdateValue(std::string path, std::string) {
         auto layer = self.lock();
         if (layer && *layer) (*layer)->onTaskProgress(task, received, expected);
     };
-    m_downloader->onFileTaskSuccess = [self, task](const engine::DownloadTask&) {
+    m_downloader->onFileTaskSuccess = [self, task](const engine::DownloadTask& done) {
+        // A copy set aside as too large has been replaced by a good one: nothing reads it again.
+        const std::string aside = done.storagePath + GameData::kSetAsideSuffix;
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (files->isFileExist(aside)) files->removeFile(aside);
         auto layer = self.lock();
         if (layer && *layer) (*layer)->onTaskEnded(task, true);
     };

@@ -14,6 +14,7 @@
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
 #include "state/StringUtils.h"
+#include "startup/DownloadBounds.h"
 #include "startup/WebTimeReply.h"
 
 namespace {
@@ -105,6 +106,7 @@ void HttpDownLoadingHelper::onDownloadSend() {
     // Each file has its own downloader. Its task and handlers outlive it, so nothing needs
     // to hold it until the end (and nothing is left behind when a report never comes).
     engine::Downloader downloader;
+    downloader.setMaxFileSize(DownloadBounds::forFile(mFileName));
     downloader.onTaskProgress = [](const engine::DownloadTask& task, int64_t, int64_t received, int64_t expected) {
         GameData::getInstance()->updateDownLoadSongForProgress(task.storagePath, percentOf(received, expected));
     };

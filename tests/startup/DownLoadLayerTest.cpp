@@ -17,6 +17,7 @@
 #include "kit/MySprite.h"
 #include "servers/HttpTestServer.h"
 #include "startup/DownLoadLayer.h"
+#include "startup/DownloadBounds.h"
 #include "state/GameData.h"
 
 namespace {
@@ -127,12 +128,67 @@ TEST_F(DownLoadLayerTest, ATableIsNeverTakenPastTheTableBound) {
                   !c.arrives);
         engine::FileUtils::getInstance()->removeFile(writableRoot() + "resources/data/9001.csv");
     }
-    // Other files keep the downloader's own bound.
+    // Other files keep bounds of their own.
     server.setRoute("/data/81.mp3", servers::HttpRoute{200, std::string(GCCsvHelper::kMaxTableBytes + 1, 'a')});
     successes = failures = 0;
     start({"data/81.mp3"});
     ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(DownLoadLayerTest, PicturesSkeletonsAndAudioAreNeverTakenPastTheirBounds) {
+    struct Case {
+        const char* path;
+        int64_t bound;
+    };
+    const Case cases[] = {
+        {"resources/home/BF_tex.png", DownloadBounds::kPictureBytes},
+        {"resources/home/BF_ske.json", DownloadBounds::kDescriptionBytes},
+        {"resources/data/83.mp3", DownloadBounds::kAudioBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // A length above the bound is refused before any of the body is taken.
+        successes = failures = 0;
+        clearLog();
+        servers::HttpRoute announced{200, "x"};
+        announced.announcedLength = c.bound + 1;
+        server.setRoute(std::string("/") + c.path, announced);
+        start({c.path}, true);
+        ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+        EXPECT_EQ(failures, 1);
+        EXPECT_FALSE(present(c.path));
+        EXPECT_TRUE(logContains("download larger than " + std::to_string(c.bound) + " bytes"));
+    }
+    // Without a length the body is cut off at the bound (the skeleton's, the smallest).
+    successes = failures = 0;
+    clearLog();
+    servers::HttpRoute endless{200, std::string(64 * 1024, '{')};
+    endless.contentLength = false;
+    endless.repeatUpTo = 2 * DownloadBounds::kDescriptionBytes;
+    server.setRoute("/resources/home/GF_ske.json", endless);
+    start({"resources/home/GF_ske.json"}, true);
+    ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(present("resources/home/GF_ske.json"));
+    EXPECT_TRUE(logContains("download larger than " + std::to_string(DownloadBounds::kDescriptionBytes) + " bytes"));
+}
+
+TEST_F(DownLoadLayerTest, ACopySetAsideAsTooLargeGoesOnceAGoodCopyReplacesIt) {
+    const std::string aside = std::string("resources/data/9002.csv") + GameData::kSetAsideSuffix;
+    writeWritable(aside);
+    // A failed download replaces nothing: the set-aside copy stays.
+    server.setRoute("/resources/data/9002.csv", servers::HttpRoute{503, "busy"});
+    start({"resources/data/9002.csv"}, true);
+    ASSERT_TRUE(framesUntil([this] { return successes + failures > 0; }));
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(present(aside));
+
+    server.setRoute("/resources/data/9002.csv", servers::HttpRoute{200, "id\n1\n"});
+    start({"resources/data/9002.csv"}, true);
+    ASSERT_TRUE(framesUntil([this] { return successes > 0; }));
+    EXPECT_TRUE(present("resources/data/9002.csv"));
+    EXPECT_FALSE(present(aside));
 }
 
 TEST_F(DownLoadLayerTest, AFailedDownloadRunsTheFailureCallbackOnceAndAbandonsTheRest) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "StartupWorld.h"
+#include "startup/DownloadBounds.h"
 
 namespace {
 
@@ -64,6 +65,17 @@ TEST_F(SongDownloaderTest, EverySongThatFailsHasItsOwnRetry) {
     EXPECT_EQ(asked("//data/77.mp3"), 2u) << "the second failure is final";
     EXPECT_EQ(asked("//data/78.mp3"), 2u);
     EXPECT_EQ(asked("/time"), 1u) << "one question serves both";
+}
+
+TEST_F(SongDownloaderTest, SongAudioAnnouncedAboveTheAudioBoundIsRefusedBeforeItsBody) {
+    servers::HttpRoute announced{200, "ID3"};
+    announced.announcedLength = DownloadBounds::kAudioBytes + 1;
+    server.setRoute("//data/24.mp3", announced);
+    gd()->setShiTingId(24, 22);
+    HttpDownLoadingHelper::DownloadMusicToSandBox("24.mp3");
+    ASSERT_TRUE(framesUntil([&] { return gd()->getShiTingId(24) == -1; }));
+    EXPECT_TRUE(logContains("download larger than " + std::to_string(DownloadBounds::kAudioBytes) + " bytes"));
+    EXPECT_FALSE(writableHas("data/24.mp3"));
 }
 
 TEST_F(SongDownloaderTest, TheSecondFailureIsFinalAndABadTimeReplyStopsTheRetry) {
