@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdlib>
 
-namespace {
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -18,6 +17,10 @@ bool parseSeconds(const std::string& text, double& out) {
     out = value;
     return true;
 }
+
+bool onWindow(double x, double y) { return x >= 0 && x <= kWindowWidth && y >= 0 && y <= kWindowHeight; }
+
+namespace {
 bool knownSceneClass(const std::string& name) {
     for (const std::string& known : hostSceneClasses()) {
         if (known == name) return true;
@@ -39,7 +42,7 @@ bool parseTap(const std::string& text, HostTap& tap) {
     };
     if (comma == std::string::npos && at != std::string::npos) {
         const std::string lane = text.substr(0, at);
-        if (lane.size() != 1 || lane[0] < '0' || lane[0] > '9') return false;
+        if (lane.size() != 1 || lane[0] < '0' || lane[0] > '3') return false;
         if (!number(text.substr(at + 1), when) || when < 0) return false;
         tap.lane = lane[0] - '0';
         tap.at = when;
@@ -55,7 +58,7 @@ bool parseTap(const std::string& text, HostTap& tap) {
         time = time.substr(plus + 1);
     }
     if (!number(text.substr(0, comma), x) || !number(text.substr(comma + 1, at - comma - 1), y) ||
-        !number(time, when) || when < 0) {
+        !number(time, when) || when < 0 || !onWindow(x, y)) {
         return false;
     }
     tap.x = static_cast<float>(x);
@@ -67,17 +70,61 @@ bool parseTap(const std::string& text, HostTap& tap) {
 
 const char* hostUsage() {
     return "usage: game-host [--assets DIR] [--writable DIR] [--seconds N] [--settings FILE]\n"
-           "                 [--realtime] [--verbose] [--scene NAME] [--tap X,Y@T|LANE@T]...\n"
+           "                 [--realtime] [--verbose] [--scene NAME [its options]] [--tap X,Y@T|LANE@T]...\n"
            "  --assets DIR     the asset folder (default: assets)\n"
-           "  --writable DIR   the writable folder: store, downloads (default: writable)\n"
+           "  --writable DIR   the writable folder: store, downloads (default: writable; for --scene\n"
+           "                   NAME: writable-scenes/NAME)\n"
            "  --seconds N      seconds of game time to run (default: 5)\n"
            "  --settings FILE  the settings file (default: $RHYTHM_SETTINGS, if set)\n"
            "  --realtime       run at the frame rate instead of as fast as possible\n"
            "  --verbose        log debug lines too\n"
-           "  --scene NAME     the scene to open (default: splash; the list follows)\n"
-           "  --tap X,Y@T      tap the design point X,Y at T seconds of game time\n"
+           "  --scene NAME     the scene to open (default: splash; game-host --help lists them)\n"
+           "  --tap X,Y@T      tap the design point X,Y (0..720, 0..1440) at T seconds of game time\n"
            "  --tap X,Y@SCENE+T  ... T seconds after the scene SCENE first shows (the run waits for it)\n"
-           "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n";
+           "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n"
+           "  --help [SCENE]   list the scenes and their options, or one scene's options\n";
+}
+
+const char* hostShortUsage() {
+    return "usage: game-host [--assets DIR] [--writable DIR] [--seconds N] [--settings FILE]\n"
+           "                 [--realtime] [--verbose] [--scene NAME [its options]] [--tap X,Y@T|LANE@T]...\n"
+           "       game-host --help [SCENE]   lists the scenes and their options\n";
+}
+
+HostOptionSpec hostFlag(std::string name, std::string help) {
+    HostOptionSpec spec;
+    spec.name = std::move(name);
+    spec.takesValue = false;
+    spec.help = std::move(help);
+    return spec;
+}
+
+HostOptionSpec hostNumber(std::string name, std::string help, int low, int high) {
+    HostOptionSpec spec;
+    spec.name = std::move(name);
+    spec.help = std::move(help);
+    spec.wholeNumber = true;
+    spec.low = low;
+    spec.high = high;
+    return spec;
+}
+
+HostOptionSpec hostWords(std::string name, std::string help, std::vector<std::string> words) {
+    HostOptionSpec spec;
+    spec.name = std::move(name);
+    spec.help = std::move(help);
+    spec.words = std::move(words);
+    return spec;
+}
+
+HostOptionSpec hostText(std::string name, std::string help, std::string takes,
+                        std::function<bool(const std::string&)> check) {
+    HostOptionSpec spec;
+    spec.name = std::move(name);
+    spec.help = std::move(help);
+    spec.takes = std::move(takes);
+    spec.check = std::move(check);
+    return spec;
 }
 
 bool parseWholeNumber(const std::string& text, int& out) {
@@ -107,8 +154,41 @@ int HostOptions::number(const std::string& name, int fallback) const {
     return parseWholeNumber(value(name), out) ? out : fallback;
 }
 
+namespace {
+// What a declared option takes, for the error line; empty when `text` is fine.
+std::string refusal(const HostOptionSpec& spec, const std::string& text) {
+    int number = 0;
+    if (spec.wholeNumber && (!parseWholeNumber(text, number) || number < spec.low || number > spec.high)) {
+        return "a whole number from " + std::to_string(spec.low) + " to " + std::to_string(spec.high);
+    }
+    if (!spec.words.empty()) {
+        bool known = false;
+        std::string list;
+        for (size_t i = 0; i < spec.words.size(); ++i) {
+            known = known || spec.words[i] == text;
+            list += (i == 0 ? "" : i + 1 == spec.words.size() ? " or " : ", ") + spec.words[i];
+        }
+        if (!known) return list;
+    }
+    if (spec.check && !spec.check(text)) return spec.takes;
+    return "";
+}
+}  // namespace
+
+std::string hostDefaultWritable(const std::string& scene) {
+    return scene == "splash" ? "writable" : "writable-scenes/" + scene;
+}
+
+std::string hostSceneArgument(int argc, char** argv) {
+    std::string scene = "splash";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--scene") scene = argv[++i];
+    }
+    return scene;
+}
+
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
-                      const std::vector<HostOptionSpec>& extra) {
+                      const std::vector<HostOptionSpec>& extra, const std::string& scene) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -140,7 +220,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             if (!parseTap(text, tap)) {
                 std::string scenes;
                 for (const std::string& name : hostSceneClasses()) scenes += (scenes.empty() ? "" : ", ") + name;
-                error = "--tap takes X,Y@SECONDS, X,Y@SCENE+SECONDS (SCENE one of " + scenes + ") or LANE@SECONDS";
+                error = "--tap takes X,Y@SECONDS, X,Y@SCENE+SECONDS (X 0 to 720, Y 0 to 1440, SCENE one of " +
+                        scenes + ") or LANE@SECONDS (LANE 0 to 3): not " + text;
                 return false;
             }
             options.taps.push_back(tap);
@@ -150,20 +231,23 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') options.helpScene = argv[++i];
         } else {
             const HostOptionSpec* declared = nullptr;
             for (const auto& candidate : extra) {
                 if (arg == "--" + candidate.name) declared = &candidate;
             }
             if (!declared) {
-                error = "unknown option " + arg;
+                error = scene.empty() ? "unknown option " + arg
+                                      : arg + " is not an option of the " + scene + " scene (game-host --help " +
+                                            scene + " lists its options)";
                 return false;
             }
             text.clear();
             if (declared->takesValue && !value(text)) return false;
-            int number = 0;
-            if (declared->wholeNumber && !parseWholeNumber(text, number)) {
-                error = arg + " takes a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX);
+            const std::string takes = declared->takesValue ? refusal(*declared, text) : "";
+            if (!takes.empty()) {
+                error = arg + " takes " + takes + ": not \"" + text + "\"";
                 return false;
             }
             options.extra[declared->name].push_back(text);

@@ -32,23 +32,6 @@ const HostScene* findHostScene(const std::string& name) {
     return it == table().end() ? nullptr : it->second.get();
 }
 
-std::vector<HostOptionSpec> hostSceneOptions() {
-    std::vector<HostOptionSpec> out;
-    for (const auto& entry : table()) {
-        for (const auto& option : entry.second->options) {
-            const auto known = std::find_if(out.begin(), out.end(),
-                                            [&](const HostOptionSpec& o) { return o.name == option.name; });
-            if (known == out.end()) {
-                out.push_back(option);
-            } else if (option.wholeNumber) {
-                // A whole number for one scene is checked as one for all.
-                known->wholeNumber = true;
-            }
-        }
-    }
-    return out;
-}
-
 bool isHostInputDue(double at) {
     const engine::Director* director = engine::Director::getInstance();
     return at < director->getTotalTime() + static_cast<double>(director->getAnimationInterval());

@@ -31,14 +31,14 @@ struct HostScene {
     // told; empty when it waits for none. A scene that waits with no --tap left to come for it
     // is not busy.
     std::function<std::string()> waitsFor = nullptr;
+    // Optional: checks the options against the asset folder, before anything is written; returns
+    // what is wrong ("--tab takes ..."), or empty.
+    std::function<std::string(const HostOptions&)> check = nullptr;
 };
 
 // The scenes in the order their names sort.
 std::vector<const HostScene*> hostScenes();
 const HostScene* findHostScene(const std::string& name);
-// Every option that some scene declares (the first declaration of a name, a whole number when
-// any declaration says so).
-std::vector<HostOptionSpec> hostSceneOptions();
 
 bool registerHostScene(HostScene scene);
 

@@ -76,13 +76,53 @@ void printRunsOn(const HostScene& scene, const HostOptions& options) {
                 HostScene::kMaxExtraSeconds);
 }
 
-void printUsage(FILE* out) {
-    std::fprintf(out, "%s", hostUsage());
-    for (const auto& option : hostSceneOptions()) std::fprintf(out, "  %s\n", option.help.c_str());
-    std::fprintf(out, "scenes:\n");
-    for (const HostScene* scene : hostScenes()) {
-        std::fprintf(out, "  %-14s %s\n", scene->name.c_str(), scene->help.c_str());
+void printSceneOptions(const HostScene& scene, const char* indent) {
+    for (const auto& option : scene.options) std::printf("%s%s\n", indent, option.help.c_str());
+}
+
+void printHelp(const HostScene* only) {
+    if (only) {
+        std::printf("game-host --scene %s: %s\n", only->name.c_str(), only->help.c_str());
+        if (only->options.empty()) std::printf("  (no options of its own)\n");
+        printSceneOptions(*only, "  ");
+        std::printf("common options:\n%s", hostUsage());
+        return;
     }
+    std::printf("%s", hostUsage());
+    std::printf("scenes:\n");
+    for (const HostScene* scene : hostScenes()) {
+        std::printf("  %-14s %s\n", scene->name.c_str(), scene->help.c_str());
+        printSceneOptions(*scene, "      ");
+    }
+}
+
+// A command line the host does not take: a short usage, then what is wrong, last, so that it
+// is the line left in view.
+int usageError(const std::string& error) {
+    std::fprintf(stderr, "%sgame-host: %s\n", hostShortUsage(), error.c_str());
+    return 2;
+}
+
+// The folders and the settings file the run reads, checked (and the settings read) before
+// anything is written.
+std::string checkRunInputs(const HostOptions& options, const std::string& assets, const std::string& writable) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(assets, error)) return "--assets " + options.assets + ": no such folder";
+    if (!fs::is_directory(fs::path(assets) / "data", error)) {
+        return "--assets " + options.assets + " is not an asset folder (it has no data/ folder)";
+    }
+    if (fs::exists(writable, error) && !fs::is_directory(writable, error)) {
+        return "--writable " + options.writable + " is not a folder";
+    }
+    // The settings are read now: a file that is missing or not JSON stops the run.
+    const char* environment = std::getenv("RHYTHM_SETTINGS");
+    const std::string settings = !options.settings.empty() ? options.settings : environment ? environment : "";
+    std::string problem;
+    if (!settings.empty() && !AppSettings::getInstance()->loadFile(settings, &problem)) {
+        return (!options.settings.empty() ? "--settings " : "RHYTHM_SETTINGS ") + settings + ": " + problem;
+    }
+    return "";
 }
 
 }  // namespace
@@ -90,43 +130,40 @@ void printUsage(FILE* out) {
 int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
-    if (!parseHostOptions(argc, argv, options, error, hostSceneOptions())) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        printUsage(stderr);
-        return 2;
-    }
+    const std::string sceneName = hostSceneArgument(argc, argv);
+    const HostScene* scene = findHostScene(sceneName);
+    if (!scene) return usageError("unknown scene " + sceneName + " (game-host --help lists the scenes)");
+    if (!parseHostOptions(argc, argv, options, error, scene->options, scene->name)) return usageError(error);
     if (options.help) {
-        printUsage(stdout);
+        const HostScene* only = options.helpScene.empty() ? nullptr : findHostScene(options.helpScene);
+        if (!options.helpScene.empty() && !only) {
+            return usageError("unknown scene " + options.helpScene + " (game-host --help lists the scenes)");
+        }
+        printHelp(only);
         return 0;
     }
-    const HostScene* scene = findHostScene(options.scene);
-    if (!scene) {
-        std::fprintf(stderr, "unknown scene %s\n", options.scene.c_str());
-        printUsage(stderr);
-        return 2;
-    }
+    if (options.writable.empty()) options.writable = hostDefaultWritable(scene->name);
+
+    // The file utilities take relative names against these roots, so the roots are absolute.
+    std::error_code ignored;
+    const std::string assets = std::filesystem::absolute(options.assets, ignored).string();
+    const std::string writable = std::filesystem::absolute(options.writable, ignored).string();
+    error = checkRunInputs(options, assets, writable);
+    if (error.empty() && scene->check) error = scene->check(options);
+    if (!error.empty()) return usageError(error);
     if (options.verbose) {
         engine::log::setMinimumLevel(engine::log::Level::Debug);
     } else {
         // The sample assets carry art for some screens only: one line at the end counts the rest.
         engine::log::setMissingAssetsNamed(false);
     }
-
-    // The file utilities take relative names against these roots, so the roots are absolute.
-    std::error_code ignored;
-    const std::string assets = std::filesystem::absolute(options.assets, ignored).string();
-    const std::string writable = std::filesystem::absolute(options.writable, ignored).string();
     auto* files = engine::FileUtils::getInstance();
     files->setAssetRoot(assets);
-    files->createDirectory(writable);
-    files->setWritablePath(writable);
-
-    auto* settings = AppSettings::getInstance();
-    if (!options.settings.empty()) {
-        settings->loadFile(options.settings);
-    } else {
-        settings->loadFromEnvironment();
+    if (!files->createDirectory(writable)) {
+        std::fprintf(stderr, "game-host: --writable %s cannot be made\n", options.writable.c_str());
+        return 2;
     }
+    files->setWritablePath(writable);
 
     installDesktopJavaSide(files->getWritablePath());
 
@@ -141,6 +178,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("host: application launched\n");
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    if (window.width != kWindowWidth || window.height != kWindowHeight) {
+        std::fprintf(stderr, "host: the window is %g x %g, not the %g x %g that --tap is checked against\n",
+                     window.width, window.height, kWindowWidth, kWindowHeight);
+    }
 
     // The start-up load of the game state. The splash scene loads the statistics itself; a
     // scene opened directly never runs it, so the host does that part for it.

@@ -28,21 +28,23 @@ void AppSettings::resetForTests() {
     *getInstance() = AppSettings();
 }
 
-bool AppSettings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::log::warn("settings", "settings file cannot be read; using defaults");
+bool AppSettings::loadFile(const std::string& path, std::string* problem) {
+    auto refuse = [problem](const char* what) {
+        if (problem) {
+            *problem = what;
+        } else {
+            engine::log::warn("settings", std::string("settings file ") + what + "; using defaults");
+        }
         return false;
-    }
+    };
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse("cannot be read");
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        engine::log::warn("settings", "settings file is not a JSON object; using defaults");
-        return false;
-    }
+    if (doc.HasParseError() || !doc.IsObject()) return refuse("is not a JSON object");
     readString(doc, "configServer", configServer);
     readString(doc, "rankServer", rankServer);
     readString(doc, "webTimeService", webTimeService);

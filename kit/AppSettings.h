@@ -11,8 +11,9 @@ public:
     // Tests only: back to the empty defaults.
     static void resetForTests();
 
-    // Reads the settings file; a missing or malformed file leaves the defaults and logs once.
-    bool loadFile(const std::string& path);
+    // Reads the settings file; a missing or malformed file leaves the defaults and logs once,
+    // or, given `problem`, says there what is wrong instead of logging.
+    bool loadFile(const std::string& path, std::string* problem = nullptr);
     // Loads the file named by RHYTHM_SETTINGS when that variable is set.
     bool loadFromEnvironment();
 

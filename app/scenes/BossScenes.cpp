@@ -189,8 +189,8 @@ void reportBoss(const HostOptions&) {
 
 HOST_SCENE(HostScene{"boss",
                      "the boss challenge page as the home scene opens it, on a virtual wall clock",
-                     {{"boss", true, "--boss B  start a challenge with boss 1 or 2 first", kWholeNumber},
-                      {"elapsed", true, "--elapsed S  with --boss: the window opened S seconds ago", kWholeNumber},
-                      {"score", true, "--score N  with --boss: the latest boss play scored N", kWholeNumber},
-                      {"grade", true, "--grade G  with --boss: the best grade code of the challenge", kWholeNumber}},
+                     {{"boss", true, "--boss B  start a challenge with boss 1 or 2 first", kWholeNumber, 1, 2},
+                      {"elapsed", true, "--elapsed S  with --boss: the window opened S seconds ago", kWholeNumber, 0},
+                      {"score", true, "--score N  with --boss: the latest boss play scored N", kWholeNumber, 0},
+                      {"grade", true, "--grade G  with --boss: the best grade code of the challenge (0 C .. 4 S+)", kWholeNumber, 0, 4}},
                      openBoss, frameBoss, reportBoss});

@@ -21,7 +21,7 @@
 namespace {
 
 const int kPageZOrder = 9999;
-const HostOptionSpec kDayOption{"day", true, "--day N  days of the calendar already claimed (0..7)", kWholeNumber};
+const HostOptionSpec kDayOption{"day", true, "--day N  days of the calendar already claimed (0..7)", kWholeNumber, 0, 7};
 const HostOptionSpec kTakenOption{"taken", false, "--taken  today's claim is already taken"};
 
 engine::Director* director() { return engine::Director::getInstance(); }
@@ -174,8 +174,8 @@ HOST_SCENE(HostScene{"dailygift", "the daily gift calendar on an empty scene (--
 
 // ---- pumpkin event page and its results counter -----------------------------------------
 
-const HostOptionSpec kPumpkinsOption{"pumpkins", true, "--pumpkins N  pumpkins collected", kWholeNumber};
-const HostOptionSpec kClaimedOption{"claimed", true, "--claimed N  pumpkin rewards claimed", kWholeNumber};
+const HostOptionSpec kPumpkinsOption{"pumpkins", true, "--pumpkins N  pumpkins collected", kWholeNumber, 0};
+const HostOptionSpec kClaimedOption{"claimed", true, "--claimed N  pumpkin rewards claimed", kWholeNumber, 0};
 const HostOptionSpec kNoFreeOption{"no-free", false, "--no-free  today's free pumpkin is taken"};
 const HostOptionSpec kCounterOption{"counter", false, "--counter  the results page's counter instead of the page"};
 
@@ -317,9 +317,9 @@ HOST_SCENE(HostScene{"pumpkin", "the pumpkin event page on the home scene, or wi
 
 // ---- Christmas event page -------------------------------------------------------------
 
-const HostOptionSpec kStockingsOption{"stockings", true, "--stockings N  Christmas stockings earned", kWholeNumber};
-const HostOptionSpec kLastStepOption{"last-step", true, "--last-step N  stockings of the last reward step claimed", kWholeNumber};
-const HostOptionSpec kTaskAdsOption{"task-ads", true, "--task-ads N  rewarded videos watched today", kWholeNumber};
+const HostOptionSpec kStockingsOption{"stockings", true, "--stockings N  Christmas stockings earned", kWholeNumber, 0};
+const HostOptionSpec kLastStepOption{"last-step", true, "--last-step N  stockings of the last reward step claimed", kWholeNumber, 0};
+const HostOptionSpec kTaskAdsOption{"task-ads", true, "--task-ads N  rewarded videos watched today", kWholeNumber, 0};
 const HostOptionSpec kPromotionOption{"promotion", false, "--promotion  the promotion pop-up the home scene opens once"};
 
 std::string s_lastChristmas;

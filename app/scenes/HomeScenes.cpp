@@ -156,9 +156,9 @@ void report(const HostOptions&) {
 
 HOST_SCENE(HostScene{"home",
                      "the home scene: tabs, side buttons, currency bar and pop-ups; the wall clock moves with the frames",
-                     {{"mode", true, "--mode N  the mode of the last song (0 free play .. 5 daily challenge)", kWholeNumber},
-                      {"songs", true, "--songs N  songs started so far", kWholeNumber},
-                      {"tickets", true, "--tickets N  story tickets held", kWholeNumber},
+                     {{"mode", true, "--mode N  the mode of the last song (0 free play .. 5 daily challenge)", kWholeNumber, 0, 5},
+                      {"songs", true, "--songs N  songs started so far", kWholeNumber, 0},
+                      {"tickets", true, "--tickets N  story tickets held", kWholeNumber, 0},
                       {"review", false, "--review  review mode"},
                       {"first-launch", false, "--first-launch  the first launch's dialogue"}},
                      openHome, onFrame, report});

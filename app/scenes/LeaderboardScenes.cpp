@@ -61,7 +61,7 @@ std::string lastSummary;
 HOST_SCENE(HostScene{
     "leaderboard",
     "the leaderboard dialog against the rankServer of the settings",
-    {{"rank-tab", true, "--rank-tab all|weekly  the leaderboard tab to show (default all)"}},
+    {hostWords("rank-tab", "--rank-tab all|weekly  the leaderboard tab to show (default all)", {"all", "weekly"})},
     [](const HostOptions& options) {
         auto* director = engine::Director::getInstance();
         director->replaceScene(engine::Scene::create());

@@ -116,6 +116,21 @@ std::string passText() {
 }
 
 // "free:L", "pre:L", "bonus" or "buy": the button of that reward, run as a tap runs it.
+// "free:L,pre:L,bonus,buy": the buttons --claim runs, in order.
+bool claimListIsWellFormed(const std::string& list) {
+    const std::vector<std::string> items = split(list, ",");
+    if (items.empty()) return false;
+    for (const std::string& what : items) {
+        int level = 0;
+        const bool levelled = what.rfind("free:", 0) == 0 || what.rfind("pre:", 0) == 0;
+        if (levelled ? !parseWholeNumber(what.substr(what.find(':') + 1), level) || level < 1
+                     : what != "bonus" && what != "buy") {
+            return false;
+        }
+    }
+    return true;
+}
+
 void runClaim(const std::string& what) {
     const int rows = gd()->getBattlePassModelCount();
     MySprite* button = nullptr;
@@ -267,18 +282,19 @@ void reportDaily(const HostOptions&) {
 
 HOST_SCENE(HostScene{"pass",
                      "the battle pass page: level, mics, claimable rewards; --claim runs reward buttons",
-                     {{"level", true, "--level L  the pass level", kWholeNumber},
-                      {"mics", true, "--mics M  the mics toward the next level", kWholeNumber},
-                      {"skip", true, "--skip S  the next bonus level", kWholeNumber},
-                      {"diamonds", true, "--diamonds D  the diamond balance", kWholeNumber},
+                     {{"level", true, "--level L  the pass level", kWholeNumber, 0},
+                      {"mics", true, "--mics M  the mics toward the next level", kWholeNumber, 0},
+                      {"skip", true, "--skip S  the next bonus level", kWholeNumber, 0},
+                      {"diamonds", true, "--diamonds D  the diamond balance", kWholeNumber, 0},
                       {"first-visit", false, "--first-visit  the pass was never opened (the rules page shows)"},
-                      {"claim", true, "--claim free:L,pre:L,bonus,buy  run those buttons as taps do"}},
+                      hostText("claim", "--claim free:L,pre:L,bonus,buy  run those buttons as taps do",
+                               "a list of free:LEVEL, pre:LEVEL, bonus and buy", claimListIsWellFormed)},
                      openPass, framePass, reportPass});
 
 HOST_SCENE(HostScene{"daily",
                      "the daily challenge page: plays left, drawn songs, rounds and the countdown",
-                     {{"elapsed", true, "--elapsed S  the period started S seconds ago", kWholeNumber},
-                      {"plays", true, "--plays N  with --elapsed: plays left", kWholeNumber},
+                     {{"elapsed", true, "--elapsed S  the period started S seconds ago", kWholeNumber, 0},
+                      {"plays", true, "--plays N  with --elapsed: plays left", kWholeNumber, 0},
                       {"guide", false, "--guide  the page was never opened (the guide shows)"},
-                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber}},
+                      hostWords("video", "--video R  the rewarded video's result (3 earned, 4 failed)", {"3", "4"})},
                      openDaily, frameDaily, reportDaily});

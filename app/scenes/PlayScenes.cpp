@@ -20,6 +20,7 @@ const int kDefaultStartedSongs = 2;
 const int kModMode = 1;
 const int kLastMode = 5;
 const int kLastSongId = 1000000;
+const int kLastStarted = 1000000;
 
 const char* verdict(int kind) {
     switch (kind) {
@@ -54,26 +55,12 @@ void printResult() {
                 gd->getCurSongPerfect());
 }
 
-// An option's whole number within [low, high]; value stays when it is not given.
-bool readCount(const HostOptions& options, const char* name, int low, int high, int& value) {
-    const int number = options.number(name, value);
-    if (number < low || number > high) {
-        std::fprintf(stderr, "play: --%s takes a whole number from %d to %d\n", name, low, high);
-        return false;
-    }
-    value = number;
-    return true;
-}
-
 bool openPlay(const HostOptions& options) {
     GameData* gd = GameData::getInstance();
-    int id = kDefaultSong;
-    int mode = 0;
-    int started = kDefaultStartedSongs;
-    if (!readCount(options, "song", 0, kLastSongId, id) || !readCount(options, "mode", 0, kLastMode, mode) ||
-        !readCount(options, "started", 0, 1000000, started)) {
-        return false;
-    }
+    // Each within its range: checked when the options were read.
+    const int id = options.number("song", kDefaultSong);
+    const int mode = options.number("mode", 0);
+    const int started = options.number("started", kDefaultStartedSongs);
     gd->devAutoPlay = options.has("autoplay");
     // A player past the first launch, who has started `started` songs before this one.
     gd->setFirstGame(false);
@@ -156,10 +143,10 @@ bool stillPlaying(const HostOptions&) {
 HostScene playScene() {
     HostScene scene{"play",
                     "a song from the road into play to the results (runs on until the hand-over)",
-                    {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
-                     {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
-                     {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (play; default 0)", kWholeNumber},
-                     {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (play; default 2)", kWholeNumber}},
+                    {{"song", true, "--song ID        the song to play (default 1002)", kWholeNumber, 0, kLastSongId},
+                     {"autoplay", false, "--autoplay       every player note hit perfectly at its time"},
+                     {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (default 0)", kWholeNumber, 0, kLastMode},
+                     {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (default 2)", kWholeNumber, 0, kLastStarted}},
                     openPlay, watchPlay, reportPlay, stillPlaying, playLaneTapPoint};
     scene.waitsFor = playWaitsFor;
     return scene;

@@ -199,8 +199,8 @@ void achievementsReport(const HostOptions&) {
 HOST_SCENE(HostScene{"achievements",
                      "the achievements page over the profile (--tap a claim, go, sort or close button)",
                      {kSortOption,
-                      {"perfects", true, "--perfects N  lifetime perfect judgements", kWholeNumber},
-                      {"misses", true, "--misses N  lifetime misses", kWholeNumber}},
+                      {"perfects", true, "--perfects N  lifetime perfect judgements", kWholeNumber, 0},
+                      {"misses", true, "--misses N  lifetime misses", kWholeNumber, 0}},
                      openAchievements, achievementsFrame, achievementsReport});
 
 // ---- gallery ---------------------------------------------------------------------------
@@ -287,7 +287,7 @@ void galleryReport(const HostOptions&) {
 }
 
 HOST_SCENE(HostScene{"gallery", "the gallery page over the profile (--tap a cell, an arrow, sort or close)",
-                     {kSortOption, {"unlock", true, "--unlock ID  unlock that character first, as a song would", kWholeNumber}},
+                     {kSortOption, {"unlock", true, "--unlock ID  unlock that character first, as a song would", kWholeNumber, 0}},
                      openGallery, galleryFrame, galleryReport});
 
 // ---- profile page, card and rename ------------------------------------------------------
@@ -375,21 +375,32 @@ void printWatchChanges() {
 
 // ---- profile ----------------------------------------------------------------------------
 
-const HostOptionSpec kGradesOption{"grades", true,
-                                   "--grades S+,S,A,B,C  the all-time grade counts the profile shows"};
+// "S+,S,A,B,C": five counts of 0 or more.
+bool readGrades(const std::string& text, int (&counts)[5]) {
+    size_t from = 0;
+    for (int i = 0; i < 5; ++i) {
+        const size_t comma = i < 4 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos || !parseWholeNumber(text.substr(from, comma - from), counts[i]) ||
+            counts[i] < 0) {
+            return false;
+        }
+        from = comma + 1;
+    }
+    return true;
+}
+
+const HostOptionSpec kGradesOption = hostText("grades", "--grades S+,S,A,B,C  the all-time grade counts the profile shows",
+                                              "five counts S+,S,A,B,C of 0 or more", [](const std::string& text) {
+                                                  int counts[5];
+                                                  return readGrades(text, counts);
+                                              });
 const HostOptionSpec kLastPlaceOption{"last-place", true,
-                                      "--last-place N  the all-time list's last-place score", kWholeNumber};
+                                      "--last-place N  the all-time list's last-place score", kWholeNumber, 0};
 
 bool applyGrades(const HostOptions& options) {
     if (!options.has("grades")) return true;
     int counts[5];
-    char tail;
-    const std::string text = options.value("grades");
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d%c", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4],
-                    &tail) != 5) {
-        std::fprintf(stderr, "bad --grades %s (want S+,S,A,B,C)\n", text.c_str());
-        return false;
-    }
+    if (!readGrades(options.value("grades"), counts)) return false;
     info()->setSongRating5(counts[0]);
     info()->setSongRating4(counts[1]);
     info()->setSongRating3(counts[2]);
@@ -544,34 +555,28 @@ bool unescape(const std::string& text, std::string& out) {
     return true;
 }
 
-bool parseInputs(const HostOptions& options) {
+// "TEXT@SECONDS" for --type, "COUNT@SECONDS" for --erase.
+bool readKeyInput(bool typing, const std::string& value, KeyInput& input) {
+    const size_t at = value.rfind('@');
+    if (at == std::string::npos || !parseSeconds(value.substr(at + 1), input.at)) return false;
+    if (typing) return unescape(value.substr(0, at), input.text);
+    return parseWholeNumber(value.substr(0, at), input.erase) && input.erase >= 1;
+}
+
+// Each value was checked when the options were read.
+void parseInputs(const HostOptions& options) {
     g_inputs.clear();
     g_nextInput = 0;
     for (const char* name : {"type", "erase"}) {
         const auto it = options.extra.find(name);
         if (it == options.extra.end()) continue;
         for (const std::string& value : it->second) {
-            const size_t at = value.rfind('@');
             KeyInput input;
-            char* end = nullptr;
-            input.at = at == std::string::npos ? -1 : std::strtod(value.c_str() + at + 1, &end);
-            bool ok = at != std::string::npos && end && *end == '\0' && input.at >= 0;
-            if (ok && std::string(name) == "type") {
-                ok = unescape(value.substr(0, at), input.text);
-            } else if (ok) {
-                ok = parseWholeNumber(value.substr(0, at), input.erase) && input.erase >= 1;
-            }
-            if (!ok) {
-                std::fprintf(stderr, "bad --%s %s (want %s@SECONDS)\n", name, value.c_str(),
-                             std::string(name) == "type" ? "TEXT" : "COUNT");
-                return false;
-            }
-            g_inputs.push_back(input);
+            if (readKeyInput(std::string(name) == "type", value, input)) g_inputs.push_back(input);
         }
     }
     std::stable_sort(g_inputs.begin(), g_inputs.end(),
                      [](const KeyInput& a, const KeyInput& b) { return a.at < b.at; });
-    return true;
 }
 
 InputDialog* renameDialog() { return dynamic_cast<InputDialog*>(child(running(), InputDialog::kNodeName)); }
@@ -619,7 +624,7 @@ void answerVideo(const HostOptions& options) {
 }
 
 bool openRename(const HostOptions& options) {
-    if (!parseInputs(options)) return false;
+    parseInputs(options);
     if (options.has("coins")) gd()->setCurMoney(options.number("coins", gd()->getCurMoney()));
     g_pending = true;
     return openHome() != nullptr;
@@ -678,10 +683,12 @@ void renameReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"rename",
                      "the rename dialog over the profile card (--tap its box and buttons, --type, --erase)",
-                     {{"type", true, "--type TEXT@T  type TEXT at T seconds (\\xHH one byte)"},
-                      {"erase", true, "--erase N@T  delete N characters before the cursor at T seconds"},
-                      {"coins", true, "--coins N  the coin balance before the scene opens", kWholeNumber},
-                      {"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber}},
+                     {hostText("type", "--type TEXT@T  type TEXT at T seconds (\\xHH one byte)", "TEXT@SECONDS (\\xHH one byte)",
+                               [](const std::string& value) { KeyInput input; return readKeyInput(true, value, input); }),
+                      hostText("erase", "--erase N@T  delete N characters before the cursor at T seconds", "COUNT@SECONDS (COUNT 1 or more)",
+                               [](const std::string& value) { KeyInput input; return readKeyInput(false, value, input); }),
+                      {"coins", true, "--coins N  the coin balance before the scene opens", kWholeNumber, 0},
+                      hostWords("video", "--video R  the rewarded video's result (3 earned, 4 failed)", {"3", "4"})},
                      openRename, renameFrame, renameReport});
 
 #if RHYTHM_DEVELOPER

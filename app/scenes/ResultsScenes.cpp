@@ -19,6 +19,19 @@ GameOver* runningResults() {
     return dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene());
 }
 
+// "--bar": a percentage as the play scene hands it over, fractions allowed.
+bool readPercentage(const std::string& text, float& out) {
+    double seconds = 0;
+    // The same plain, finite form as a number of seconds, then the range.
+    if (!parseSeconds(text, seconds) || seconds > 100) return false;
+    out = static_cast<float>(seconds);
+    return true;
+}
+bool isPercentage(const std::string& text) {
+    float percent = 0;
+    return readPercentage(text, percent);
+}
+
 std::string lastGrade;
 bool countEnded = false;
 bool exitRowShown = false;
@@ -45,16 +58,16 @@ void printExitRow(GameOver* scene, double now) {
 HOST_SCENE(HostScene{
     "results",
     "the results scene entered with a result (defaults: free play, song 1002, bar 85, score 1000, completed)",
-    {{"mode", true, "--mode M     game mode 0-5 (results)", kWholeNumber},
-     {"bar", true, "--bar B      bar percentage (results)"},
-     {"score", true, "--score S    score (results)", kWholeNumber},
-     {"song", true, "--song ID    the song", kWholeNumber},
-     {"failed", false, "--failed     the song was not completed (results)"},
-     {"misses", true, "--misses N   misses (results)", kWholeNumber},
-     {"good", true, "--good N     good hits (results)", kWholeNumber},
-     {"perfect", true, "--perfect N  perfect hits (results)", kWholeNumber},
-     {"boss", true, "--boss B     with mode 3: the boss challenge (results)", kWholeNumber},
-     {"level", true, "--level N    weekly story level index (results)", kWholeNumber}},
+    {{"mode", true, "--mode M     game mode 0-5", kWholeNumber, 0, 5},
+     hostText("bar", "--bar B      bar percentage (default 85)", "a percentage from 0 to 100", isPercentage),
+     {"score", true, "--score S    score (default 1000)", kWholeNumber, 0},
+     {"song", true, "--song ID    the song", kWholeNumber, 0, 1000000},
+     {"failed", false, "--failed     the song was not completed"},
+     {"misses", true, "--misses N   misses", kWholeNumber, 0},
+     {"good", true, "--good N     good hits", kWholeNumber, 0},
+     {"perfect", true, "--perfect N  perfect hits", kWholeNumber, 0},
+     {"boss", true, "--boss B     with mode 3: the boss challenge (1 or 2)", kWholeNumber, 1, 2},
+     {"level", true, "--level N    weekly story level index", kWholeNumber, 0}},
     [](const HostOptions& options) {
         GameData* gd = GameData::getInstance();
         const int song = options.number("song", gd->getCurSong());
@@ -62,8 +75,9 @@ HOST_SCENE(HostScene{
         gd->setCurModel(options.number("mode", 0));
         gd->setIsBossChallenge(options.has("boss"));
         if (options.has("level")) gd->setLastStoryChallengeIndex(options.number("level", 0));
-        const std::string bar = options.value("bar", "85");
-        gd->setCurSongBar(std::strtof(bar.c_str(), nullptr));
+        float bar = 85;
+        readPercentage(options.value("bar", "85"), bar);
+        gd->setCurSongBar(bar);
         gd->setCurSongScore(options.number("score", 1000));
         gd->setCurSongComplete(!options.has("failed"));
         gd->setCurSongMisses(options.number("misses", 0));

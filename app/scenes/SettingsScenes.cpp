@@ -127,27 +127,30 @@ struct Drag {
 std::vector<Drag> s_drags;
 size_t s_nextDrag = 0;
 
-bool parseDrags(const HostOptions& options) {
+bool readDrag(const std::string& text, Drag& d) {
+    float x1, y1, x2, y2;
+    char tail;
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || !parseSeconds(text.substr(at + 1), d.at) ||
+        std::sscanf(text.substr(0, at).c_str(), "%f,%f,%f,%f%c", &x1, &y1, &x2, &y2, &tail) != 4 ||
+        !onWindow(x1, y1) || !onWindow(x2, y2)) {
+        return false;
+    }
+    d.from = engine::Vec2(x1, y1);
+    d.to = engine::Vec2(x2, y2);
+    return true;
+}
+
+// Each value was checked when the options were read.
+void parseDrags(const HostOptions& options) {
     s_drags.clear();
     s_nextDrag = 0;
     const auto it = options.extra.find("drag");
-    if (it == options.extra.end()) return true;
+    if (it == options.extra.end()) return;
     for (const std::string& text : it->second) {
         Drag d;
-        float x1, y1, x2, y2;
-        double at;
-        char tail;
-        if (std::sscanf(text.c_str(), "%f,%f,%f,%f@%lf%c", &x1, &y1, &x2, &y2, &at, &tail) != 5 ||
-            !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) || !(at >= 0)) {
-            std::fprintf(stderr, "bad --drag %s (want X1,Y1,X2,Y2@SECONDS)\n", text.c_str());
-            return false;
-        }
-        d.from = engine::Vec2(x1, y1);
-        d.to = engine::Vec2(x2, y2);
-        d.at = at;
-        s_drags.push_back(d);
+        if (readDrag(text, d)) s_drags.push_back(d);
     }
-    return true;
 }
 
 // A drag is one press, a move in ten steps and a release, within one frame.
@@ -168,7 +171,12 @@ void runDueDrags() {
     }
 }
 
-const HostOptionSpec kDragOption{"drag", true, "--drag X1,Y1,X2,Y2@T  drag from one point to another at T seconds"};
+const HostOptionSpec kDragOption = hostText("drag", "--drag X1,Y1,X2,Y2@T  drag from one point to another at T seconds",
+                                            "X1,Y1,X2,Y2@SECONDS (points on the 720 x 1440 window)",
+                                            [](const std::string& text) {
+                                                Drag drag;
+                                                return readDrag(text, drag);
+                                            });
 
 // ---- settings ---------------------------------------------------------------------------
 
@@ -216,7 +224,7 @@ void printSettingsControls() {
 }
 
 bool openSettings(const HostOptions& options) {
-    if (!parseDrags(options)) return false;
+    parseDrags(options);
     if (!openSettingsOnHome()) return false;
     s_lastStored = StoredSettings::read();
     s_lastStored.print("settings opened; stored: ");
@@ -254,7 +262,7 @@ engine::Node* checkNode(const char* name) {
 }
 
 bool openCalibration(const HostOptions& options) {
-    if (!parseDrags(options)) return false;
+    parseDrags(options);
     SettingDialog* dialog = openSettingsOnHome();
     if (!dialog) return false;
     dialog->onCheckLayer();
@@ -310,7 +318,7 @@ void printAccountKeys(const char* prefix) {
 }
 
 bool openAccountDelete(const HostOptions& options) {
-    if (!parseDrags(options)) return false;
+    parseDrags(options);
     // An account worth deleting.
     gd()->setCurMoney(gd()->getCurMoney() + 250);
     gd()->setFirstGame(false);
@@ -356,7 +364,7 @@ HOST_SCENE(HostScene{"account-delete", "the account deletion confirmation above 
 // ---- rating prompt ----------------------------------------------------------------------
 
 bool openRating(const HostOptions& options) {
-    if (!parseDrags(options)) return false;
+    parseDrags(options);
     // The prompt after a completed song, on a stand-in for the results scene.
     engine::Scene* scene = engine::Scene::create();
     director()->replaceScene(scene);

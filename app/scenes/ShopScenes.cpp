@@ -205,10 +205,10 @@ void printWardrobe() {
 HOST_SCENE(HostScene{
     "shop",
     "the shop page on the home scene (--shop-page, --shop-target, --diamonds, --coins)",
-    {{"shop-page", true, "--shop-page N  1 shows the top, 2 glides to the diamond section", kWholeNumber},
-     {"shop-target", true, "--shop-target K  the section whose full list opens (2, 3, 4, 5)", kWholeNumber},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
-     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber},
+    {{"shop-page", true, "--shop-page N  1 shows the top, 2 glides to the diamond section", kWholeNumber, 1, 2},
+     {"shop-target", true, "--shop-target K  the section whose full list opens (2, 3, 4, 5)", kWholeNumber, 2, 5},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
+     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0},
      {"review", false, "--review  keep review mode (only the coin and diamond sections)"}},
     [](const HostOptions& options) {
         if (options.has("shop-target")) gd()->shopTarget = options.number("shop-target", -1);
@@ -227,8 +227,8 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "shop-list",
     "the full list of one shop section on the home scene (--list-kind, --diamonds)",
-    {{"list-kind", true, "--list-kind K  2 hero, 3 songs, 4 note, 5 partner skins", kWholeNumber},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber}},
+    {{"list-kind", true, "--list-kind K  2 hero, 3 songs, 4 note, 5 partner skins", kWholeNumber, 2, 5},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ShopDetailDialog::kNodeName, [&options](HomeScene* home) {
@@ -250,9 +250,9 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "wardrobe",
     "the wardrobe page on the home scene (--wardrobe-tab, --diamonds, --coins)",
-    {{"wardrobe-tab", true, "--wardrobe-tab T  hero, GF or note"},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
-     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber}},
+    {hostWords("wardrobe-tab", "--wardrobe-tab T  hero, GF or note", {"hero", "GF", "note"}),
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
+     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ClothingDialog::kNodeName, [&options](HomeScene* home) {
@@ -268,9 +268,9 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "reward",
     "the reward pop-up on the home scene (--reward-id, --reward-code, --popup-mode)",
-    {{"reward-id", true, "--reward-id N  the item's id or the amount", kWholeNumber},
-     {"reward-code", true, "--reward-code C  0 coins ... 7 banner", kWholeNumber},
-     {"popup-mode", true, "--popup-mode M  the pop-up's mode", kWholeNumber}},
+    {{"reward-id", true, "--reward-id N  the item's id or the amount", kWholeNumber, 0},
+     {"reward-code", true, "--reward-code C  0 coins ... 7 banner", kWholeNumber, kRewardCoins, kRewardBanner},
+     {"popup-mode", true, "--popup-mode M  1 shop purchase, 2 reward, 3 diamond gift", kWholeNumber, 1, 3}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         static bool opened = false;
@@ -286,7 +286,7 @@ HOST_SCENE(HostScene{
 HOST_SCENE(HostScene{
     "diamond-tip",
     "the not-enough-diamonds pop-up on the home scene (--popup-mode)",
-    {{"popup-mode", true, "--popup-mode M  1 shop, 2 results song list, 3 home pages", kWholeNumber}},
+    {{"popup-mode", true, "--popup-mode M  1 shop, 2 results song list, 3 home pages", kWholeNumber, 1, 3}},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         static bool opened = false;

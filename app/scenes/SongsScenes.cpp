@@ -1,7 +1,9 @@
 // Host scene of the song list: the home scene on its songs tab. It prints the visible cells (id,
 // name, grade, lock, price, the buttons that show and where to tap them) whenever they change,
 // and, while it runs, the balances, the pop-ups, the previews and the start of a song.
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "app/HostScenes.h"
@@ -141,6 +143,21 @@ struct Watch {
 };
 Watch watch;
 
+// The song tabs the page will show: the rows of the tab table the run reads.
+std::string checkSongs(const HostOptions& options) {
+    if (!options.has("tab")) return "";
+    const std::string table = options.assets + "/data/" + (options.has("review") ? "tablist_ios.csv" : "tablist.csv");
+    std::ifstream in(table);
+    std::string line;
+    int rows = -1;  // the header
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") != std::string::npos) ++rows;
+    }
+    const int tab = options.number("tab", 1);
+    if (tab < std::max(rows, 1)) return "";
+    return "--tab takes a tab from 0 to " + std::to_string(std::max(rows - 1, 0)) + " (the rows of " + table + ")";
+}
+
 bool openSongs(const HostOptions& options) {
     watch = Watch();
     if (!options.has("review")) {
@@ -214,13 +231,19 @@ void reportSongs(const HostOptions&) {
 
 }  // namespace
 
-HOST_SCENE(HostScene{"songs",
+HostScene songsScene() {
+    HostScene scene{"songs",
                      "the song list on the home scene: visible cells, buys, unlocks, previews and starts (--tab, --coins, "
                      "--diamonds, --video)",
-                     {{"tab", true, "--tab N  the song tab to open (0 becomes 1, as on the page)", kWholeNumber},
-                      {"coins", true, "--coins N  the coin balance to start from", kWholeNumber},
-                      {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber},
-                      {"video", true, "--video N  answer rewarded videos with N (3 rewarded, 4 failed) after 1 s", kWholeNumber},
+                     {{"tab", true, "--tab N  the song tab to open (0 becomes 1, as on the page)", kWholeNumber, 0},
+                      {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0},
+                      {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
+                      hostWords("video", "--video N  answer rewarded videos with N (3 rewarded, 4 failed) after 1 s", {"3", "4"}),
                       {"first-song", false, "--first-song  a song cell was built before (no guide song lead)"},
                       {"review", false, "--review  keep review mode"}},
-                     openSongs, frameSongs, reportSongs});
+                     openSongs, frameSongs, reportSongs};
+    scene.check = checkSongs;
+    return scene;
+}
+
+HOST_SCENE(songsScene());

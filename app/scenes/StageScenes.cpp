@@ -21,6 +21,7 @@
 namespace {
 
 const int kDefaultSong = 1002;
+const int kLastSongId = 1000000;
 // The stage run starts past the first songs, whose guide would wait for a tap.
 const int kStartedSongs = 5;
 
@@ -37,14 +38,6 @@ void applyReviewMode(const HostOptions& options) {
 
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-bool songOption(const HostOptions& options, int& song) {
-    song = options.number("song", kDefaultSong);
-    if (song < 0 || song > 1000000) {
-        std::fprintf(stderr, "--song takes a song id from 0 to 1000000\n");
-        return false;
-    }
-    return true;
-}
 
 // ---- The pre-song layer ----------------------------------------------------------------------
 
@@ -84,13 +77,8 @@ void printStrip(PrepareLayer* layer) {
 }
 
 bool openPresong(const HostOptions& options) {
-    int song = 0;
-    if (!songOption(options, song)) return false;
+    const int song = options.number("song", kDefaultSong);
     const std::string strip = options.value("strip");
-    if (!strip.empty() && strip != "hero" && strip != "note" && strip != "GF") {
-        std::fprintf(stderr, "presong: --strip takes hero, note or GF\n");
-        return false;
-    }
     applyReviewMode(options);
     gd()->setCurSong(song);
     gd()->setCurModel(0);
@@ -196,8 +184,7 @@ std::string characterLine(GameScene* scene) {
 }
 
 bool openStage(const HostOptions& options) {
-    int song = 0;
-    if (!songOption(options, song)) return false;
+    const int song = options.number("song", kDefaultSong);
     applyReviewMode(options);
     // Nobody taps the lanes unless lane taps are given, and a song left alone ends in a death
     // some seconds in: the stage is watched under automatic play.
@@ -265,17 +252,18 @@ void reportStage(const HostOptions&) {
 
 HOST_SCENE(HostScene{"presong",
                      "the pre-song layer of a song, a skin strip opened, a skin tapped (previewed) and equipped",
-                     {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
-                      {"strip", true, "--strip TYPE     open the hero, note or GF skin strip (presong)"},
-                      {"pick", true, "--pick ID        tap the skin of that id in the strip (presong)", kWholeNumber},
-                      {"equip", false, "--equip          press \"use\" on the tapped skin (presong)"},
-                      {"close", false, "--close          close the strip again (presong)"},
-                      {"review", false, "--review         keep review mode (presong, stage)"}},
+                     {{"song", true, "--song ID        the song whose pre-song layer opens (default 1002)", kWholeNumber, 0, kLastSongId},
+                      hostWords("strip", "--strip TYPE     open the hero, note or GF skin strip", {"hero", "note", "GF"}),
+                      {"pick", true, "--pick ID        tap the skin of that id in the strip", kWholeNumber, 0},
+                      {"equip", false, "--equip          press \"use\" on the tapped skin"},
+                      {"close", false, "--close          close the strip again"},
+                      {"review", false, "--review         keep review mode"}},
                      openPresong, nullptr, reportPresong});
 HOST_SCENE(HostScene{"stage",
                      "a song's stage as it plays (automatic play unless --tap LANE@T is given): scene pictures, characters, movie mode, nudges, scene changes",
-                     {{"song", true, "--song ID        the song to play (play; default 1002)", kWholeNumber},
-                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"},
-                      {"until", true, "--until T        run on until the song clock reaches T seconds (stage)"},
-                      {"review", false, "--review         keep review mode (presong, stage)"}},
+                     {{"song", true, "--song ID        the song to play (default 1002)", kWholeNumber, 0, kLastSongId},
+                      {"autoplay", false, "--autoplay       every lane note hit perfectly at its time (the default without lane taps)"},
+                      hostText("until", "--until T        run on until the song clock reaches T seconds", "a number of seconds from 0 to 86400",
+                               [](const std::string& text) { double seconds = 0; return parseSeconds(text, seconds); }),
+                      {"review", false, "--review         keep review mode"}},
                      openStage, watchStage, reportStage, stageBusy, playLaneTapPoint});

@@ -87,7 +87,7 @@ bool songPlaying(const HostOptions&) {
 HostScene splashScene() {
     HostScene scene{"splash",
                     "the application's own road from the splash scene (default)",
-                    {{"autoplay", false, "--autoplay       every player note hit perfectly at its time (play)"}},
+                    {{"autoplay", false, "--autoplay       the first launch's tutorial song played automatically, its taps given"}},
                     openSplash,
                     watchTaps,
                     nullptr,

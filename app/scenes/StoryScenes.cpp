@@ -30,8 +30,8 @@
 namespace {
 
 const char* const kPageName = "mModLayer";
-const HostOptionSpec kVideoOption{"video", true, "--video R  the rewarded video's result (3 earned, 4 failed)", kWholeNumber};
-const HostOptionSpec kCoinsOption{"coins", true, "--coins N  coins held", kWholeNumber};
+const HostOptionSpec kVideoOption = hostWords("video", "--video R  the rewarded video's result (3 earned, 4 failed)", {"3", "4"});
+const HostOptionSpec kCoinsOption{"coins", true, "--coins N  coins held", kWholeNumber, 0};
 
 engine::Director* director() { return engine::Director::getInstance(); }
 GameData* gd() { return GameData::getInstance(); }
@@ -279,25 +279,27 @@ std::string weeklyState() {
     return out.str();
 }
 
-// "W.L,W.L": the levels already completed.
-void markCompleted(const std::string& list) {
+// "W.L,W.L": the levels already completed; marks them when `apply`, else only checks the form.
+bool markCompleted(const std::string& list, bool apply) {
     std::stringstream in(list);
     std::string item;
+    bool any = false;
     while (std::getline(in, item, ',')) {
         const size_t dot = item.find('.');
         int week = 0, level = 0;
         if (dot == std::string::npos || !parseWholeNumber(item.substr(0, dot), week) ||
-            !parseWholeNumber(item.substr(dot + 1), level)) {
-            std::fprintf(stderr, "weekly: --completed item \"%s\" skipped (want W.L)\n", item.c_str());
-            continue;
+            !parseWholeNumber(item.substr(dot + 1), level) || week < 0 || level < 0) {
+            return false;
         }
-        gd()->setWeekBarrierStatus(week, level, 1);
+        if (apply) gd()->setWeekBarrierStatus(week, level, 1);
+        any = true;
     }
+    return any;
 }
 
 bool openWeekly(const HostOptions& options) {
     prepareGame();
-    if (options.has("completed")) markCompleted(options.value("completed"));
+    if (options.has("completed")) markCompleted(options.value("completed"), true);
     if (options.has("last")) gd()->setLastStoryChallengeIndex(options.number("last", 0));
     if (options.has("rules-closed")) gd()->setIsFirstOpenStory(true);
     g_weekly = Printer();
@@ -321,8 +323,9 @@ void weeklyReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"weekly",
                      "the weekly story page on the home scene: week cards, level states, progress and gifts (--tap one)",
-                     {{"completed", true, "--completed W.L,..  weekly story levels already completed"},
-                      {"last", true, "--last N  the index of the level played last", kWholeNumber},
+                     {hostText("completed", "--completed W.L,..  weekly story levels already completed", "a list of WEEK.LEVEL (whole numbers)",
+                               [](const std::string& list) { return markCompleted(list, false); }),
+                      {"last", true, "--last N  the index of the level played last", kWholeNumber, 0},
                       {"rules-closed", false, "--rules-closed  the rules pop-up was closed before"}},
                      openWeekly, weeklyFrame, weeklyReport});
 
@@ -409,7 +412,7 @@ void modsReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"mods",
                      "the mod carousel on the home scene: covers by distance, panel, song list (--tap arrows and buttons)",
-                     {kVideoOption, {"cover", true, "--cover N  the mod centred first", kWholeNumber}},
+                     {kVideoOption, {"cover", true, "--cover N  the mod centred first", kWholeNumber, 0}},
                      openMods, modsFrame, modsReport});
 
 }  // namespace

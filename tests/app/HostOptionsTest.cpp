@@ -8,11 +8,11 @@
 namespace {
 
 bool parse(std::vector<std::string> args, HostOptions& options, std::string& error,
-           const std::vector<HostOptionSpec>& extra = {}) {
+           const std::vector<HostOptionSpec>& extra = {}, const std::string& scene = "") {
     args.insert(args.begin(), "game-host");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(&a[0]);
-    return parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error, extra);
+    return parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error, extra, scene);
 }
 
 TEST(HostOptions, ReadsEveryOption) {
@@ -88,6 +88,57 @@ TEST(HostOptions, WholeNumberOptionsAreChecked) {
     EXPECT_EQ(options.number("coins", 42), 42);
 }
 
+// Each declared option refuses what its scene does not know, naming what it takes; a flag
+// another scene declares is refused as not this scene's.
+TEST(HostOptions, DeclaredValuesAreCheckedAgainstTheScene) {
+    const std::vector<HostOptionSpec> extra = {
+        {"coins", true, "", kWholeNumber, 0},
+        {"mode", true, "", kWholeNumber, 0, 5},
+        hostWords("tab", "", {"hero", "GF", "note"}),
+        hostText("until", "", "a number of seconds", [](const std::string& text) {
+            double seconds = 0;
+            return parseSeconds(text, seconds);
+        }),
+        hostFlag("autoplay", ""),
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* error;  // nullptr: accepted
+    } cases[] = {
+        {{"--coins", "0"}, nullptr},
+        {{"--coins", "-100"}, "--coins takes a whole number from 0 to 2147483647: not \"-100\""},
+        {{"--mode", "5"}, nullptr},
+        {{"--mode", "6"}, "--mode takes a whole number from 0 to 5"},
+        {{"--tab", "GF"}, nullptr},
+        {{"--tab", "hats"}, "--tab takes hero, GF or note: not \"hats\""},
+        {{"--tab", "gf"}, "--tab takes hero, GF or note"},
+        {{"--until", "2.5"}, nullptr},
+        {{"--until", "-3"}, "--until takes a number of seconds"},
+        {{"--autoplay"}, nullptr},
+        {{"--song", "1001"}, "--song is not an option of the home scene"},
+    };
+    for (const auto& c : cases) {
+        HostOptions options;
+        std::string error;
+        const bool accepted = parse(c.args, options, error, extra, "home");
+        EXPECT_EQ(accepted, c.error == nullptr) << c.args[0] << " " << error;
+        if (c.error) {
+            EXPECT_EQ(error.find(c.error), 0u) << error;
+        }
+    }
+}
+
+TEST(HostOptions, HelpNamesAScene) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--help", "results"}, options, error));
+    EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.helpScene, "results");
+    HostOptions all;
+    ASSERT_TRUE(parse({"--help", "--verbose"}, all, error));
+    EXPECT_EQ(all.helpScene, "");
+}
+
 }  // namespace
 
 TEST(HostOptions, TapsAPointOrALane) {
@@ -103,8 +154,12 @@ TEST(HostOptions, TapsAPointOrALane) {
     EXPECT_DOUBLE_EQ(options.taps[1].at, 4.25);
     EXPECT_EQ(options.taps[2].scene, "GameOver");
     EXPECT_DOUBLE_EQ(options.taps[2].at, 8);
-    for (const char* bad : {"2", "@1", "12@1", "-1@1", "x@1", "2@-1", "2@soon", "1,2", "1,@3", "1,2@GameOver",
-                            "1,2@GameOver+", "1,2@GameOver+-1", "1,2@Results+8", "1,2@gameover+8"}) {
+    // The window's edges are on it.
+    HostOptions edges;
+    EXPECT_TRUE(parse({"--tap", "0,0@1", "--tap", "720,1440@1", "--tap", "3@0"}, edges, error)) << error;
+    for (const char* bad : {"2", "@1", "12@1", "-1@1", "4@1", "9@1", "x@1", "2@-1", "2@soon", "1,2", "1,@3",
+                            "1,2@GameOver", "1,2@GameOver+", "1,2@GameOver+-1", "1,2@Results+8", "1,2@gameover+8",
+                            "721,640@1", "360,1441@1", "-1,640@1", "360,-0.5@1"}) {
         HostOptions refused;
         EXPECT_FALSE(parse({"--tap", bad}, refused, error)) << bad;
     }

@@ -15,8 +15,9 @@ add_test(NAME host_opens_every_scene
                  -DWRITABLE=${CMAKE_BINARY_DIR}/host-run/every-scene
                  -P ${CMAKE_SOURCE_DIR}/tests/app/host_every_scene.cmake)
 
-# Flags the host refuses with its usage error: numbers that are not whole numbers within int
-# range, and taps timed from a scene the game does not have.
+# Command lines the host refuses with its usage error, before anything is written: values a
+# scene does not know, options of another scene, taps off the window, missing folders and
+# settings files.
 add_test(NAME host_refuses_bad_flags
          COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:game-host> -DASSETS=${CMAKE_SOURCE_DIR}/assets
                  -DWRITABLE=${CMAKE_BINARY_DIR}/host-run/bad-flags
