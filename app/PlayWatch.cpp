@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DialogControls.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "play/GameScene.h"
 #include "play/ScenarioDialog.h"
+#include "results/GameOver.h"
 #include "state/GameData.h"
 
 namespace {
@@ -22,6 +24,16 @@ struct Followed {
     double waitingSince = -1.0;
 };
 Followed followed;
+// A song was followed whose result has not been printed yet.
+bool resultToPrint = false;
+
+void printResult() {
+    GameData* gd = GameData::getInstance();
+    std::printf("play: complete %s, percentage %.0f, grade %s, score %d, misses %d, max combo %d, good %d, perfect %d\n",
+                gd->getCurSongComplete() ? "yes" : "no", gd->getCurSongBar(), gd->getCurSongRating().c_str(),
+                gd->getCurSongScore(), gd->getCurSongMisses(), gd->getCurSongCombo(), gd->getCurSongGood(),
+                gd->getCurSongPerfect());
+}
 
 double now() { return engine::Director::getInstance()->getTotalTime(); }
 
@@ -67,7 +79,8 @@ std::string tapAnywhere() {
 
 std::string playWaitsFor() {
     auto* scene = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
-    if (!scene || GameData::getInstance()->devAutoPlay) return "";
+    if (!scene) return ratingPromptWaitsFor();
+    if (GameData::getInstance()->devAutoPlay) return "";
     auto* dialogue = dynamic_cast<ScenarioDialog*>(scene->getChildByName("mScenarioDialog"));
     const char* what = scene->getChildByName("mGuideBlockBtn") ? "the guide's pause at a note"
                        : !waitsForATap(scene, dialogue)        ? nullptr
@@ -96,7 +109,16 @@ void followPlay(const HostOptions& options) {
         followed = Followed();
         followed.scene = scene;
     }
-    if (!scene) return;
+    if (!scene) {
+        watchRatingPrompt();
+        // The results scene shows what the song handed over, whichever road led into it.
+        if (resultToPrint && dynamic_cast<GameOver*>(director->getRunningScene())) {
+            resultToPrint = false;
+            printResult();
+        }
+        return;
+    }
+    resultToPrint = true;
     auto* dialogue = dynamic_cast<ScenarioDialog*>(scene->getChildByName("mScenarioDialog"));
     if (dialogue != followed.dialogue) {
         followed.dialogue = dialogue;

@@ -3,4 +3,7 @@
 // and the number of rows of each catalogue and statistics table.
 #include <string>
 
-std::string describeGameState();
+// `statisticsRead`: the statistics tables are loaded yet (the splash scene reads them itself when
+// its update phase ends; describeStatisticsTables() then).
+std::string describeGameState(bool statisticsRead);
+std::string describeStatisticsTables();

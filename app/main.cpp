@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "app/DesktopJavaSide.h"
 #include "app/HostOptions.h"
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "app/StateSummary.h"
 #include "engine/Director.h"
 #include "engine/Downloader.h"
@@ -24,6 +26,7 @@
 #include "engine/NodeDump.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
@@ -39,7 +42,8 @@ void printSceneChange(engine::Scene* scene, double time) {
 // busy machine, so game time does not run ahead of a reply and a run is the same on every
 // machine; a server that never answers still lets a frame pass now and then.
 constexpr std::chrono::seconds kNetworkWait(2);
-// Game time a run goes on after a tap timed from a scene.
+// Game time a run goes on after a tap timed from a scene, or given past --seconds, so that what
+// it leads to shows.
 constexpr double kAfterTapSeconds = 1.0;
 
 size_t networkWork() {
@@ -74,6 +78,18 @@ void printRunsOn(const HostScene& scene, const HostOptions& options) {
     if (why.empty()) return;
     std::printf("host: runs on past %.2f s %s, at most %.0f s more\n", options.seconds, why.c_str(),
                 HostScene::kMaxExtraSeconds);
+}
+
+// "--tap X,Y@T" as it was given.
+std::string tapText(const HostTap& tap) {
+    char text[96];
+    if (tap.lane >= 0) {
+        std::snprintf(text, sizeof text, "--tap %d@%g", tap.lane, tap.at);
+    } else {
+        std::snprintf(text, sizeof text, "--tap %g,%g@%s%s%g", tap.x, tap.y, tap.scene.c_str(),
+                      tap.scene.empty() ? "" : "+", tap.at);
+    }
+    return text;
 }
 
 void printSceneOptions(const HostScene& scene, const char* indent) {
@@ -153,6 +169,8 @@ int main(int argc, char** argv) {
     if (!error.empty()) return usageError(error);
     if (options.verbose) {
         engine::log::setMinimumLevel(engine::log::Level::Debug);
+        // A screen asks again for the same missing file each time it is built.
+        engine::log::setMissingAssetsNamedOnce(true);
     } else {
         // The sample assets carry art for some screens only: one line at the end counts the rest.
         engine::log::setMissingAssetsNamed(false);
@@ -169,9 +187,9 @@ int main(int argc, char** argv) {
 
     appNativeEntry(nullptr);
     AppDelegate* app = appNativeOwner();
-    std::printf("host: assets %s, writable %s, %.2f s of %s time\n", assets.c_str(),
+    std::printf("host: assets %s, writable %s, %.2f s of game time, %s\n", assets.c_str(),
                 files->getWritablePath().c_str(), options.seconds,
-                options.realTime ? "real" : "virtual");
+                options.realTime ? "at the frame rate" : "as fast as possible");
     printRunsOn(*scene, options);
     if (!app->launch()) {
         std::fprintf(stderr, "host: the application did not launch\n");
@@ -188,11 +206,13 @@ int main(int argc, char** argv) {
     // scene opened directly never runs it, so the host does that part for it.
     GameData::getInstance();
     if (scene->name != "splash") InformationManager::getInstance()->init();
-    std::printf("%s", describeGameState().c_str());
+    std::printf("%s", describeGameState(scene->name != "splash").c_str());
 
     auto* director = engine::Director::getInstance();
     const float frame = director->getAnimationInterval();
     const int frames = static_cast<int>(options.seconds / frame + 0.5);
+    // Every scene can lead into a song, whose waits are announced alike.
+    const std::function<std::string()> waitsForOf = scene->waitsFor ? scene->waitsFor : playWaitsFor;
     engine::Scene* shown = nullptr;
     size_t nextTap = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -201,7 +221,8 @@ int main(int argc, char** argv) {
     const int openAt = scene->openBeforeFirstFrame ? 0 : 1;
     // When each scene class first became the running scene, for taps timed from a scene.
     std::map<std::string, double> sceneSince;
-    double lastSceneTapAt = -1.0;
+    // When the last tap that is given time to act was given (-1: none).
+    double lastSettlingTapAt = -1.0;
     // When a tap happens on the director's clock; negative while its scene has not shown.
     auto tapTime = [&](const HostTap& tap) {
         if (tap.scene.empty()) return tap.at;
@@ -218,7 +239,7 @@ int main(int argc, char** argv) {
         // given a second to show.
         const bool tapWaiting = nextTap < options.taps.size() && !options.taps[nextTap].scene.empty() &&
                                 sceneSince.count(options.taps[nextTap].scene) != 0;
-        const bool tapSettling = lastSceneTapAt >= 0 && director->getTotalTime() < lastSceneTapAt + kAfterTapSeconds;
+        const bool tapSettling = lastSettlingTapAt >= 0 && director->getTotalTime() < lastSettlingTapAt + kAfterTapSeconds;
         // Taps are given in order, so none comes after one timed from a scene not yet shown.
         const bool tapToCome = nextTap < options.taps.size() &&
                                (options.taps[nextTap].scene.empty() || sceneSince.count(options.taps[nextTap].scene) != 0);
@@ -244,7 +265,7 @@ int main(int argc, char** argv) {
         while (nextTap < options.taps.size() && tapDue(options.taps[nextTap])) {
             HostTap tap = options.taps[nextTap++];
             const double at = hostInputTime(tapTime(tap));
-            if (!tap.scene.empty()) lastSceneTapAt = at;
+            if (!tap.scene.empty() || i >= frames) lastSettlingTapAt = at;
             if (tap.lane >= 0 && !(scene->laneTapPoint && scene->laneTapPoint(tap.lane, tap.x, tap.y))) {
                 std::printf("[%8.3f s] tap lane %d: no such lane now\n", director->getTotalTime(), tap.lane);
                 continue;
@@ -262,7 +283,7 @@ int main(int argc, char** argv) {
             if (shown) sceneSince.emplace(shown->getTypeName(), director->getTotalTime());
         }
         if (i >= openAt && scene->frame) scene->frame(options);
-        const std::string waiting = i >= openAt && scene->waitsFor ? scene->waitsFor() : "";
+        const std::string waiting = i >= openAt ? waitsForOf() : "";
         if (waiting != waitsFor) {
             waitsFor = waiting;
             if (!waitsFor.empty()) std::printf("[%8.3f s] waits for a tap: %s\n", director->getTotalTime(), waitsFor.c_str());
@@ -278,14 +299,26 @@ int main(int argc, char** argv) {
     }
 
     std::printf("host: ran %.3f s of game time\n", director->getTotalTime());
+    if (nextTap < options.taps.size()) {
+        std::string left;
+        for (size_t t = nextTap; t < options.taps.size(); ++t) left += (left.empty() ? "" : ", ") + tapText(options.taps[t]);
+        std::printf("host: not given, the run ended first: %s\n", left.c_str());
+    }
     const std::string missing = engine::log::missingAssetSummary();
     if (!missing.empty()) {
         std::fprintf(stderr, "assets: %s%s\n", missing.c_str(), options.verbose ? "" : "; --verbose names them");
     }
     if (scene->report) scene->report(options);
     GameData* data = GameData::getInstance();
-    std::printf("host: balances at the end: coins %d, diamonds %d, tickets %d\n", data->getCurMoney(),
-                data->getCurDiamond(), data->getCurrentTicket());
+    auto* store = engine::UserDefault::getInstance();
+    if (store->isReadOnly() && !store->hasKey("mCurMoney")) {
+        // The account was deleted: memory still holds the old balances until the application
+        // is gone, but nothing of them is stored for the next launch.
+        std::printf("host: balances at the end: none stored (the account was deleted)\n");
+    } else {
+        std::printf("host: balances at the end: coins %d, diamonds %d, tickets %d\n", data->getCurMoney(),
+                    data->getCurDiamond(), data->getCurrentTicket());
+    }
     std::printf("host: node tree of the running scene\n%s",
                 engine::dumpNodeTree(director->getRunningScene()).c_str());
     // The run ends as a player's exit does: the store is left whole in its one file.

@@ -16,6 +16,7 @@ std::mutex g_mutex;
 Sink g_sink;
 Level g_minimum = Level::Info;
 bool g_missingNamed = true;
+bool g_missingNamedOnce = false;
 // Each kind with the names missing.
 std::map<std::string, std::set<std::string>> g_missing;
 
@@ -54,10 +55,15 @@ void missingAsset(const std::string& kind, const std::string& name, const std::s
     bool named = true;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        g_missing[kind].insert(name);
-        named = g_missingNamed;
+        const bool first = g_missing[kind].insert(name).second;
+        named = g_missingNamed && (first || !g_missingNamedOnce);
     }
     if (named) write(Level::Warn, tag, text);
+}
+
+void setMissingAssetsNamedOnce(bool once) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_missingNamedOnce = once;
 }
 
 void setMissingAssetsNamed(bool named) {
@@ -83,6 +89,7 @@ void resetMissingAssets() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_missing.clear();
     g_missingNamed = true;
+    g_missingNamedOnce = false;
 }
 
 void setMinimumLevel(Level level) {

@@ -30,6 +30,9 @@ void debugBody(const std::string& tag, const std::string& prefix, const std::str
 // asks again for the same missing file every time it is built.
 void missingAsset(const std::string& kind, const std::string& name, const std::string& tag, const std::string& text);
 void setMissingAssetsNamed(bool named);
+// While named: each file only the first time it is missed (a run's log that names every miss of
+// a screen rebuilt each frame buries the lines around them).
+void setMissingAssetsNamedOnce(bool once);
 // "212 pictures, 11 fonts missing" (the kind with the most first); "" when none is.
 std::string missingAssetSummary();
 // Forgets what was counted; missing assets are named again.

@@ -47,14 +47,6 @@ PlayRun run;
 
 GameScene* playing() { return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()); }
 
-void printResult() {
-    GameData* gd = GameData::getInstance();
-    std::printf("play: complete %s, percentage %.0f, grade %s, score %d, misses %d, max combo %d, good %d, perfect %d\n",
-                gd->getCurSongComplete() ? "yes" : "no", gd->getCurSongBar(), gd->getCurSongRating().c_str(),
-                gd->getCurSongScore(), gd->getCurSongMisses(), gd->getCurSongCombo(), gd->getCurSongGood(),
-                gd->getCurSongPerfect());
-}
-
 bool openPlay(const HostOptions& options) {
     GameData* gd = GameData::getInstance();
     // Each within its range: checked when the options were read.
@@ -101,10 +93,8 @@ void watchPlay(const HostOptions& options) {
     }
     GameOver* results = dynamic_cast<GameOver*>(engine::Director::getInstance()->getRunningScene());
     if (!results) return;
-    if (!run.reported) {
-        run.reported = true;
-        printResult();
-    }
+    // followPlay has printed the result the song handed over.
+    run.reported = true;
     ++run.resultsFrames;
     if (!run.resultsReported && (results->exitsReached > 0 || run.resultsFrames >= kResultsFrameLimit)) {
         run.resultsReported = true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/DialogControls.h"
 #include "app/HostScenes.h"
 #include "app/ResultsReport.h"
 #include "engine/Director.h"
@@ -90,6 +91,7 @@ HOST_SCENE(HostScene{
         return true;
     },
     [](const HostOptions&) {
+        watchRatingPrompt();
         GameOver* scene = runningResults();
         if (!scene) return;
         const double now = engine::Director::getInstance()->getTotalTime();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogControls.h"
 #include "app/HostScenes.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -17,6 +18,7 @@
 #include "home/EvaluationDialog.h"
 #include "home/HomeScene.h"
 #include "home/SettingDialog.h"
+#include "kit/MySprite.h"
 #include "state/GameData.h"
 
 namespace {
@@ -27,10 +29,6 @@ engine::Director* director() { return engine::Director::getInstance(); }
 GameData* gd() { return GameData::getInstance(); }
 double now() { return director()->getTotalTime(); }
 
-engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-}
 
 engine::Node* findPath(engine::Node* root, const std::string& path) {
     engine::Node* node = root;
@@ -42,15 +40,6 @@ engine::Node* findPath(engine::Node* root, const std::string& path) {
         start = slash + 1;
     }
     return node;
-}
-
-void printControl(const char* what, const engine::Node* node) {
-    if (!node) {
-        std::printf("  %-22s (missing)\n", what);
-        return;
-    }
-    const engine::Vec2 at = worldCentre(node);
-    std::printf("  %-22s at (%.0f, %.0f)\n", what, at.x, at.y);
 }
 
 // The home scene entered at once, with the settings dialog added as its bar's button does.
@@ -205,9 +194,19 @@ void printSettingsControls() {
                 break;
             }
         }
+        // A row is a button itself, or holds its switch; the tap point is the control's.
+        const engine::Node* control = dynamic_cast<MySprite*>(row) ? row : nullptr;
+        for (engine::Node* child : row->getChildren()) {
+            if (!control && dynamic_cast<MySprite*>(child)) control = child;
+        }
         char what[64];
-        std::snprintf(what, sizeof what, "row %d \"%s\"", slot, title.c_str());
-        printControl(what, row);
+        std::snprintf(what, sizeof what, "row %d \"%s\"%s", slot, title.c_str(),
+                      control && control != row ? " switch" : "");
+        if (control) {
+            printControl(what, control);
+        } else {
+            std::printf("  %-22s %s\n", what, slot == 1 ? "(drag its volume knob, below)" : "(nothing to tap)");
+        }
     }
     engine::Node* music = container->getChildren().empty() ? nullptr : container->getChildren().front();
     if (music) {
@@ -375,34 +374,16 @@ bool openRating(const HostOptions& options) {
 }
 
 void ratingReport(const HostOptions&) {
-    engine::Scene* scene = director()->getRunningScene();
-    EvaluationDialog* prompt = nullptr;
-    if (scene) {
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* p = dynamic_cast<EvaluationDialog*>(child)) prompt = p;
-        }
-    }
+    EvaluationDialog* prompt = ratingPromptOn(director()->getRunningScene());
     std::printf("rating prompt %s; asked before: %s\n", prompt ? "open" : "closed",
                 engine::UserDefault::getInstance()->getBoolForKey("mEvaluation", false) ? "yes" : "no");
-    if (!prompt) return;
-    std::printf("rating prompt controls:\n");
-    if (engine::Node* panel = prompt->getChildByName("bg1"); panel && panel->isVisible()) {
-        printControl("1-4 stars", panel->getChildByTag(EvaluationDialog::kFewStarsTag));
-        printControl("5 stars", panel->getChildByTag(EvaluationDialog::kFiveStarsTag));
-    }
-    if (engine::Node* panel = prompt->getChildByName("bg2")) {
-        for (int i = 0; i < EvaluationDialog::kComplaintCount; ++i) {
-            engine::Node* row = panel->getChildByTag(EvaluationDialog::kFirstComplaintTag + i);
-            engine::Node* tick = row ? row->getChildByName("getIdel") : nullptr;
-            char what[32];
-            std::snprintf(what, sizeof what, "complaint %d %s", i, tick && tick->isVisible() ? "[x]" : "[ ]");
-            printControl(what, row);
-        }
-        printControl("submit", panel->getChildByName("mEvaluationBtn"));
-    }
+    if (prompt) printRatingPromptControls(prompt);
 }
 
-void ratingFrame(const HostOptions&) { runDueDrags(); }
+void ratingFrame(const HostOptions&) {
+    runDueDrags();
+    watchRatingPrompt();
+}
 
 HOST_SCENE(HostScene{"rating", "the rating prompt after a completed song (--tap its buttons)", {kDragOption},
                      openRating, ratingFrame, ratingReport});

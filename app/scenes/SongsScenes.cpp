@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/DialogControls.h"
 #include "app/HostScenes.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "home/HomeScene.h"
@@ -61,14 +63,8 @@ std::string rowsText(SongLayer* page) {
         for (const char* name : {"Start", "Buy", "Video", "Dia"}) {
             engine::Node* b = bg->getChildByName(name);
             if (!b || !b->isVisible()) continue;
-            const engine::Vec2 at = b->convertToWorldSpace(
-                engine::Vec2(b->getContentSize().width / 2, b->getContentSize().height / 2));
-            char one[64];
-            std::snprintf(one, sizeof(one), " %s@%.0f,%.0f", name, at.x, at.y);
-            buttons += one;
+            buttons += " " + tapPoint(name, b);
         }
-        const engine::Vec2 p = preview->convertToWorldSpace(
-            engine::Vec2(preview->getContentSize().width / 2, preview->getContentSize().height / 2));
         engine::Node* ring = preview->getChildByName("mCounterProgressSp");
         engine::Node* disc = bg->getChildByName("mSongIcon");
         const char* look = ring && ring->isVisible()                               ? " (downloading)"
@@ -76,9 +72,9 @@ std::string rowsText(SongLayer* page) {
                                                                               : "";
         engine::Node* border = bg->getChildByName("mBgBorder");
         char line[512];
-        std::snprintf(line, sizeof(line), "songs: %d \"%s\" grade %s, %s%s%s, buttons:%s, preview@%.0f,%.0f%s%s\n",
+        std::snprintf(line, sizeof(line), "songs: %d \"%s\" grade %s, %s%s%s, buttons:%s, %s%s%s\n",
                       song->getSongId(), song->getSongName().c_str(), gradeOf(song).c_str(), lockWord(state).c_str(),
-                      price.empty() ? "" : " ", price.c_str(), buttons.c_str(), p.x, p.y, look,
+                      price.empty() ? "" : " ", price.c_str(), buttons.c_str(), tapPoint("preview", preview).c_str(), look,
                       border && border->isVisible() ? ", featured" : "");
         out += line;
     }
@@ -99,11 +95,7 @@ std::string tabText(SongLayer* page) {
         TabModel* t = gd()->getTabModel(i);
         engine::Node* b = t ? row->getChildByName(t->getTabName()) : nullptr;
         if (!b) continue;
-        const engine::Vec2 at =
-            b->convertToWorldSpace(engine::Vec2(b->getContentSize().width / 2, b->getContentSize().height / 2));
-        char one[96];
-        std::snprintf(one, sizeof(one), " %s@%.0f,%.0f", t->getTabName().c_str(), at.x, at.y);
-        out += one;
+        out += " " + tapPoint(t->getTabName(), b);
     }
     return out + "\n";
 }
@@ -158,6 +150,21 @@ std::string checkSongs(const HostOptions& options) {
     return "--tab takes a tab from 0 to " + std::to_string(std::max(rows - 1, 0)) + " (the rows of " + table + ")";
 }
 
+// A song bought or unlocked is not always playable here: one that is not built in needs its
+// chart and audio, which the sample assets lack and only a content server brings.
+void printWhetherPlayable(int song) {
+    const std::vector<int>& builtIn = gd()->getBuiltInSongList();
+    if (std::find(builtIn.begin(), builtIn.end(), song) != builtIn.end()) return;
+    auto* files = engine::FileUtils::getInstance();
+    const std::string id = std::to_string(song);
+    const bool chart = files->isFileExist("data/" + id + ".csv");
+    const bool audio = files->isFileExist("data/" + id + ".mp3");
+    if (chart && audio) return;
+    std::printf("[%8.3f s] songs: song %d cannot be played on these assets (%s): its files must come from the "
+                "content server, on the download screen\n",
+                now(), song, !chart && !audio ? "no chart, no audio" : !chart ? "no chart" : "no audio");
+}
+
 bool openSongs(const HostOptions& options) {
     watch = Watch();
     if (!options.has("review")) {
@@ -194,6 +201,7 @@ void frameSongs(const HostOptions& options) {
     if (starting && !watch.starting) {
         std::printf("[%8.3f s] songs: curtain down, song %d starts in mode %d\n", now(), gd()->getCurSong(),
                     gd()->getCurModel());
+        printWhetherPlayable(gd()->getCurSong());
     }
     watch.starting = starting;
     const bool download = downloadScreenUp();

@@ -1,10 +1,12 @@
 // Host scenes of the start-up: the application's own road from the splash scene, printing the
 // content update's progress as it is reported and the splash's tap states.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/HostScenes.h"
 #include "app/PlayWatch.h"
+#include "app/StateSummary.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Ref.h"
@@ -18,6 +20,7 @@ struct SplashWatch : engine::Ref {
     SplashScene* scene = nullptr;
     int fileCount = -1;
     int tapState = -1;
+    bool statisticsShown = false;
 };
 SplashWatch watch;
 
@@ -36,14 +39,19 @@ void onProgress(engine::Ref*) {
         watch.fileCount = splash->getFileCount();
         std::printf("[%8.3f s] content update: a pass of %d file(s)\n", now(), watch.fileCount);
     }
-    std::printf("[%8.3f s] content update: %.0f%% (%d file(s) to go)\n", now(), splash->getShownPercent(),
-                static_cast<int>(GameData::getInstance()->pendingDownloadList.size()));
+    // The list still holds the file whose progress this is, until it is done.
+    const int pending = static_cast<int>(GameData::getInstance()->pendingDownloadList.size());
+    std::printf("[%8.3f s] content update: %.0f%% (file %d of %d)\n", now(), splash->getShownPercent(),
+                std::min(watch.fileCount - pending + 1, watch.fileCount), watch.fileCount);
 }
 
 void onUpdateClosed(engine::Ref*) {
     std::printf("[%8.3f s] content update: phase ended, updates %s, content version %d\n", now(),
                 GameData::getInstance()->getIsHotUpdate() ? "on" : "off",
                 GameData::getInstance()->getCurrentVersion());
+    // The splash has read the statistics as the phase ended, once a launch.
+    if (!watch.statisticsShown) std::printf("%s", describeStatisticsTables().c_str());
+    watch.statisticsShown = true;
 }
 
 bool openSplash(const HostOptions& options) {

@@ -22,8 +22,8 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 # The tap screen's own timer runs on virtual time while the files arrive in real time, so its
 # line may come before, between or after the update's lines.
-expect_in_order("second run: " "${second_out}" "content update: a pass of 1 file(s)" "content update: 100%"
-                "content update: a pass of 2 file(s)" "content update: phase ended, updates on, content version 2")
+expect_in_order("second run: " "${second_out}" "content update: a pass of 1 file(s)" "content update: 100% (file 1 of 1)"
+                "content update: a pass of 2 file(s)" "content update: 50% (file 1 of 2)" "content update: 100% (file 2 of 2)" "content update: phase ended, updates on, content version 2")
 expect_in_order("second run: " "${second_out}" "splash: tap accepted")
 if(NOT EXISTS ${WRITABLE}/resources/song/icon/song_1003.png)
   message(FATAL_ERROR "the package did not arrive")

@@ -21,7 +21,11 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 expect_in_order("first launch: " "${first_out}" "scene: SplashScene" "content update: phase ended" "splash: tap accepted"
                 "waits for a tap: the splash's tap screen" "splash: tapped" "scene: GameScene"
-                "scene: GameOver" "tap (110, 187)" "scene: HomeScene" "diamonds 10, tickets 1")
+                "scene: GameOver" "play: complete yes, percentage 100, grade S+, score 29200" "tap (110, 187)"
+                "scene: HomeScene" "diamonds 10, tickets 1")
+# The statistics tables are counted once the splash has read them, as the profile shows them.
+expect_in_order("first launch: " "${first_out}" "statistics tables: read when the update phase ends"
+                "content update: phase ended" "statistics tables: achievements 4")
 expect_in_order("second launch: " "${second_out}" "scene: SplashScene" "splash: tapped" "scene: HomeScene")
 string(FIND "${second_out}" "scene: GameScene" played)
 if(NOT played EQUAL -1)

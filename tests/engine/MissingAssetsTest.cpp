@@ -54,6 +54,17 @@ TEST_F(MissingAssetsTest, EveryMissIsNamedByDefault) {
     EXPECT_EQ(linesAbout("photo.jpg"), 0);
 }
 
+// Named once (the host's --verbose): the first miss of each file is a warn line, the repeats only
+// count.
+TEST_F(MissingAssetsTest, NamedOnceNamesEachFileAtItsFirstMiss) {
+    engine::log::setMissingAssetsNamedOnce(true);
+    buildAScreenTwice();
+    for (const char* name : {"gone.png", "later.png", "fonts/gone.ttf", "sheets/gone.plist", "one_tex.json"}) {
+        EXPECT_EQ(linesAbout(name), 1) << name;
+    }
+    EXPECT_EQ(engine::log::missingAssetSummary(), "2 pictures, 2 texture atlases, 1 font, 1 sprite sheet missing");
+}
+
 // Not named: nothing is written, and one line counts each missing file once, by kind.
 TEST_F(MissingAssetsTest, UnnamedMissesAreCountedOnceAFile) {
     engine::log::setMissingAssetsNamed(false);

@@ -41,6 +41,12 @@ add_host_test(NAME host_story_dialogue_and_guide_pause_wait_for_taps
               EXPECT "waits for a tap: the end of the story dialogue: tap anywhere" "tap (360, 720)"
                      "waits for a tap: the guide's pause at a note: tap anywhere"
                      "host: ended at" "play: waiting at")
+# The one tap asked for lands past --seconds, on the last line of the dialogue: it is acted on
+# (the song starts and plays to its results), not cut off in the frame it lands.
+add_host_test(NAME host_play_acts_on_a_tap_past_seconds
+              ARGS --scene play --mode 2 --tap 360,720@9
+              EXPECT "waits for a tap: the end of the story dialogue" "tap (360, 720)" "scene: GameOver"
+                     "play: complete no")
 add_host_test(NAME host_play_of_a_song_no_table_has
               ARGS --scene play --song 9999
               EXPECT "play: song 9999" "play: no song was played: no such song in the song tables read now")

@@ -23,3 +23,14 @@ add_host_test(NAME host_results_after_an_automatic_play
                      "scene: GameOver" "play: complete yes, percentage 100, grade S+"
                      "results: grade S+ shown after the count-up, stamps 100 coins"
                      "results: after: coins 200" "song 1001: rating 4, best 29200, bar 100, complete true")
+# The rating prompt opens over the exit row after a completed song: its controls and the wait
+# are printed like any dialog's, and the run ends at --seconds with no tap left for it.
+add_host_test(NAME host_results_rating_prompt_waits_for_a_tap
+              ARGS --seconds 6 --scene results
+              EXPECT "rating prompt open (stars)" "rating prompt controls:" "5 stars" "results: exit row:"
+                     "waits for a tap: the rating prompt over the exit row" "host: ended at 6.000 s")
+# --help SCENE lists that scene's options with its own texts.
+add_host_test(NAME host_help_lists_a_scenes_own_options
+              ARGS --help results
+              EXPECT "game-host --scene results:" "--boss B     with mode 3: the boss challenge (1 or 2)"
+                     "--level N    weekly story level index" "common options:")

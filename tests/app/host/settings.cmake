@@ -3,7 +3,8 @@
 # deletion ending the application, and the rating prompt's questionnaire.
 add_host_test(NAME host_settings_dialog_drag_and_toggle
               ARGS --seconds 1 --scene settings --drag 565,1021,475,1021@0.5 --tap 560,879@0.7
-              EXPECT "settings opened; stored: music volume 0.80, sound on" "row 1 \"music\"" "scene: HomeScene"
+              EXPECT "settings opened; stored: music volume 0.80, sound on" "row 1 \"music\""
+                     "row 2 \"sound\" switch   at (560, 879)" "scene: HomeScene"
                      "drag (565, 1021) to (475, 1021)" "stored: music volume 0.50, sound on"
                      "tap (560, 879)" "stored: music volume 0.50, sound off"
                      "settings dialog open" "in memory: music volume 0.50, sound off")
@@ -17,7 +18,8 @@ add_host_test(NAME host_settings_account_deletion_ends_the_application
               ARGS --seconds 2 --scene account-delete --tap 210,540@0.5
               EXPECT "account before: mCurMoney=350 mFirstGame=false mCheckTime=30" "confirm                at (210, 540)"
                      "account deleted; the application ends in 0.2 s" "scene: (none)" "application ended"
-                     "account after: mCurMoney=(none) mFirstGame=(none) mCheckTime=(none) lastGetTicketTime=(none)")
+                     "account after: mCurMoney=(none) mFirstGame=(none) mCheckTime=(none) lastGetTicketTime=(none)"
+                     "host: balances at the end: none stored (the account was deleted)")
 add_host_test(NAME host_settings_rating_questionnaire
               ARGS --seconds 1.6 --scene rating --tap 220,555@0.5 --tap 360,750@1.0 --tap 360,435@1.1 --tap 360,270@1.3
               EXPECT "rating prompt shown" "tap (360, 270)" "rating prompt closed; asked before: yes")

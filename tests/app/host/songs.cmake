@@ -13,11 +13,19 @@ add_host_test(NAME host_songs_all_tab_and_a_start
                      "songs: 1004 \"Tidal Drum\" grade -, locked, coins 500, buttons: Buy@480,302 Video@630,302"
                      "songs: last row \"Get More Songs\"" "tap (630, 812)" "songs: curtain down, song 1001 starts in mode 0"
                      "scene: GameScene")
+# A song started from the list meets the newbie guide: the wait is announced as in play. Tabs
+# scrolled off the window print no point to tap.
+add_host_test(NAME host_songs_start_waits_for_the_guide
+              ARGS --seconds 3 --scene songs --tap 126,993@0.5 --tap 630,812@1
+              EXPECT "tabs: All@126,993" "Hard (off the window)" "songs: curtain down, song 1001 starts"
+                     "waits for a tap: the newbie guide's \"tap to start\"" "host: ended at 3.000 s")
 # Two taps on "Buy" within the tap guard: one charge, then the song's start (whose download,
-# with no content server, fails at once).
+# with no content server, fails at once); the sample assets lack the song's chart and audio,
+# and the purchase says so.
 add_host_test(NAME host_songs_buy_once
               ARGS --seconds 2 --scene songs --coins 600 --tap 126,993@0.5 --tap 480,302@1 --tap 480,302@1.05
               EXPECT "balance 600 coins" "tap (480, 302)" "balance 100 coins" "song 1004 starts in mode 0"
+                     "song 1004 cannot be played on these assets (no chart, no audio)"
                      "songs: 1004 is owned (stored key 0)")
 # Too little money: the right dialog opens and nothing is charged.
 add_host_test(NAME host_songs_too_few_coins

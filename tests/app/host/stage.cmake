@@ -25,6 +25,12 @@ add_host_test(NAME host_stage_of_a_song
 add_host_test(NAME host_stage_plays_by_itself
               ARGS --seconds 1 --scene stage --song 1001 --until 20
               EXPECT "stage: song 1001, automatic play" "stage: at 20.")
+# Lane taps turn automatic play off, so the guide's pause at a note waits for a tap: the run says
+# so and ends instead of running on to the cap.
+add_host_test(NAME host_stage_says_it_waits_at_a_guide_pause
+              ARGS --scene stage --song 1001 --tap 2@5 --until 60
+              EXPECT "tap lane 2" "waits for a tap: the guide's pause at a note: tap anywhere"
+                     "host: ended at" "the scene waits for a tap and no --tap is left for it")
 add_host_test(NAME host_stage_takes_lane_taps
               ARGS --seconds 6 --scene stage --song 1001 --tap 2@5
               EXPECT "scene: GameScene" "tap lane 2" "tap (")
