@@ -151,6 +151,8 @@ int main(int argc, char** argv) {
     if (!scene) return usageError("unknown scene " + sceneName + " (game-host --help lists the scenes)");
     if (!parseHostOptions(argc, argv, options, error, scene->options, scene->name)) return usageError(error);
     if (options.help) {
+        // "--help SCENE", or "--scene SCENE --help".
+        if (options.helpScene.empty() && scene->name != "splash") options.helpScene = scene->name;
         const HostScene* only = options.helpScene.empty() ? nullptr : findHostScene(options.helpScene);
         if (!options.helpScene.empty() && !only) {
             return usageError("unknown scene " + options.helpScene + " (game-host --help lists the scenes)");

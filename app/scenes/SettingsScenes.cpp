@@ -13,6 +13,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/UserDefault.h"
 #include "home/DeleteAccountDialog.h"
 #include "home/EvaluationDialog.h"
@@ -169,10 +170,21 @@ const HostOptionSpec kDragOption = hostText("drag", "--drag X1,Y1,X2,Y2@T  drag 
 
 // ---- settings ---------------------------------------------------------------------------
 
+// A tap reaches a row's control only inside the list's view; the rest are scrolled out of it.
+bool insideView(engine::Node* rows, const engine::Node* control) {
+    auto* scroll = dynamic_cast<engine::ScrollView*>(rows);
+    if (!scroll) return true;
+    const engine::Vec2 low = scroll->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = scroll->convertToWorldSpace(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height));
+    const engine::Size size = control->getContentSize();
+    const engine::Vec2 at = control->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+}
+
 void printSettingsControls() {
     SettingDialog* dialog = settingsDialog();
     engine::Node* rows = dialog ? findPath(dialog, "mSetLayer/mSetLayerNode/mSettingScrollView") : nullptr;
-    std::printf("settings dialog controls (after the 0.25 s slide; rows from slot 6 on need a scroll):\n");
+    std::printf("settings dialog controls (after the 0.25 s slide; rows below the list's view need a scroll):\n");
     if (!rows) {
         std::printf("  (no dialog)\n");
         return;
@@ -202,7 +214,9 @@ void printSettingsControls() {
         char what[64];
         std::snprintf(what, sizeof what, "row %d \"%s\"%s", slot, title.c_str(),
                       control && control != row ? " switch" : "");
-        if (control) {
+        if (control && !insideView(rows, control)) {
+            std::printf("  %-22s (below the list's view: drag the list up first)\n", what);
+        } else if (control) {
             printControl(what, control);
         } else {
             std::printf("  %-22s %s\n", what, slot == 1 ? "(drag its volume knob, below)" : "(nothing to tap)");
