@@ -160,8 +160,8 @@ void printWhetherPlayable(int song) {
     const bool chart = files->isFileExist("data/" + id + ".csv");
     const bool audio = files->isFileExist("data/" + id + ".mp3");
     if (chart && audio) return;
-    std::printf("[%8.3f s] songs: song %d cannot be played on these assets (%s): its files must come from the "
-                "content server, on the download screen\n",
+    std::printf("[%8.3f s] songs: song %d cannot be played on these assets (%s): only a content server "
+                "brings its files\n",
                 now(), song, !chart && !audio ? "no chart, no audio" : !chart ? "no chart" : "no audio");
 }
 
