@@ -292,8 +292,6 @@ private:
     void reportJudgement(int kind, int lane, float offsetMs, bool automatic, double clock);
     // The note pass of the per-frame update, from the last note to the first.
     void passNotes();
-    // Consumes tail entry i of a note.
-    void consumeTailEntry(BlockSprite* note, size_t i);
     // Every singer of a sung note or event row animates its lane.
     void singNote(BlockSprite* note);
     void resumeFromGuide(int lane);
