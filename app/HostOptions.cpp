@@ -92,39 +92,39 @@ const char* hostShortUsage() {
 }
 
 HostOptionSpec hostFlag(std::string name, std::string help) {
-    HostOptionSpec spec;
-    spec.name = std::move(name);
-    spec.takesValue = false;
-    spec.help = std::move(help);
-    return spec;
+    HostOptionSpec option;
+    option.name = std::move(name);
+    option.takesValue = false;
+    option.help = std::move(help);
+    return option;
 }
 
 HostOptionSpec hostNumber(std::string name, std::string help, int low, int high) {
-    HostOptionSpec spec;
-    spec.name = std::move(name);
-    spec.help = std::move(help);
-    spec.wholeNumber = true;
-    spec.low = low;
-    spec.high = high;
-    return spec;
+    HostOptionSpec option;
+    option.name = std::move(name);
+    option.help = std::move(help);
+    option.wholeNumber = true;
+    option.low = low;
+    option.high = high;
+    return option;
 }
 
 HostOptionSpec hostWords(std::string name, std::string help, std::vector<std::string> words) {
-    HostOptionSpec spec;
-    spec.name = std::move(name);
-    spec.help = std::move(help);
-    spec.words = std::move(words);
-    return spec;
+    HostOptionSpec option;
+    option.name = std::move(name);
+    option.help = std::move(help);
+    option.words = std::move(words);
+    return option;
 }
 
 HostOptionSpec hostText(std::string name, std::string help, std::string takes,
                         std::function<bool(const std::string&)> check) {
-    HostOptionSpec spec;
-    spec.name = std::move(name);
-    spec.help = std::move(help);
-    spec.takes = std::move(takes);
-    spec.check = std::move(check);
-    return spec;
+    HostOptionSpec option;
+    option.name = std::move(name);
+    option.help = std::move(help);
+    option.takes = std::move(takes);
+    option.check = std::move(check);
+    return option;
 }
 
 bool parseWholeNumber(const std::string& text, int& out) {
@@ -156,21 +156,21 @@ int HostOptions::number(const std::string& name, int fallback) const {
 
 namespace {
 // What a declared option takes, for the error line; empty when `text` is fine.
-std::string refusal(const HostOptionSpec& spec, const std::string& text) {
+std::string refusal(const HostOptionSpec& option, const std::string& text) {
     int number = 0;
-    if (spec.wholeNumber && (!parseWholeNumber(text, number) || number < spec.low || number > spec.high)) {
-        return "a whole number from " + std::to_string(spec.low) + " to " + std::to_string(spec.high);
+    if (option.wholeNumber && (!parseWholeNumber(text, number) || number < option.low || number > option.high)) {
+        return "a whole number from " + std::to_string(option.low) + " to " + std::to_string(option.high);
     }
-    if (!spec.words.empty()) {
+    if (!option.words.empty()) {
         bool known = false;
         std::string list;
-        for (size_t i = 0; i < spec.words.size(); ++i) {
-            known = known || spec.words[i] == text;
-            list += (i == 0 ? "" : i + 1 == spec.words.size() ? " or " : ", ") + spec.words[i];
+        for (size_t i = 0; i < option.words.size(); ++i) {
+            known = known || option.words[i] == text;
+            list += (i == 0 ? "" : i + 1 == option.words.size() ? " or " : ", ") + option.words[i];
         }
         if (!known) return list;
     }
-    if (spec.check && !spec.check(text)) return spec.takes;
+    if (option.check && !option.check(text)) return option.takes;
     return "";
 }
 }  // namespace

@@ -102,16 +102,16 @@ def child_of(pid):
     return None
 
 
-def host(spec, writable, assets, host_path, kill_after=None, from_line=TAP_LINE, rank_server=None):
+def host(step, writable, assets, host_path, kill_after=None, from_line=TAP_LINE, rank_server=None):
     """Runs the host; with kill_after, kills it that many seconds after it printed its first
     tap line (so the kills land inside the flow, not in the start-up). Returns the printed
     text, the seconds from the tap line to the end, and whether it was killed."""
-    args = spec["args"] if isinstance(spec, dict) else spec
+    args = step["args"] if isinstance(step, dict) else step
     cmd = ["stdbuf", "-oL", host_path, "--assets", assets, "--writable", writable] + args
-    served = isinstance(spec, dict) and "rank_week" in spec
+    served = isinstance(step, dict) and "rank_week" in step
     if served:
         settings = os.path.join(os.path.dirname(writable), os.path.basename(writable) + "-settings.json")
-        cmd = ([rank_server, "--settings", settings, "--week", str(spec["rank_week"]), "--"] + cmd +
+        cmd = ([rank_server, "--settings", settings, "--week", str(step["rank_week"]), "--"] + cmd +
                ["--settings", settings])
     env = dict(os.environ)
     # stdbuf preloads its own library; a sanitizer build of the host must accept that.
