@@ -16,6 +16,7 @@
 #include "engine/UserDefault.h"
 #include "kit/AppSettings.h"
 #include "startup/CCInt.h"
+#include "startup/DownloadBounds.h"
 #include "state/StringUtils.h"
 
 namespace {
@@ -196,5 +197,6 @@ void UpdateCheckManager::onHotUpdateValue(std::string name) {
         }
         release();
     };
+    downloader.setMaxFileSize(DownloadBounds::forFile(local));
     downloader.createDownloadFileTask(mBase + remote, local, "");
 }

@@ -6,6 +6,7 @@
 
 #include "StartupWorld.h"
 #include "engine/NotificationCenter.h"
+#include "kit/GCCsvHelper.h"
 #include "startup/CCInt.h"
 
 namespace {
@@ -84,6 +85,34 @@ TEST_F(UpdateCheckManagerTest, AFileFailingThreeTimesStopsTheRunAndKeepsTheVersi
     EXPECT_EQ(manager()->getVersionCode(""), 0);
     EXPECT_TRUE(writableHas("song/x.csv"));
     EXPECT_FALSE(writableHas("song/y.csv"));
+}
+
+TEST_F(UpdateCheckManagerTest, AListedFileIsNeverTakenPastTheBoundOfItsKind) {
+    const int64_t bound = static_cast<int64_t>(GCCsvHelper::kMaxTableBytes);
+    servers::HttpRoute announced{200, "a,b"};
+    announced.announcedLength = bound + 1;
+    servers::HttpRoute endless{200, std::string(64 * 1024, 'x')};
+    endless.contentLength = false;
+    endless.repeatUpTo = 2 * bound;
+    const struct {
+        const char* label;
+        servers::HttpRoute route;
+    } cases[] = {{"a length above the bound, refused before the body", announced},
+                 {"no length, cut off at the bound", endless}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UpdateCheckManager::resetForTests();
+        codes.clear();
+        clearLog();
+        server.setFile("list.json", "{\"versionCode\": 1, \"checkList\": [{\"name\": \"big.csv\", \"code\": 1}]}");
+        server.setRoute("/big.csv", c.route);
+        manager()->onServerConfiguration("list.json", "", "", "");
+        ASSERT_TRUE(framesUntil([&] { return ended(); }));
+        EXPECT_EQ(codes, (std::vector<int>{1, 2, -1}));
+        EXPECT_TRUE(logContains("download larger than " + std::to_string(bound) + " bytes"));
+        EXPECT_FALSE(writableHas("song/big.csv"));
+        EXPECT_EQ(manager()->getVersionCode(""), 0);
+    }
 }
 
 TEST_F(UpdateCheckManagerTest, AnUnreadableListFetchesNothing) {
