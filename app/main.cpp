@@ -184,6 +184,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     files->setWritablePath(writable);
+    if (!files->lockWritablePath()) {
+        std::fprintf(stderr, "game-host: --writable %s is in use by another running game; one folder serves one game at a time\n",
+                     options.writable.c_str());
+        return 1;
+    }
 
     installDesktopJavaSide(files->getWritablePath());
 

@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,7 +90,39 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = path.empty() ? defaultWritablePath() : withSlash(path);
+    const std::string next = path.empty() ? defaultWritablePath() : withSlash(path);
+    if (next != _writablePath) unlockWritablePath();
+    _writablePath = next;
+}
+
+const char* const FileUtils::kLockFileName = "game.lock";
+
+bool FileUtils::lockWritablePath() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_lockFd >= 0) return true;
+    const std::string path = _writablePath + kLockFileName;
+    // The file only carries the lock: it is never written, and stays when the game ends.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        log::warn(kTag, "cannot open " + path + ": " + std::strerror(errno) + "; the writable folder is used unlocked");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return false;
+        log::warn(kTag, "cannot lock " + path + ": " + std::strerror(error) + "; the writable folder is used unlocked");
+        return true;
+    }
+    _lockFd = fd;
+    return true;
+}
+
+void FileUtils::unlockWritablePath() {
+    if (_lockFd < 0) return;
+    ::close(_lockFd);
+    _lockFd = -1;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -347,6 +380,7 @@ void FileUtils::resetForTests() {
     std::lock_guard<std::mutex> lock(_mutex);
     _assetRoot.clear();
     _searchPaths.clear();
+    unlockWritablePath();
     _writablePath = defaultWritablePath();
     _decodeHook = nullptr;
     _cryptoKeys.clear();

@@ -27,9 +27,19 @@ public:
     void addSearchPath(const std::string& path);
     std::vector<std::string> getSearchPaths() const;
 
-    // Always ends in "/". Default: "<working directory>/writable/".
+    // Always ends in "/". Default: "<working directory>/writable/". A new path lets go of the
+    // lock on the old one.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
+
+    // Takes the writable folder for this process alone, so that two running games never
+    // store over each other: an advisory lock on its file kLockFileName, which the system
+    // drops when the process ends, however it ends (a killed game leaves no folder locked).
+    // Held until the writable path changes. False only when another process holds it. A
+    // folder where the lock cannot be had (the file cannot be made in a read-only folder) is
+    // used unlocked, with a log line.
+    bool lockWritablePath();
+    static const char* const kLockFileName;
 
     // "" when no regular file of that name is found; an absolute path is returned as given.
     std::string fullPathForFilename(const std::string& name) const;
@@ -71,6 +81,8 @@ public:
 
 private:
     FileUtils();
+    // With _mutex held.
+    void unlockWritablePath();
     bool readFile(const std::string& path, std::vector<unsigned char>& out) const;
     // Opens the regular file a name resolves to (search paths, then the asset root). -1 with
     // *full empty when there is none; -1 with *full naming it (errno says why) when it is there
@@ -84,6 +96,8 @@ private:
     std::string _writablePath;
     DataDecodeHook _decodeHook = nullptr;
     std::map<std::string, int> _cryptoKeys;
+    // The lock file of lockWritablePath, open while it is held; -1 when none is.
+    int _lockFd = -1;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -84,6 +87,30 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsInASlash) {
     std::string defaultPath = files->getWritablePath();
     ASSERT_FALSE(defaultPath.empty());
     EXPECT_EQ(defaultPath.back(), '/');
+}
+
+TEST_F(FileUtilsTest, TheWritableFolderServesOneHolderAtATime) {
+    const std::string folder = root + "/w/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    files->setWritablePath(folder);
+    const std::string lockFile = folder + FileUtils::kLockFileName;
+    // The file a killed game left behind, which nobody holds now, stands in no one's way.
+    std::ofstream(lockFile) << "left";
+    ASSERT_TRUE(files->lockWritablePath());
+    EXPECT_TRUE(files->lockWritablePath()) << "held already";
+    // Another holder opens the file on its own, as another process does.
+    const int other = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "held by the first";
+    // A new writable path lets go of the old folder.
+    files->setWritablePath(root + "/elsewhere");
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    files->setWritablePath(folder);
+    EXPECT_FALSE(files->lockWritablePath());
+    // The other holder ends, as a killed process's locks end with it.
+    ::close(other);
+    EXPECT_TRUE(files->lockWritablePath());
+    EXPECT_EQ(warnings(), 0u);
 }
 
 TEST_F(FileUtilsTest, ReadsTextAndBytesAndLogsAMissingFile) {
