@@ -138,7 +138,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         std::string candidate = root + name;
         if (isRegularFile(candidate)) return candidate;
     }
-    log::debug(kTag, "no file found for " + name);
+    // Not logged: a caller for whom the file is missing names it (log::missingAsset), once a
+    // run when asked to; many lookups only ask whether a file is there.
     return "";
 }
 

@@ -1,0 +1,38 @@
+# The main road's first launch with --verbose: each missing file is named in one line, the
+cmake_policy(SET CMP0007 NEW)
+# first time it is looked up, and the lines are as many as the summary line counts.
+file(REMOVE_RECURSE ${WRITABLE})
+execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --seconds 8 --tap 360,640@3
+                        --tap 110,187@GameOver+8 --autoplay --verbose
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "game-host exited with ${rc}\n${out}\n${err}")
+endif()
+if(NOT err MATCHES "\nassets: ([^\n]*) missing\n")
+  message(FATAL_ERROR "no summary line of the missing assets\n${err}")
+endif()
+string(REGEX MATCHALL "[0-9]+" counts "${CMAKE_MATCH_1}")
+set(counted 0)
+foreach(count IN LISTS counts)
+  math(EXPR counted "${counted} + ${count}")
+endforeach()
+# One list element a line: the characters CMake lists treat apart are taken out first.
+string(REGEX REPLACE "[][;\\]" "_" text "${err}")
+string(REPLACE "\n" ";" lines "${text}")
+list(FILTER lines EXCLUDE REGEX "^$")
+# A request that is not sent is told at each attempt; no other line comes twice.
+list(FILTER lines EXCLUDE REGEX " not requested$")
+set(once ${lines})
+list(REMOVE_DUPLICATES once)
+list(LENGTH lines all)
+list(LENGTH once distinct)
+if(NOT all EQUAL distinct)
+  message(FATAL_ERROR "${all} lines on stderr, only ${distinct} of them distinct\n${err}")
+endif()
+set(named ${lines})
+list(FILTER named INCLUDE REGEX "^_warn_ ")
+list(LENGTH named named)
+if(NOT named EQUAL counted)
+  message(FATAL_ERROR "${named} warn lines for the ${counted} missing files of the summary\n${err}")
+endif()
+message(STATUS "${counted} missing files, each named once")
