@@ -35,6 +35,10 @@ namespace testing {
 class World : public ::testing::Test {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // Real time a test waits at most for what worker threads deliver (a loopback reply, a
+    // download): far beyond what any of it takes on a loaded machine under a sanitizer, so it
+    // only decides when a test that already failed stops waiting.
+    static constexpr double kRealWaitSeconds = 60.0;
     static constexpr double kFixedClock = 1772366400.0;
 
     struct LogLine {
@@ -65,7 +69,7 @@ protected:
     void advanceSeconds(float seconds);
     // Runs frames until done() holds, for at most `realSeconds` of real time: downloads and
     // requests finish on worker threads. False when it never held.
-    bool framesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
+    bool framesUntil(const std::function<bool()>& done, double realSeconds = kRealWaitSeconds);
 
     // ----- scenes -----
     // Makes `scene` the running scene at once (old scene exits, new one enters), with no

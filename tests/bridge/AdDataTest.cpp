@@ -51,7 +51,7 @@ protected:
     void requestAndWait() {
         const int before = completions();
         pacing()->onServerConfiguration(kSettingsFile, "", "");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealWaitSeconds);
         while (completions() == before && std::chrono::steady_clock::now() < deadline) advanceFrames(1);
         ASSERT_GT(completions(), before) << "no reply delivered";
     }

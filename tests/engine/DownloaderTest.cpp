@@ -79,7 +79,7 @@ protected:
     // Downloads need real time: drive frames, waiting a little between them, for at most
     // `seconds`.
     template <typename Done>
-    bool framesUntil(Done done, double seconds = 5.0) {
+    bool framesUntil(Done done, double seconds = kRealWaitSeconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -181,9 +181,8 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAtTheTargetNorATempFile) {
     EXPECT_EQ(seen.size(), 4u);
 }
 
-// An endless body, one announced above the maximum, and a slow steady one past the time
-// limit each fail the task and leave no file; a body longer than announced stops at the
-// announced length.
+// An endless body, one announced above the maximum, and a slow one past the time limit each
+// fail the task and leave no file; a body longer than announced stops at the announced length.
 TEST_F(DownloaderTest, SizeAndTimeLimitsEndEndlessDownloads) {
     const int64_t maxSize = 256 * 1024;
     servers::HttpRoute endless{200, makeBody(8192)};
@@ -193,9 +192,11 @@ TEST_F(DownloaderTest, SizeAndTimeLimitsEndEndlessDownloads) {
     servers::HttpRoute announced{200, "small"};
     announced.announcedLength = maxSize + 1;
     server.setRoute("/announced.mp3", announced);
+    // Its first part, then nothing until the server stops: the time limit comes first however
+    // slowly the machine runs, and is set for this case alone, so no other has to beat it.
     servers::HttpRoute slow{200, makeBody(64)};
     slow.repeatUpTo = 1 << 20;
-    slow.repeatDelaySeconds = 0.05;
+    slow.repeatOnCue = true;
     slow.contentLength = false;
     server.setRoute("/slow.mp3", slow);
     servers::HttpRoute longer{200, makeBody(1000)};
@@ -209,10 +210,11 @@ TEST_F(DownloaderTest, SizeAndTimeLimitsEndEndlessDownloads) {
         bool succeeds;
         int internal;
         std::string text;
+        double timeLimit = Downloader::kDefaultTimeLimitSeconds;
     } cases[] = {
         {"endless", "/endless.mp3", false, 63, "download larger than 262144 bytes"},
         {"announced too large", "/announced.mp3", false, 63, "download larger than 262144 bytes"},
-        {"slow past the time limit", "/slow.mp3", false, 28, "Timeout was reached"},
+        {"slow past the time limit", "/slow.mp3", false, 28, "Timeout was reached", 0.5},
         {"longer than announced", "/longer.mp3", true, 0, ""},
     };
     for (const Case& c : cases) {
@@ -221,13 +223,11 @@ TEST_F(DownloaderTest, SizeAndTimeLimitsEndEndlessDownloads) {
         Downloader downloader;
         EXPECT_EQ(downloader.getMaxFileSize(), Downloader::kDefaultMaxFileSize);
         downloader.setMaxFileSize(maxSize);
-        downloader.setTimeLimitSeconds(0.5);
+        downloader.setTimeLimitSeconds(c.timeLimit);
         Outcome out;
         attach(downloader, out);
-        const auto start = std::chrono::steady_clock::now();
         downloader.createDownloadFileTask(server.url(c.path), target);
-        ASSERT_TRUE(framesUntil([&] { return out.ended(); }, 10.0));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ASSERT_TRUE(framesUntil([&] { return out.ended(); }));
         EXPECT_EQ(out.successes, c.succeeds ? 1 : 0);
         EXPECT_FALSE(fs::exists(target + ".tmp"));
         if (c.succeeds) {

@@ -64,7 +64,7 @@ protected:
 
     // Network completion needs real time: drive frames until `count` responses arrived,
     // waiting a little between frames, for at most `seconds`.
-    bool framesUntil(size_t count, double seconds = 5.0) {
+    bool framesUntil(size_t count, double seconds = kRealWaitSeconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (deliveries.size() < count) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -125,7 +125,9 @@ TEST_F(HttpClientTest, CompletionsArriveOnTheMainThreadInSendOrder) {
 }
 
 TEST_F(HttpClientTest, TransportFailuresGiveAFailedResponseAndALogLine) {
-    server.setRoute("/slow", {200, "late", 3.0});
+    // Held until the server stops: the time-out comes first however slowly the machine runs.
+    server.setRoute("/slow", {200, "late"});
+    server.hold("/slow");
     server.setRoute("/hangup", [] {
         servers::HttpRoute r;
         r.closeWithoutReply = true;
@@ -140,7 +142,7 @@ TEST_F(HttpClientTest, TransportFailuresGiveAFailedResponseAndALogLine) {
     send(HttpRequest::Type::POST, server.url("/hangup"), "hangup", "body");
     send(HttpRequest::Type::GET, "", "no address");
     send(HttpRequest::Type::GET, "file:///etc/hostname", "not http");
-    ASSERT_TRUE(framesUntil(5, 8.0));
+    ASSERT_TRUE(framesUntil(5));
 
     for (const Delivery& d : deliveries) {
         SCOPED_TRACE(d.tag);
@@ -172,7 +174,9 @@ TEST_F(HttpClientTest, TheUrlIsSentAsGiven) {
 }
 
 TEST_F(HttpClientTest, TheRequestKeepsItsTargetAliveUntilTheCallbackHasRun) {
-    server.setRoute("/slow", {200, "ok", 0.3});
+    // Held until the pool has let go of the request, however slowly those frames run.
+    server.setRoute("/slow", {200, "ok"});
+    server.hold("/slow");
     bool destroyed = false;
     auto* target = new Probe(&destroyed);
     bool targetAliveInCallback = false;
@@ -188,6 +192,7 @@ TEST_F(HttpClientTest, TheRequestKeepsItsTargetAliveUntilTheCallbackHasRun) {
     client->send(request);
     advanceFrames(2);  // the autorelease pool lets go of the request
     EXPECT_FALSE(destroyed);
+    server.release("/slow");
     ASSERT_TRUE(framesUntil(1));
     EXPECT_TRUE(targetAliveInCallback);
     advanceFrames(1);
@@ -195,7 +200,9 @@ TEST_F(HttpClientTest, TheRequestKeepsItsTargetAliveUntilTheCallbackHasRun) {
 }
 
 TEST_F(HttpClientTest, ARequestInFlightAtResetIsNeverDelivered) {
-    server.setRoute("/slow", {200, "late", 0.5});
+    // Still unanswered at the reset, however slowly the machine runs.
+    server.setRoute("/slow", {200, "late"});
+    server.hold("/slow");
     bool destroyed = false;
     auto* target = new Probe(&destroyed);
     HttpRequest* request = HttpRequest::create();
@@ -238,13 +245,11 @@ TEST_F(HttpClientTest, RepliesBeyondTheBoundFailAndStop) {
     exact.body = std::string(bound, 'y');
     server.setRoute("/exact", exact);
 
-    const auto start = std::chrono::steady_clock::now();
     send(HttpRequest::Type::GET, server.url("/endless"), "endless", "", bound);
     send(HttpRequest::Type::GET, server.url("/announced"), "announced", "", bound);
     send(HttpRequest::Type::GET, server.url("/exact"), "exact", "", bound);
     send(HttpRequest::Type::GET, server.url("/endless"), "default bound");
-    ASSERT_TRUE(framesUntil(4, 20.0));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "long before the time-out";
+    ASSERT_TRUE(framesUntil(4));
 
     const std::string tooLarge = "reply larger than " + std::to_string(bound) + " bytes";
     for (int i : {0, 1}) {

@@ -37,10 +37,10 @@ protected:
         }
         return nullptr;
     }
-    // Frames (with a short wall-clock allowance for the download thread) until done.
+    // Frames (with a wall-clock allowance for the download thread) until done.
     template <typename Done>
     bool framesUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealWaitSeconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             step(kFrame);

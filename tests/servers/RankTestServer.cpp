@@ -171,16 +171,6 @@ void RankTestServer::setTimeFault(Fault fault) {
     _timeFault = fault;
 }
 
-void RankTestServer::setTimeOutSeconds(double seconds) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _timeOut = seconds;
-}
-
-double RankTestServer::timeOutSeconds() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _timeOut;
-}
-
 HttpRoute RankTestServer::answerTime(const RecordedRequest& request) {
     rapidjson::Document doc;
     std::unique_lock<std::mutex> lock(_mutex);
@@ -242,7 +232,6 @@ HttpRoute RankTestServer::faultReply(Fault fault, int type, const std::string& g
     switch (fault) {
         case Fault::None: break;
         case Fault::NoAnswer: route.closeWithoutReply = true; break;
-        case Fault::TimeOut: route.delaySeconds = _timeOut; break;
         case Fault::NotFound: route.status = 404; route.body = "not found"; break;
         case Fault::ServerError: route.status = 500; break;
         case Fault::EmptyBody: route.body.clear(); break;

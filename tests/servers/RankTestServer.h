@@ -28,7 +28,6 @@ public:
     enum class Fault {
         None,
         NoAnswer,        // the connection closes without a reply
-        TimeOut,         // the reply waits timeOutSeconds()
         NotFound,        // HTTP 404
         ServerError,     // HTTP 500 (with a well-formed body)
         EmptyBody,       // 200 and nothing
@@ -85,8 +84,6 @@ public:
     void holdReplies(int type);
     void releaseReplies(int type);
     void setTimeFault(Fault fault);
-    void setTimeOutSeconds(double seconds);
-    double timeOutSeconds() const;
     static size_t manyRowCount() { return 20000; }
 
     std::vector<RecordedRequest> requests() const { return _http.requests(); }
@@ -115,7 +112,6 @@ private:
     std::set<int> _held;
     bool _stopping = false;
     Fault _timeFault = Fault::None;
-    double _timeOut = 2.0;
 };
 
 }  // namespace servers

@@ -53,7 +53,7 @@ protected:
         marker->setRequestType(engine::HttpRequest::Type::GET);
         marker->setResponseCallback([&done](engine::HttpClient*, engine::HttpResponse*) { done = true; });
         engine::HttpClient::getInstance()->send(marker);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealWaitSeconds);
         while (!done && std::chrono::steady_clock::now() < deadline) advanceFrames(1);
         ASSERT_TRUE(done) << "no reply delivered";
     }

@@ -243,6 +243,17 @@ TEST_F(RankDialogs, ALoadHasOneDeadlineWhateverIsQueuedAheadOfIt) {
     // submission does not add its own.
     const float timeOut = 5.0f;
     engine::HttpClient::getInstance()->setTimeoutForRead(timeOut);
+    // Up to the moment a held reply is let go, game time passes in single frames: the client
+    // times out in real time too, and must not do so first, however slowly frames run.
+    const auto oneFrameOf = [](float seconds) { engine::Director::getInstance()->mainLoop(seconds); };
+    const auto listsAsked = [&] {
+        size_t count = 0;
+        for (const auto& request : server.requests()) {
+            count += request.target.rfind(servers::RankTestServer::kSubmitPath, 0) == 0 ||
+                     request.target.rfind(servers::RankTestServer::kFetchPath, 0) == 0;
+        }
+        return count;
+    };
     enum class End { InTime, AfterTheDeadline, ServerGone };
     struct Case {
         const char* label;
@@ -266,13 +277,18 @@ TEST_F(RankDialogs, ALoadHasOneDeadlineWhateverIsQueuedAheadOfIt) {
         server.setTimeFault(c.fault);
         server.setListFault(c.fault);
         if (c.end == End::AfterTheDeadline) server.holdReplies(1);
+        const size_t listsBefore = listsAsked();
         RankDialog* dialog = open();
         if (c.end == End::InTime) {
             ASSERT_TRUE(untilNotified(before + 1));
         }
-        advanceSeconds(timeOut - 0.1f);
+        if (c.end == End::AfterTheDeadline) {
+            // The time reply has come and the list is asked: what was queued ahead is done.
+            ASSERT_TRUE(framesUntil([&] { return listsAsked() > listsBefore; }));
+        }
+        oneFrameOf(timeOut - 0.1f);
         EXPECT_EQ(childrenNamed("mErrorDialog"), c.end == End::InTime ? c.errorDialogs : 0);
-        advanceSeconds(0.2f);
+        oneFrameOf(0.2f);
         EXPECT_EQ(childrenNamed("mErrorDialog"), c.errorDialogs);
         if (c.end == End::AfterTheDeadline) server.releaseReplies(1);
         if (c.end == End::ServerGone) server.stop();

@@ -53,18 +53,22 @@ protected:
 };
 
 TEST_F(RankReplies, EveryBadReplyKeepsWhatTheClientHoldsOrTakesOnlyWhatIsValid) {
-    engine::HttpClient::getInstance()->setTimeoutForRead(0.5f);
-    server.setTimeOutSeconds(3.0);
     using Check = std::function<void(InformationManager*)>;
     const Check unchanged = [](InformationManager* info) { expectListAsBefore(info); };
     struct Case {
         const char* label;
         Fault fault;
         Check check;
+        // The client's read time-out for this case; 0: its own.
+        float readTimeOut = 0.0f;
     };
+    // A reply that never comes until the server stops: the client's time-out always comes
+    // first, however slowly the machine runs, and no other reply has to beat it.
+    const float kShortTimeOut = 0.5f;
+    const float kClientTimeOut = engine::HttpClient::getInstance()->getTimeoutForRead();
     const std::vector<Case> cases = {
         {"no answer", Fault::NoAnswer, unchanged},
-        {"time-out", Fault::TimeOut, unchanged},
+        {"time-out", Fault::Hang, unchanged, kShortTimeOut},
         {"HTTP 404", Fault::NotFound, unchanged},
         {"HTTP 500 with a good body", Fault::ServerError, unchanged},
         {"empty body", Fault::EmptyBody, unchanged},
@@ -130,9 +134,11 @@ TEST_F(RankReplies, EveryBadReplyKeepsWhatTheClientHoldsOrTakesOnlyWhatIsValid) 
         InformationManager* info = startListed();
         const int coins = GameData::getInstance()->getCurMoney();
         server.setListFault(c.fault);
+        engine::HttpClient::getInstance()->setTimeoutForRead(c.readTimeOut > 0 ? c.readTimeOut : kClientTimeOut);
         const int before = rankNotified;
         info->onSubmitdatagetrank(1);
         ASSERT_TRUE(untilNotified(before + 1));
+        engine::HttpClient::getInstance()->setTimeoutForRead(kClientTimeOut);
         EXPECT_EQ(rankNotified, before + 1);
         EXPECT_EQ(info->getCurRanking(), 1);
         EXPECT_FALSE(info->getBlackList());

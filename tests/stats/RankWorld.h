@@ -50,7 +50,7 @@ protected:
 
     // Runs frames of no length until `done` holds, for at most `seconds` of real time: replies
     // are delivered while game time stands still, so only the test's own advances move it.
-    bool framesUntil(const std::function<bool()>& done, double seconds = 10.0) {
+    bool framesUntil(const std::function<bool()>& done, double seconds = kRealWaitSeconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
