@@ -20,7 +20,8 @@ struct HostScene {
     std::function<void(const HostOptions&)> frame;
     // Runs once at the end (optional), before the node tree: prints what the scene shows.
     std::function<void(const HostOptions&)> report;
-    // Optional: while true after --seconds, the host runs on (at most kMaxExtraSeconds).
+    // Optional: while true after --seconds, the host runs on (at most kMaxExtraSeconds). Without
+    // it, the host runs on while a song entered from the scene plays to its results.
     std::function<bool(const HostOptions&)> busy = nullptr;
     // Optional: the point a "--tap LANE@T" taps; false when the scene has no such lane now.
     std::function<bool(int lane, float& x, float& y)> laneTapPoint = nullptr;

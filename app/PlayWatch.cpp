@@ -99,11 +99,21 @@ bool playLaneTapPoint(int lane, float& x, float& y) {
     return true;
 }
 
+HostOptionSpec songAutoplayOption() {
+    return hostFlag("autoplay", "--autoplay  a song started from the page is played automatically, its taps given");
+}
+
+bool songPlaysOn() {
+    return resultToPrint || dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
+}
+
 void followPlay(const HostOptions& options) {
     engine::Director* director = engine::Director::getInstance();
-    // A scene about to enter is told before its first steps.
-    listen(dynamic_cast<GameScene*>(director->getNextScene()), options);
+    auto* next = dynamic_cast<GameScene*>(director->getNextScene());
     auto* scene = dynamic_cast<GameScene*>(director->getRunningScene());
+    if ((next || scene) && options.has("autoplay")) GameData::getInstance()->devAutoPlay = true;
+    // A scene about to enter is told before its first steps.
+    listen(next, options);
     listen(scene, options);
     if (scene != followed.scene) {
         followed = Followed();
@@ -111,11 +121,10 @@ void followPlay(const HostOptions& options) {
     }
     if (!scene) {
         watchRatingPrompt();
-        // The results scene shows what the song handed over, whichever road led into it.
-        if (resultToPrint && dynamic_cast<GameOver*>(director->getRunningScene())) {
-            resultToPrint = false;
-            printResult();
-        }
+        // The results scene shows what the song handed over, whichever road led into it; a
+        // song left for another scene (quit from its pause) hands over nothing.
+        if (resultToPrint && dynamic_cast<GameOver*>(director->getRunningScene())) printResult();
+        resultToPrint = false;
         return;
     }
     resultToPrint = true;

@@ -8,8 +8,14 @@
 
 #include "app/HostOptions.h"
 
-// Call after every frame.
+// Call after every frame (the host does, for every scene). With --autoplay, a song entered
+// from the scene is played automatically.
 void followPlay(const HostOptions& options);
+// True while a song entered from the scene is played, and until the results page shows what it
+// handed over: the run goes on past --seconds that long.
+bool songPlaysOn();
+// "--autoplay", for the scenes whose pages start songs.
+HostOptionSpec songAutoplayOption();
 // What the running song waits for a player's tap on before its notes, and where to tap; empty
 // when it waits for none (or the automatic player gives the tap).
 std::string playWaitsFor();

@@ -241,6 +241,7 @@ int main(int argc, char** argv) {
         return at >= 0 && isHostInputDue(at);
     };
     std::string waitsFor;
+    bool songRunsOnTold = false;
     for (int i = 0; !director->hasEnded(); ++i) {
         // A tap timed from a scene that is showing is waited for, and what it leads to is
         // given a second to show.
@@ -250,8 +251,15 @@ int main(int argc, char** argv) {
         // Taps are given in order, so none comes after one timed from a scene not yet shown.
         const bool tapToCome = nextTap < options.taps.size() &&
                                (options.taps[nextTap].scene.empty() || sceneSince.count(options.taps[nextTap].scene) != 0);
-        const bool sceneBusy = i >= 1 && scene->busy && scene->busy(options) && (waitsFor.empty() || tapToCome);
+        // A scene without a rule of its own runs on while a song entered from it plays to its results.
+        const bool sceneBusy = i >= 1 && (scene->busy ? scene->busy(options) : songPlaysOn()) &&
+                               (waitsFor.empty() || tapToCome);
         const bool busy = sceneBusy || tapWaiting || tapSettling;
+        if (i >= frames && sceneBusy && !scene->busy && !songRunsOnTold) {
+            songRunsOnTold = true;
+            std::printf("[%8.3f s] host: runs on past %.2f s while the song started plays to its results, at most %.0f s more\n",
+                        director->getTotalTime(), options.seconds, HostScene::kMaxExtraSeconds);
+        }
         if (i >= frames && !busy) {
             if (!waitsFor.empty()) {
                 std::printf("host: ended at %.3f s: the scene waits for a tap and no --tap is left for it\n",
@@ -289,6 +297,7 @@ int main(int argc, char** argv) {
             printSceneChange(shown, director->getTotalTime());
             if (shown) sceneSince.emplace(shown->getTypeName(), director->getTotalTime());
         }
+        if (i >= openAt) followPlay(options);
         if (i >= openAt && scene->frame) scene->frame(options);
         const std::string waiting = i >= openAt ? waitsForOf() : "";
         if (waiting != waitsFor) {

@@ -127,7 +127,7 @@ engine::Rect MySprite::rect() const {
     return getBoundingBox();
 }
 
-bool MySprite::getAllParent(engine::Node* node) {
+bool MySprite::getAllParent(const engine::Node* node) {
     if (!node) return true;
     for (engine::Node* p = node->getParent(); p; p = p->getParent()) {
         if (!p->isVisible()) return false;
@@ -180,15 +180,19 @@ void MySprite::onExit() {
     engine::Sprite::onExit();
 }
 
-bool MySprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool MySprite::takesTouchAt(const engine::Vec2& world) const {
     if (!getAllParent(this)) return false;
     if (!m_enabled) return false;
     if (!m_clickCallback) return false;
     if (m_isOnlyOnceClick && m_callbackActiveTimes >= 1) return false;
     // The restore of the previous press has not finished yet.
     if (m_pressing) return false;
+    return touchArea().containsPoint(convertToNodeSpace(world));
+}
+
+bool MySprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!takesTouchAt(touch->getLocation())) return false;
     m_touchBeginPoint = convertToNodeSpace(touch->getLocation());
-    if (!touchArea().containsPoint(m_touchBeginPoint)) return false;
 
     m_cancelled = false;
     m_pressing = true;

@@ -98,7 +98,10 @@ public:
     // The sprite's rectangle in its parent's space.
     engine::Rect rect() const;
     // True when every ancestor of `node` is visible.
-    static bool getAllParent(engine::Node* node);
+    static bool getAllParent(const engine::Node* node);
+    // Whether a touch beginning at the world point would press the button now (the checks of
+    // its touch listener), without pressing it.
+    bool takesTouchAt(const engine::Vec2& world) const;
 
     bool isPressing() const { return m_pressing; }
 

@@ -5,6 +5,7 @@
 //          next level; --claim runs reward buttons as taps do (a locked one does nothing).
 //   daily: plays left, the offered songs, the played rounds and the period's countdown; the
 //          printed PLAY points can be tapped, --video gives the rewarded video's result.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -131,6 +132,37 @@ bool claimListIsWellFormed(const std::string& list) {
     return true;
 }
 
+// What a claim can give: the balances and the songs it unlocks.
+struct Holdings {
+    int coins = 0;
+    int diamonds = 0;
+    std::vector<int> lockedSongs;
+
+    static Holdings now() {
+        Holdings h;
+        h.coins = gd()->getCurMoney();
+        h.diamonds = gd()->getCurDiamond();
+        for (int i = 0; i < gd()->getSongCount(); ++i) {
+            SongModel* song = gd()->getSongList()[i];
+            if (song && song->getSongIsUnlock() != 0) h.lockedSongs.push_back(song->getSongId());
+        }
+        return h;
+    }
+
+    std::string gainedSince(const Holdings& before) const {
+        std::string out;
+        auto add = [&out](const std::string& what) { out += (out.empty() ? "" : ", ") + what; };
+        if (coins != before.coins) add(std::to_string(coins - before.coins) + " coins");
+        if (diamonds != before.diamonds) add(std::to_string(diamonds - before.diamonds) + " diamonds");
+        for (int id : before.lockedSongs) {
+            if (std::find(lockedSongs.begin(), lockedSongs.end(), id) != lockedSongs.end()) continue;
+            SongModel* song = gd()->getSongByID(id);
+            add("song " + std::to_string(id) + (song ? " \"" + song->getSongName() + "\"" : "") + " unlocked");
+        }
+        return out;
+    }
+};
+
 void runClaim(const std::string& what) {
     const int rows = gd()->getBattlePassModelCount();
     MySprite* button = nullptr;
@@ -147,7 +179,11 @@ void runClaim(const std::string& what) {
         }
     }
     std::printf("claim %s: %s\n", what.c_str(), !button ? "no such button" : button->isEnabled() ? "tapped" : "locked");
-    if (button) button->activate();
+    if (!button) return;
+    const Holdings before = Holdings::now();
+    button->activate();
+    const std::string gained = Holdings::now().gainedSince(before);
+    if (!gained.empty()) std::printf("claim %s gave: %s\n", what.c_str(), gained.c_str());
 }
 
 bool openPass(const HostOptions& options) {

@@ -18,7 +18,6 @@ const int kDefaultSong = 1002;
 // Without --started: past the first songs, so the pre-song layer opens and starts by itself.
 const int kDefaultStartedSongs = 2;
 const int kModMode = 1;
-const int kLastMode = 5;
 const int kLastSongId = 1000000;
 const int kLastStarted = 1000000;
 
@@ -72,7 +71,6 @@ bool openPlay(const HostOptions& options) {
 }
 
 void watchPlay(const HostOptions& options) {
-    followPlay(options);
     if (GameScene* scene = playing()) {
         if (!run.chartChecked && !scene->getChildByName("mLoadingDialog")) {
             run.chartChecked = true;
@@ -98,8 +96,12 @@ void watchPlay(const HostOptions& options) {
     ++run.resultsFrames;
     if (!run.resultsReported && (results->exitsReached > 0 || run.resultsFrames >= kResultsFrameLimit)) {
         run.resultsReported = true;
-        std::printf("results: grade %s shown after the count-up, stamps %d coins\n", results->shownGrade.c_str(),
-                    results->stampCoinsPaid);
+        if (results->shownGrade.empty()) {
+            std::printf("results: no grade shown (the challenge was not completed), stamps %d coins\n", results->stampCoinsPaid);
+        } else {
+            std::printf("results: grade %s shown after the count-up, stamps %d coins\n", results->shownGrade.c_str(),
+                        results->stampCoinsPaid);
+        }
         std::printf("results: after: %s\n", describeResultProgress(GameData::getInstance()->getCurSong()).c_str());
     }
 }
@@ -135,7 +137,7 @@ HostScene playScene() {
                     "a song from the road into play to the results (runs on until the hand-over)",
                     {{"song", true, "--song ID        the song to play (default 1002)", kWholeNumber, 0, kLastSongId},
                      {"autoplay", false, "--autoplay       every player note hit perfectly at its time"},
-                     {"mode", true, "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (default 0)", kWholeNumber, 0, kLastMode},
+                     hostWords("mode", "--mode N         the play mode: 0 free play, 1 mod, 2 story, 4 story challenge (default 0); boss and daily challenge rounds are played from --scene boss and --scene daily", {"0", "1", "2", "4"}),
                      {"started", true, "--started N      songs started before this one; 0 or 1 show the newbie guide (default 2)", kWholeNumber, 0, kLastStarted}},
                     openPlay, watchPlay, reportPlay, stillPlaying, playLaneTapPoint};
     scene.waitsFor = playWaitsFor;

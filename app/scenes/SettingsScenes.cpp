@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "app/DialogControls.h"
+#include "app/HostDrags.h"
 #include "app/HostScenes.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "engine/ScrollView.h"
 #include "engine/UserDefault.h"
 #include "home/DeleteAccountDialog.h"
 #include "home/EvaluationDialog.h"
@@ -106,80 +105,7 @@ void printStoredChange() {
     stored.print(prefix);
 }
 
-// ---- Drags: "--drag X1,Y1,X2,Y2@T" ------------------------------------------------------
-
-struct Drag {
-    engine::Vec2 from;
-    engine::Vec2 to;
-    double at = 0;
-};
-
-std::vector<Drag> s_drags;
-size_t s_nextDrag = 0;
-
-bool readDrag(const std::string& text, Drag& d) {
-    float x1, y1, x2, y2;
-    char tail;
-    const size_t at = text.rfind('@');
-    if (at == std::string::npos || !parseSeconds(text.substr(at + 1), d.at) ||
-        std::sscanf(text.substr(0, at).c_str(), "%f,%f,%f,%f%c", &x1, &y1, &x2, &y2, &tail) != 4 ||
-        !onWindow(x1, y1) || !onWindow(x2, y2)) {
-        return false;
-    }
-    d.from = engine::Vec2(x1, y1);
-    d.to = engine::Vec2(x2, y2);
-    return true;
-}
-
-// Each value was checked when the options were read.
-void parseDrags(const HostOptions& options) {
-    s_drags.clear();
-    s_nextDrag = 0;
-    const auto it = options.extra.find("drag");
-    if (it == options.extra.end()) return;
-    for (const std::string& text : it->second) {
-        Drag d;
-        if (readDrag(text, d)) s_drags.push_back(d);
-    }
-}
-
-// A drag is one press, a move in ten steps and a release, within one frame.
-void runDueDrags() {
-    auto* input = director()->getEventDispatcher();
-    while (s_nextDrag < s_drags.size() && isHostInputDue(s_drags[s_nextDrag].at)) {
-        const Drag& d = s_drags[s_nextDrag++];
-        const double at = hostInputTime(d.at);
-        std::printf("[%8.3f s] drag (%g, %g) to (%g, %g)%s\n", now(), d.from.x, d.from.y, d.to.x, d.to.y,
-                    hostInputMoment(at).c_str());
-        const int id = 1;
-        input->dispatchTouchBegan(id, d.from, at);
-        const int steps = 10;
-        for (int i = 1; i <= steps; ++i) {
-            input->dispatchTouchMoved(id, d.from + (d.to - d.from) * (static_cast<float>(i) / steps), at);
-        }
-        input->dispatchTouchEnded(id, d.to, at);
-    }
-}
-
-const HostOptionSpec kDragOption = hostText("drag", "--drag X1,Y1,X2,Y2@T  drag from one point to another at T seconds",
-                                            "X1,Y1,X2,Y2@SECONDS (points on the 720 x 1440 window)",
-                                            [](const std::string& text) {
-                                                Drag drag;
-                                                return readDrag(text, drag);
-                                            });
-
 // ---- settings ---------------------------------------------------------------------------
-
-// A tap reaches a row's control only inside the list's view; the rest are scrolled out of it.
-bool insideView(engine::Node* rows, const engine::Node* control) {
-    auto* scroll = dynamic_cast<engine::ScrollView*>(rows);
-    if (!scroll) return true;
-    const engine::Vec2 low = scroll->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = scroll->convertToWorldSpace(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height));
-    const engine::Size size = control->getContentSize();
-    const engine::Vec2 at = control->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-}
 
 void printSettingsControls() {
     SettingDialog* dialog = settingsDialog();
@@ -193,9 +119,8 @@ void printSettingsControls() {
     if (!container) return;
     // The panel is still above the window while it slides in: report where it comes to rest.
     engine::Node* panel = findPath(dialog, "mSetLayer/mSetLayerNode");
-    const engine::Vec2 saved = panel->getPosition();
     const engine::Size win = director()->getWinSize();
-    panel->setPosition(win.width / 2, win.height * 0.55f);
+    AtRest rest(panel, engine::Vec2(win.width / 2, win.height * 0.55f), panel->getScaleX());
     int slot = 0;
     for (engine::Node* row : container->getChildren()) {
         ++slot;
@@ -214,7 +139,7 @@ void printSettingsControls() {
         char what[64];
         std::snprintf(what, sizeof what, "row %d \"%s\"%s", slot, title.c_str(),
                       control && control != row ? " switch" : "");
-        if (control && !insideView(rows, control)) {
+        if (control && !insideItsListView(control)) {
             std::printf("  %-22s (below the list's view: drag the list up first)\n", what);
         } else if (control) {
             printControl(what, control);
@@ -233,7 +158,6 @@ void printSettingsControls() {
         }
     }
     printControl("close", panel->getChildByName("mod/gst2_bt_1.png"));
-    panel->setPosition(saved);
 }
 
 bool openSettings(const HostOptions& options) {
@@ -260,7 +184,7 @@ void settingsReport(const HostOptions&) {
 }
 
 HOST_SCENE(HostScene{"settings", "the settings dialog on the home scene (--tap, --drag change its controls)",
-                     {kDragOption}, openSettings, settingsFrame, settingsReport});
+                     {hostDragOption()}, openSettings, settingsFrame, settingsReport});
 
 // ---- calibration ------------------------------------------------------------------------
 
@@ -315,7 +239,7 @@ void calibrationReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"calibration",
                      "the timing offset calibration (--tap its -10 / +10 / done buttons at given times)",
-                     {kDragOption}, openCalibration, calibrationFrame, calibrationReport});
+                     {hostDragOption()}, openCalibration, calibrationFrame, calibrationReport});
 
 // ---- account deletion -------------------------------------------------------------------
 
@@ -372,7 +296,7 @@ void accountDeleteReport(const HostOptions&) {
 }
 
 HOST_SCENE(HostScene{"account-delete", "the account deletion confirmation above the settings dialog",
-                     {kDragOption}, openAccountDelete, accountDeleteFrame, accountDeleteReport});
+                     {hostDragOption()}, openAccountDelete, accountDeleteFrame, accountDeleteReport});
 
 // ---- rating prompt ----------------------------------------------------------------------
 
@@ -399,7 +323,7 @@ void ratingFrame(const HostOptions&) {
     watchRatingPrompt();
 }
 
-HOST_SCENE(HostScene{"rating", "the rating prompt after a completed song (--tap its buttons)", {kDragOption},
+HOST_SCENE(HostScene{"rating", "the rating prompt after a completed song (--tap its buttons)", {hostDragOption()},
                      openRating, ratingFrame, ratingReport});
 
 }  // namespace

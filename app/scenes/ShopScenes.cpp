@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DialogControls.h"
+#include "app/HostDrags.h"
 #include "app/HostScenes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -54,6 +56,18 @@ std::string itemLine(const ShopItem& item) {
     return line;
 }
 
+// ", TAKES NAME@X,Y" for the button of a shop cell (its buy button, named "...Btn"), where a
+// --tap presses it; a button a tap does not reach says why instead of a point.
+std::string buttonOf(engine::Node* cell, const char* takes) {
+    if (!cell) return "";
+    for (engine::Node* child : cell->getChildren()) {
+        const std::string& name = child->getName();
+        if (!dynamic_cast<MySprite*>(child) || !child->isVisible() || name == "shiTingBtn") continue;
+        if (name.size() > 3 && name.compare(name.size() - 3, 3, "Btn") == 0) return std::string(", ") + takes + " " + tapPoint(name, child);
+    }
+    return "";
+}
+
 std::string labelText(engine::Node* root, std::initializer_list<const char*> path) {
     engine::Node* node = root;
     for (const char* name : path) node = node ? node->getChildByName(name) : nullptr;
@@ -70,6 +84,7 @@ struct Watch {
 Watch watch;
 
 void printChanges() {
+    runDueDrags();
     engine::Scene* scene = running();
     if (!scene) return;
     if (gd()->getCurDiamond() != watch.diamonds || gd()->getCurMoney() != watch.coins) {
@@ -98,6 +113,7 @@ void printEquipped() {
 
 HomeScene* openHome(const HostOptions& options) {
     watch = Watch();
+    parseDrags(options);
     // Outside review mode unless asked, so every section shows; the catalogue is read again
     // for it, as a configuration reply does.
     if (!options.has("review")) {
@@ -130,25 +146,35 @@ void printShop() {
         std::printf("shop: no shop page\n");
         return;
     }
-    const std::pair<int, const std::vector<ShopItem>*> sections[] = {{kRewardSong, &page->songList()},
-                                                                      {kRewardHeroSkin, &page->heroList()},
-                                                                      {kRewardPartnerSkin, &page->gfList()},
-                                                                      {kRewardNoteSkin, &page->noteList()}};
-    for (const auto& section : sections) {
-        const size_t shown = section.first == kRewardSong ? 4 : 3;
-        std::printf("shop section %s (%zu on the list):\n", kindWord(section.first), section.second->size());
-        for (size_t i = 0; i < section.second->size() && i < shown; ++i) {
-            std::printf("  %s\n", itemLine((*section.second)[i]).c_str());
-        }
-    }
     engine::Node* scroll = page->getChildByName("mShopScrollView");
     engine::Node* content = scroll ? static_cast<engine::ScrollView*>(scroll)->getContainer() : nullptr;
+    // The cells of a section are "<prefix>Item<k>", in the order of its list.
+    const struct {
+        int kind;
+        const std::vector<ShopItem>* items;
+        const char* prefix;
+    } sections[] = {{kRewardSong, &page->songList(), "song"},
+                    {kRewardHeroSkin, &page->heroList(), "bf"},
+                    {kRewardPartnerSkin, &page->gfList(), "gf"},
+                    {kRewardNoteSkin, &page->noteList(), "note"}};
+    for (const auto& section : sections) {
+        const size_t shown = section.kind == kRewardSong ? 4 : 3;
+        const std::string prefix = section.prefix;
+        engine::Node* all = content ? content->getChildByName(prefix + "CheckAllBtn") : nullptr;
+        std::printf("shop section %s (%zu on the list):\n", kindWord(section.kind), section.items->size());
+        if (all) std::printf("  full list %s\n", tapPoint(all->getName(), all).c_str());
+        for (size_t i = 0; i < section.items->size() && i < shown; ++i) {
+            engine::Node* cell = content ? content->getChildByName(prefix + "Item" + std::to_string(i)) : nullptr;
+            std::printf("  %s%s\n", itemLine((*section.items)[i]).c_str(), buttonOf(cell, "buy").c_str());
+        }
+    }
     for (int i = 0; i < 3; ++i) {
         const std::string cell = "moneyItem" + std::to_string(i);
         const std::string price = labelText(content, {cell.c_str(), "moneyBtn", "moneyUseNum"});
         if (!price.empty()) {
-            std::printf("coin pack %d: %s coins for %s diamonds\n", i,
-                        labelText(content, {cell.c_str(), "moneyBg", "moneyTagNum"}).c_str(), price.c_str());
+            std::printf("coin pack %d: %s coins for %s diamonds%s\n", i,
+                        labelText(content, {cell.c_str(), "moneyBg", "moneyTagNum"}).c_str(), price.c_str(),
+                        buttonOf(content->getChildByName(cell), "buy").c_str());
         }
     }
     auto* gemButton = content ? dynamic_cast<MySprite*>(content->getChildByName("gemItem0")) : nullptr;
@@ -158,7 +184,7 @@ void printShop() {
         const std::string state = !button->getOpacity() ? "waiting " + labelText(button, {"gemUseNum"})
                                   : text && text->isVisible() ? labelText(button, {"gemUseNum"})
                                                               : std::string("video");
-        std::printf("free diamonds: %s\n", state.c_str());
+        std::printf("free diamonds: %s%s\n", state.c_str(), buttonOf(gemButton, "claim").c_str());
     }
     std::printf("discount ends in: %s\n", labelText(content, {"songDisCountTitle2"}).c_str());
     printEquipped();
@@ -184,14 +210,16 @@ void printWardrobe() {
             }
             const ShopItem skin = ShopItem::byId(kind, cell->getTag());
             engine::Node* marker = cell->getChildByName(k->marker);
-            std::printf("  %s%s\n", itemLine(skin).c_str(), marker && marker->isVisible() ? ", in use" : "");
+            std::printf("  %s%s, select %s\n", itemLine(skin).c_str(), marker && marker->isVisible() ? ", in use" : "",
+                        tapPoint("cell", cell).c_str());
         }
     }
     if (engine::Node* panel = layer->getChildByName("mFuncButtonNode")) {
         std::printf("skin panel:");
         for (engine::Node* child : panel->getChildren()) {
             if (child->getName().empty()) continue;
-            std::printf(" %s", child->getName().c_str());
+            const bool button = dynamic_cast<MySprite*>(child) && child->isVisible();
+            std::printf(" %s", (button ? tapPoint(child->getName(), child) : child->getName()).c_str());
             const std::string text = labelText(child, {"mText"});
             if (!text.empty()) std::printf(" \"%s\"", text.c_str());
         }
@@ -209,7 +237,8 @@ HOST_SCENE(HostScene{
      {"shop-target", true, "--shop-target K  the section whose full list opens (2, 3, 4, 5)", kWholeNumber, 2, 5},
      {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
      {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0},
-     {"review", false, "--review  keep review mode (only the coin and diamond sections)"}},
+     {"review", false, "--review  keep review mode (only the coin and diamond sections)"},
+     hostDragOption()},
     [](const HostOptions& options) {
         if (options.has("shop-target")) gd()->shopTarget = options.number("shop-target", -1);
         return openHome(options) != nullptr;
@@ -228,7 +257,8 @@ HOST_SCENE(HostScene{
     "shop-list",
     "the full list of one shop section on the home scene (--list-kind, --diamonds)",
     {{"list-kind", true, "--list-kind K  2 hero, 3 songs, 4 note, 5 partner skins", kWholeNumber, 2, 5},
-     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0}},
+     {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
+     hostDragOption()},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ShopDetailDialog::kNodeName, [&options](HomeScene* home) {
@@ -244,7 +274,17 @@ HOST_SCENE(HostScene{
         if (!list) return;
         std::printf("full list of %s, %s:\n", kindWord(list->getKind()),
                     list->getSortMode() == ShopDetailDialog::kSortPrice ? "by price" : "by default");
-        for (const ShopItem& item : list->listOf(list->getKind())) std::printf("  %s\n", itemLine(item).c_str());
+        // The cells are "songItem<k>" for songs and "bfItem<k>" for skins, in the order of the list.
+        auto* scroll = dynamic_cast<engine::ScrollView*>(list->getChildByName("mShopDetailLayer")
+                                                             ? list->getChildByName("mShopDetailLayer")->getChildByName("mShopScrollView")
+                                                             : nullptr);
+        engine::Node* content = scroll ? scroll->getContainer() : nullptr;
+        const std::string prefix = list->getKind() == kRewardSong ? "songItem" : "bfItem";
+        int k = 0;
+        for (const ShopItem& item : list->listOf(list->getKind())) {
+            engine::Node* cell = content ? content->getChildByName(prefix + std::to_string(k++)) : nullptr;
+            std::printf("  %s%s\n", itemLine(item).c_str(), buttonOf(cell, "buy").c_str());
+        }
     }});
 
 HOST_SCENE(HostScene{
@@ -252,7 +292,8 @@ HOST_SCENE(HostScene{
     "the wardrobe page on the home scene (--wardrobe-tab, --diamonds, --coins)",
     {hostWords("wardrobe-tab", "--wardrobe-tab T  hero, GF or note", {"hero", "GF", "note"}),
      {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
-     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0}},
+     {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0},
+     hostDragOption()},
     [](const HostOptions& options) { return openHome(options) != nullptr; },
     [](const HostOptions& options) {
         addPageWhenHomeRuns(ClothingDialog::kNodeName, [&options](HomeScene* home) {

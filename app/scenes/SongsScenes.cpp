@@ -7,12 +7,16 @@
 #include <string>
 
 #include "app/DialogControls.h"
+#include "app/HostDrags.h"
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/TableView.h"
 #include "engine/UserDefault.h"
 #include "home/HomeScene.h"
+#include "kit/xalUITableView.h"
 #include "songs/SongLayer.h"
 #include "startup/DownLoadLayer.h"
 #include "state/GameData.h"
@@ -97,6 +101,11 @@ std::string tabText(SongLayer* page) {
         if (!b) continue;
         out += " " + tapPoint(t->getTabName(), b);
     }
+    // The arrows step to the tab before or after the open one and scroll the row to it.
+    out += "; arrows:";
+    for (const char* name : {"mLeftBtn", "mRightBtn"}) {
+        if (engine::Node* arrow = back ? back->getChildByName(name) : nullptr) out += " " + tapPoint(name, arrow);
+    }
     return out + "\n";
 }
 
@@ -128,6 +137,8 @@ bool downloadScreenUp() {
 
 struct Watch {
     std::string shown;
+    // The list's offset a frame ago: while it scrolls only where it stops is printed.
+    engine::Vec2 offset;
     std::string status;
     bool starting = false;
     bool download = false;
@@ -167,6 +178,7 @@ void printWhetherPlayable(int song) {
 
 bool openSongs(const HostOptions& options) {
     watch = Watch();
+    parseDrags(options);
     if (!options.has("review")) {
         gd()->setIsGoogleSH(false);
         gd()->addOtherList();
@@ -187,8 +199,14 @@ bool openSongs(const HostOptions& options) {
 }
 
 void frameSongs(const HostOptions& options) {
+    runDueDrags();
     SongLayer* page = songPage();
-    if (page && page->getTable() && page->getNumberOfRunningActions() == 0) {
+    const engine::Vec2 offset =
+        page && page->getTable() ? page->getTable()->getTableView()->getContentOffset() : engine::Vec2();
+    const bool still = offset == watch.offset;
+    watch.offset = offset;
+    // A scene-switch curtain swallows every tap while it stands: the list is printed once it lifts.
+    if (page && page->getTable() && page->getNumberOfRunningActions() == 0 && still && !gd()->onIsSwitchScene()) {
         const std::string shown = tabText(page) + rowsText(page);
         if (shown != watch.shown) std::printf("[%8.3f s] list:\n%s", now(), shown.c_str());
         watch.shown = shown;
@@ -242,13 +260,14 @@ void reportSongs(const HostOptions&) {
 HostScene songsScene() {
     HostScene scene{"songs",
                      "the song list on the home scene: visible cells, buys, unlocks, previews and starts (--tab, --coins, "
-                     "--diamonds, --video)",
+                     "--diamonds, --video, --drag)",
                      {{"tab", true, "--tab N  the song tab to open (0 becomes 1, as on the page)", kWholeNumber, 0},
                       {"coins", true, "--coins N  the coin balance to start from", kWholeNumber, 0},
                       {"diamonds", true, "--diamonds N  the diamond balance to start from", kWholeNumber, 0},
                       hostWords("video", "--video N  answer rewarded videos with N (3 rewarded, 4 failed) after 1 s", {"3", "4"}),
                       {"first-song", false, "--first-song  a song cell was built before (no guide song lead)"},
-                      {"review", false, "--review  keep review mode"}},
+                      {"review", false, "--review  keep review mode"},
+                      hostDragOption(), songAutoplayOption()},
                      openSongs, frameSongs, reportSongs};
     scene.check = checkSongs;
     return scene;

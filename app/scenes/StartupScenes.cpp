@@ -10,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Ref.h"
-#include "play/GameScene.h"
 #include "startup/SplashScene.h"
 #include "state/GameData.h"
 
@@ -71,8 +70,7 @@ int shownTapState(SplashScene* splash) {
     return state == 1 && !(tapScreen && tapScreen->isVisible()) ? 0 : state;
 }
 
-void watchTaps(const HostOptions& options) {
-    followPlay(options);
+void watchTaps(const HostOptions&) {
     SplashScene* splash = runningSplash();
     if (!splash || shownTapState(splash) == watch.tapState) return;
     watch.tapState = shownTapState(splash);
@@ -87,19 +85,12 @@ std::string splashWaitsFor() {
     return shownTapState(splash) == 1 ? "the splash's tap screen: tap anywhere (" + tapAnywhere() + ")" : "";
 }
 
-// A song entered from the splash (the first launch's tutorial) is played to its end.
-bool songPlaying(const HostOptions&) {
-    return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
-}
-
 HostScene splashScene() {
     HostScene scene{"splash",
                     "the application's own road from the splash scene (default)",
                     {{"autoplay", false, "--autoplay       the first launch's tutorial song played automatically, its taps given"}},
                     openSplash,
-                    watchTaps,
-                    nullptr,
-                    songPlaying};
+                    watchTaps};
     scene.openBeforeFirstFrame = true;
     scene.waitsFor = splashWaitsFor;
     return scene;

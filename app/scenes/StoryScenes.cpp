@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -222,7 +223,8 @@ void storyReport(const HostOptions&) {
 HOST_SCENE(HostScene{"story",
                      "the story page on the home scene: chapters, songs in reach, unlocks (--tap a button), song starts",
                      {kCoinsOption, kVideoOption,
-                      {"compensation", false, "--compensation  the mods were opened before the story mode came"}},
+                      {"compensation", false, "--compensation  the mods were opened before the story mode came"},
+                      songAutoplayOption()},
                      openStory, storyFrame, storyReport});
 
 // ---- weekly story page -----------------------------------------------------------------
@@ -412,7 +414,7 @@ void modsReport(const HostOptions&) {
 
 HOST_SCENE(HostScene{"mods",
                      "the mod carousel on the home scene: covers by distance, panel, song list (--tap arrows and buttons)",
-                     {kVideoOption, {"cover", true, "--cover N  the mod centred first", kWholeNumber, 0}},
+                     {kVideoOption, {"cover", true, "--cover N  the mod centred first", kWholeNumber, 0}, songAutoplayOption()},
                      openMods, modsFrame, modsReport});
 
 }  // namespace

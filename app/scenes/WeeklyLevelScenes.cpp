@@ -7,6 +7,7 @@
 
 #include "app/HostHome.h"
 #include "app/HostScenes.h"
+#include "app/PlayWatch.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -123,5 +124,6 @@ HOST_SCENE(HostScene{"weekly-level",
                       {"from", true, "--from F  1 the weekly page, 2 the next level after a result, 3 the same level again", kWholeNumber, 1, 3},
                       {"last-level", true, "--last-level I  the index of the level played last", kWholeNumber, 0},
                       {"tickets", true, "--tickets N  story tickets held", kWholeNumber, 0},
-                      {"coins", true, "--coins N  coins held", kWholeNumber, 0}},
+                      {"coins", true, "--coins N  coins held", kWholeNumber, 0},
+                      songAutoplayOption()},
                      open, onFrame, report});

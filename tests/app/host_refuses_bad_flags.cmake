@@ -19,6 +19,9 @@ set(cases
   # Words and forms a scene does not know.
   "--scene^^results^^--bar^^abc|--bar takes a percentage from 0 to 100"
   "--scene^^songs^^--video^^9|--video takes 3 or 4"
+  # The play scene takes the modes its help lists; boss and daily rounds have scenes of their own.
+  "--scene^^play^^--mode^^3|--mode takes 0, 1, 2 or 4"
+  "--scene^^play^^--mode^^5|--mode takes 0, 1, 2 or 4"
   "--scene^^leaderboard^^--rank-tab^^daily|--rank-tab takes all or weekly"
   "--scene^^wardrobe^^--wardrobe-tab^^hats|--wardrobe-tab takes hero, GF or note"
   "--scene^^stage^^--until^^-3|--until takes a number of seconds"
@@ -35,7 +38,7 @@ set(cases
   "--tap^^110,187@Results+8|--tap takes"
   # Options of another scene, and scenes that do not exist.
   "--scene^^home^^--song^^1001|--song is not an option of the home scene"
-  "--scene^^songs^^--autoplay|--autoplay is not an option of the songs scene"
+  "--scene^^shop^^--autoplay|--autoplay is not an option of the shop scene"
   "--scene^^shop^^--video^^3|--video is not an option of the shop scene"
   "--scene^^nowhere|unknown scene nowhere"
   "--help^^nowhere|unknown scene nowhere"

@@ -6,7 +6,9 @@ add_host_test(NAME host_pass_claims_once
               EXPECT "pass level 2, mics 5/20, bonus level 4, next level costs 25, diamonds 30, coins 100"
                      "pass claimable: free:1 pre:1 free:2 pre:2" "claim free:1: tapped"
                      "pass level 2, mics 5/20, bonus level 4, next level costs 25, diamonds 30, coins 200"
-                     "claim free:1: locked" "claim pre:1: tapped" "claim free:3: locked" "claim buy: tapped"
+                     "claim free:1: locked" "claim pre:1: tapped"
+                     "claim pre:1 gave: 50 coins, song 1003 \"Copper Skyline\" unlocked"
+                     "claim free:3: locked" "claim buy: tapped"
                      "pass level 3, mics 5/15, bonus level 4, next level costs 20, diamonds 5, coins 250")
 add_host_test(NAME host_pass_bonus_levels
               ARGS --seconds 1 --scene pass --level 6 --skip 4 --diamonds 0 --claim bonus,bonus,bonus,bonus

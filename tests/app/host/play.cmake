@@ -57,3 +57,8 @@ add_host_test(NAME host_plays_a_chart_at_the_row_bound_all_at_one_moment
               ARGS --scene play --song 1001 --autoplay
               PREPARE ${CMAKE_SOURCE_DIR}/tests/app/one_moment_chart.cmake
               EXPECT "scene: GameScene" "scene: GameOver" "max combo 20000, good 0, perfect 20000")
+# A story challenge not completed shows no grade on its results, and says so.
+add_host_test(NAME host_story_challenge_not_completed_says_it_shows_no_grade
+              ARGS --seconds 2 --scene play --mode 4 --tap 360,720@9.5
+              EXPECT "play: mode 4" "scene: GameOver" "play: complete no"
+                     "results: no grade shown (the challenge was not completed)")

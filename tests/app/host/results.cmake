@@ -27,7 +27,8 @@ add_host_test(NAME host_results_after_an_automatic_play
 # are printed like any dialog's, and the run ends at --seconds with no tap left for it.
 add_host_test(NAME host_results_rating_prompt_waits_for_a_tap
               ARGS --seconds 6 --scene results
-              EXPECT "rating prompt open (stars)" "rating prompt controls:" "5 stars" "results: exit row:"
+              EXPECT "rating prompt open (stars)" "rating prompt controls:" "1-4 stars              at (220, 555)"
+                     "5 stars                at (500, 555)" "results: exit row:"
                      "waits for a tap: the rating prompt over the exit row" "host: ended at 6.000 s")
 # --help SCENE lists that scene's options with its own texts.
 add_host_test(NAME host_help_lists_a_scenes_own_options

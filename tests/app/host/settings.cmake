@@ -23,3 +23,11 @@ add_host_test(NAME host_settings_account_deletion_ends_the_application
 add_host_test(NAME host_settings_rating_questionnaire
               ARGS --seconds 1.6 --scene rating --tap 220,555@0.5 --tap 360,750@1.0 --tap 360,435@1.1 --tap 360,270@1.3
               EXPECT "rating prompt shown" "tap (360, 270)" "rating prompt closed; asked before: yes")
+# The prompt's panels pop in from nothing: each control is printed where it comes to rest, and
+# a tap there reaches it (the five complaints and the submit button at points of their own).
+add_host_test(NAME host_settings_rating_points_where_the_panels_rest
+              ARGS --seconds 1.5 --scene rating --tap 220,555@0.5 --tap 360,855@1
+              EXPECT "rating prompt open (stars)" "1-4 stars              at (220, 555)" "5 stars                at (500, 555)"
+                     "tap (220, 555)" "rating prompt open (complaints)" "complaint 0 [ ]        at (360, 855)"
+                     "complaint 1 [ ]        at (360, 750)" "complaint 4 [ ]        at (360, 435)"
+                     "submit                 at (360, 270)" "tap (360, 855)" "complaint 0 [x]        at (360, 855)")

@@ -38,3 +38,25 @@ add_host_test(NAME host_wardrobe_buys_and_equips_a_skin
               EXPECT "tap (360, 1290)" "tap (210, 259)" "balance: 4 diamonds, 100 coins"
                      "1 Mira: price 120, sale 96 -20%, owned, in use" "2 Juno: price 0, sale 0, locked (state 5)"
                      "skin panel: mSkinPreview mInUsePlate" "equipped: hero 1, partner 0, note 0")
+# Every item prints the point of its buy button, or why a tap does not reach it; a drag of the
+# page brings the hero section up.
+add_host_test(NAME host_shop_buy_points
+              ARGS --seconds 2 --scene shop --drag 360,300,360,900@0.5
+              EXPECT "drag (360, 300) to (360, 900)" "shop section songs (1 on the list):" "full list songCheckAllBtn@585,920"
+                     "1003 Copper Skyline: price 30, sale 24 -20%, on sale, buy songBtn (outside the list's view: drag the list first)"
+                     "1 Mira: price 120, sale 96 -20%, on sale, buy bfBtn@123,420"
+                     "1 two: price 80, sale 64 -20%, on sale, buy bfBtn (off the window)"
+                     "coin pack 0: 500 coins for 10 diamonds, buy moneyBtn (off the window)")
+add_host_test(NAME host_shop_glide_buy_points
+              ARGS --seconds 2 --scene shop --shop-page 2
+              EXPECT "coin pack 0: 500 coins for 10 diamonds, buy moneyBtn@123,200"
+                     "coin pack 1: 1400 coins for 25 diamonds, buy moneyBtn (under mSongBtn, which takes a tap there: drag the list first)"
+                     "free diamonds: FREE, claim gemBtn@123,900")
+add_host_test(NAME host_shop_list_buy_points
+              ARGS --seconds 1 --scene shop-list --list-kind 2
+              EXPECT "full list of hero skins, by default:" "1 Mira: price 120, sale 96 -20%, on sale, buy bfBtn@123,780")
+add_host_test(NAME host_wardrobe_select_and_buy_points
+              ARGS --seconds 1 --scene wardrobe --tap 360,1290@0.5
+              EXPECT "tap (360, 1290)" "1 Mira: price 120, sale 96 -20%, on sale, select cell@360,1290"
+                     "2 Juno: price 0, sale 0, locked (state 5), select cell@590,1290"
+                     "skin panel: mSkinPreview mDiamondBtn@210,259 \"96\"")

@@ -59,3 +59,25 @@ add_host_test(NAME host_songs_preview_download_fails
               EXPECT "tap (380, 487)"
                      "songs: 1003 \"Copper Skyline\" grade -, locked, diamonds 24, buttons: Video@630,472 Dia@480,472, preview@380,487\n"
                      "preview -1")
+# The bottom row of "All" lies under the home scene's tab bar, whose buttons take a tap there,
+# and the tab row's arrows cover two tabs: those print no point. A drag of the list brings the
+# row up, and song 1006 into view, where a tap buys it.
+add_host_test(NAME host_songs_points_a_tap_reaches_and_a_drag
+              ARGS --seconds 3 --scene songs --coins 1000 --tap 126,993@0.5 --drag 360,300,360,700@1 --tap 480,352@2
+              EXPECT "songs: tab 0 All, 6 songs; tabs: All@126,993 My (under mRightBtn, which takes a tap there)"
+                     "Hot (under mLeftBtn, which takes a tap there)" "arrows: mLeftBtn@410,985 mRightBtn@310,985"
+                     "songs: 1005 \"Amber Wire\" grade -, locked, coins 400, buttons: Buy (under mClothingBtn, which takes a tap there: drag the list first)"
+                     "drag (360, 300) to (360, 700)"
+                     "songs: 1005 \"Amber Wire\" grade -, locked, coins 400, buttons: Buy@480,522"
+                     "songs: 1006 \"Slate Bells\" grade -, locked, coins 600, buttons: Buy@480,352"
+                     "tap (480, 352)" "balance 400 coins" "songs: 1006 is owned (stored key 0)")
+# The right arrow steps to the next tab and scrolls the row to it.
+add_host_test(NAME host_songs_arrow_steps_to_the_next_tab
+              ARGS --seconds 1.5 --scene songs --tap 310,985@0.5
+              EXPECT "songs: tab 1 My" "arrows: mLeftBtn@410,985 mRightBtn@310,985" "tap (310, 985)" "songs: tab 2 Hot")
+# A song started from the list runs on past --seconds to its results, played automatically.
+add_host_test(NAME host_songs_started_song_runs_on_to_its_results
+              ARGS --seconds 2 --scene songs --autoplay --tap 630,812@0.5
+              EXPECT "songs: curtain down, song 1001 starts in mode 0" "scene: GameScene" "autoplay: tap to go on"
+                     "host: runs on past 2.00 s while the song started plays to its results" "scene: GameOver"
+                     "play: complete yes, percentage 100")

@@ -53,3 +53,10 @@ add_host_test(NAME host_story_song_dialogue
               ARGS --seconds 6 --verbose --scene story --tap 360,225@0.8
               EXPECT "tap (360, 225)" "starting: song 1001 Neon Stride, mode 2, scenario 1001" "scene: GameScene"
                      "Ready to keep the beat?")
+# A story song started from the page runs on past --seconds to its results, its dialogue and
+# notes played automatically.
+add_host_test(NAME host_story_started_song_runs_on_to_its_results
+              ARGS --seconds 1.5 --scene story --autoplay --tap 360,225@0.8
+              EXPECT "tap (360, 225)" "starting: song 1001 Neon Stride, mode 2" "scene: GameScene"
+                     "host: runs on past 1.50 s while the song started plays to its results" "autoplay: tap to go on" "scene: GameOver"
+                     "play: complete yes")

@@ -17,3 +17,8 @@ add_host_test(NAME host_weekly_level_too_few_coins
               ARGS --seconds 3 --scene weekly-level --coins 499 --tap 170,530@1
               EXPECT "coins 499, tickets 0, pop-up open, not-enough-coins dialog open, mode 0"
                      "weekly level: at the end: coins 499")
+# A level started from the pop-up runs on past --seconds to its results, played automatically.
+add_host_test(NAME host_weekly_level_play_runs_on_to_its_results
+              ARGS --seconds 3 --scene weekly-level --tickets 1 --autoplay --tap 460,530@1
+              EXPECT "mode 4, song 1002" "scene: GameScene" "host: runs on past 3.00 s while the song started plays to its results"
+                     "scene: GameOver" "play: complete yes")
