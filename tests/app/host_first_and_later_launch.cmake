@@ -1,10 +1,16 @@
-# The main road twice on one writable folder: the first launch goes from the splash into the
-# tutorial song, played automatically to its results, and by the results' home button (tapped
-# once its exit row is up) to the home scene; the second goes from the splash home.
+# The main road twice on one writable folder, with the taps scripts/run gives (scripts/road):
+# the first launch goes from the splash into the tutorial song, played automatically to its
+# results, and by the results' home button (tapped once its exit row is up) to the home scene;
+# the second goes from the splash home, and no tap of the road is left over.
 file(REMOVE_RECURSE ${WRITABLE})
 foreach(run first second)
-  execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --seconds 8 --tap 360,640@3
-                          --tap 110,187@GameOver+8 --autoplay
+  execute_process(COMMAND ${ROAD} ${WRITABLE} OUTPUT_VARIABLE road RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scripts/road exited with ${rc}")
+  endif()
+  string(STRIP "${road}" road)
+  string(REPLACE "\n" ";" road "${road}")
+  execute_process(COMMAND ${HOST} --assets ${ASSETS} --writable ${WRITABLE} --seconds 8 ${road}
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} launch: exited with ${rc}\n${out}\n${err}")
@@ -30,4 +36,8 @@ expect_in_order("second launch: " "${second_out}" "scene: SplashScene" "splash: 
 string(FIND "${second_out}" "scene: GameScene" played)
 if(NOT played EQUAL -1)
   message(FATAL_ERROR "the second launch went into play again\n${second_out}")
+endif()
+string(FIND "${second_out}" "not given" left)
+if(NOT left EQUAL -1)
+  message(FATAL_ERROR "the second launch was given a tap it never reaches\n${second_out}")
 endif()

@@ -26,7 +26,13 @@ foreach(command IN LISTS commands)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
   string(REPLACE "build/test/" "${BINARY}/" run "${command}")
+  # A content-server example writes a folder of its own: the plain scripts/run stays in review
+  # mode after it, as README says.
+  if(command MATCHES "content-server" AND command MATCHES "--writable build/run-writable( |$)")
+    message(FATAL_ERROR "README command ${index} writes the road's folder: ${command}")
+  endif()
   string(REPLACE "build/run-writable" "${folder}/run-writable" run "${run}")
+  string(REPLACE "build/content-writable" "${folder}/content-writable" run "${run}")
   string(REPLACE "build/content-settings.json" "${folder}/content-settings.json" run "${run}")
   string(REPLACE "<semicolon>" ";" run "${run}")
   string(REPLACE "<semicolon>" ";" command "${command}")
