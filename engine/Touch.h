@@ -1,8 +1,9 @@
 #pragma once
 // One finger on the screen, in world (design) coordinates, with the moment of its latest event
 // on the director's clock (Director::getTotalTime() seconds). Touches arrive between frames; a
-// touch's time may lie after the end of the last frame, up to the next frame, as it does on a
-// phone, where the system stamps each event when the finger moves.
+// touch's time may lie after the end of the last frame, up to the next frame (one animation
+// interval of the director), as it does on a phone, where the system stamps each event when the
+// finger moves.
 #include "engine/Ref.h"
 #include "engine/Types.h"
 

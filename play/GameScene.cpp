@@ -345,9 +345,17 @@ double GameScene::songClockAt(double t) const {
     const bool running =
         isRunning() && !isPaused() && isScheduled(static_cast<engine::SEL_SCHEDULE>(&GameScene::onGameUpdate));
     if (!running) return songClock;
+    const engine::Director* director = engine::Director::getInstance();
+    const double now = director->getTotalTime();
     // A clock that has just started (or resumed) has not had an update yet: it has stood at
     // songClock until the end of the last frame.
-    const double since = std::max(songClockUpdatedAt, engine::Director::getInstance()->getTotalTime());
+    const double since = std::max(songClockUpdatedAt, now);
+    // A touch happens at the earliest in the frame before it is given and at the latest in the
+    // coming one. A stamp outside that (or not a number) cannot be true, and would let a tap
+    // reach a note seconds away: it is taken as the moment the tap is given.
+    const double coming = director->getAnimationInterval();
+    const double last = std::max(coming, static_cast<double>(director->getDeltaTime()));
+    if (!(t >= since - last && t <= now + coming)) t = now;
     return songClock + (t - since);
 }
 

@@ -192,7 +192,8 @@ public:
 
     // The song clock at director time t (a touch's time): the clock of the last update plus
     // the time from that update to t while the clock runs; the clock as it stands while it is
-    // stopped.
+    // stopped. A t more than a frame before the last update, past the coming frame (the
+    // director's animation interval) or not a number is taken as now.
     double songClockAt(double t) const;
 
     // Where a tap on a lane lands: the lane's centre on the hit line.

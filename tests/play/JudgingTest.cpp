@@ -2,6 +2,7 @@
 // winning, health, fever and score, and judging that does not depend on the frame rate.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "PlayWorld.h"
 
@@ -161,6 +162,49 @@ TEST_F(JudgingTest, ASongWithoutHealthPlaysWithTheDefault) {
     EXPECT_FALSE(scene->isOver);
 }
 
+// A stamp is taken as it is while it can be true: from a frame before the last update to the
+// end of the coming frame. Any other is taken as the moment the tap is given, so a stamp cannot
+// reach a note seconds away, nor lose one that is due.
+TEST_F(JudgingTest, AStampThatCannotBeTrueIsTakenAsTheMomentItIsGiven) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* label;
+        float given;   // song clock when the tap is given, from the note's time
+        double stamp;  // from the moment it is given, in frames (not a number, infinite or as it is)
+        bool true_;    // the stamp is taken as it is
+        int kind;      // the first judgement
+    };
+    const Case cases[] = {
+        {"a second ahead", -1.0f, 60.0, false, GameScene::kEmptyTap},
+        {"two frames ahead, out of reach when given", -0.215f, 2.0, false, GameScene::kEmptyTap},
+        {"not a number", 0.0f, nan, false, GameScene::kPerfect},
+        {"infinitely ahead", 0.0f, inf, false, GameScene::kPerfect},
+        {"infinitely behind", 0.0f, -inf, false, GameScene::kPerfect},
+        {"nine frames behind", 0.15f, -9.0, false, GameScene::kGood},
+        {"within the coming frame", -0.15f, 1.0, true, GameScene::kGood},
+        {"within the last frame", 0.105f, -1.0, true, GameScene::kPerfect},
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        setChart(kSong, {{2.0f, 1}, {10.0f, 3}});
+        ASSERT_TRUE(enter());
+        recordJudgements();
+        const float due = 2.2f;
+        runUntilClock(due + c.given);
+        const double clock = scene->songClock;
+        const double now = director->getTotalTime();
+        tapLane(1, now + c.stamp * kFrame);
+        ASSERT_FALSE(judgements.empty());
+        EXPECT_EQ(judgements.front().kind, c.kind);
+        if (c.kind == GameScene::kPerfect || c.kind == GameScene::kGood) {
+            const double at = clock + (c.true_ ? c.stamp * kFrame : 0.0);
+            EXPECT_NEAR(judgements.front().offsetMs, (at - due) * 1000.0, 0.01);
+        }
+    }
+}
+
 // The same chart and taps at every pace. Each tap is given between the two frames around its
 // moment and stamped with it (as a phone does), so most land somewhere inside a frame, some late
 // inside a spike. Every tap's verdict, score, combo and health are what its true offset gives.
@@ -212,6 +256,8 @@ TEST_F(JudgingTest, ATapIsJudgedAtItsMomentAtEveryFrameRate) {
         for (int i = 0; got.size() < count && i < 100000; ++i) {
             const double untilTap = nextTap < count ? tapAt(nextTap) - director->getTotalTime() : -1.0;
             const float frame = pace.length(i, untilTap, nextTap);
+            // The coming frame's length is known when its touches are given, as on a phone.
+            director->setAnimationInterval(frame);
             for (; nextTap < count && tapAt(nextTap) < director->getTotalTime() + frame; ++nextTap) {
                 tapLane(rows[nextTap].lane, tapAt(nextTap));
             }
