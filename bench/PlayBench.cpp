@@ -7,7 +7,9 @@
 //    judgement's visuals), printed as the cost of a note-frame (one note alive for one frame)
 //    and as the cost a note of the costliest frame, the one that judges them all. A play frame
 //    costs time linear in its notes: the note-frame cost at 32,000 stays within 1.5x of the
-//    cost at 2,000.
+//    cost at 2,000;
+//  - BM_HoldTailTakenAtOnce/N: a hold note whose N tail entries all fall due in one frame (a
+//    long tail let go, or a slow frame), taken in one step: the cost an entry stays flat in N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,9 +17,11 @@
 #include <random>
 #include <vector>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
+#include "play/BlockSprite.h"
 #include "play/GameScene.h"
 #include "state/GameData.h"
 #include "state/RecordPool.h"
@@ -36,14 +40,18 @@ struct Frame {
 
 // Plays `rows` rows from `start` s at `rowsPerSecond` (some 200 notes on screen at 40 a
 // second; 0: all at `start`), a tenth of them holds, and times every frame of the song.
+void ensureView() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getOpenGLView()) return;
+    engine::GLView* view = engine::GLView::create("bench");
+    view->setFrameSize(720, 1280);
+    view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+}
+
 std::vector<Frame> playChart(int rows, float start, float rowsPerSecond) {
     engine::Director* director = engine::Director::getInstance();
-    if (!director->getOpenGLView()) {
-        engine::GLView* view = engine::GLView::create("bench");
-        view->setFrameSize(720, 1280);
-        view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-    }
+    ensureView();
     GameData* gd = GameData::getInstance();
     RecordPool pool;
     std::vector<BlockAttribute*> chart;
@@ -138,5 +146,28 @@ void BM_PlayFrameNotesAlive(benchmark::State& state) {
     state.counters["worst_frame_ns_a_note"] = peak > 0 ? worst * 1000.0 / static_cast<double>(peak) : 0;
 }
 BENCHMARK(BM_PlayFrameNotesAlive)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HoldTailTakenAtOnce(benchmark::State& state) {
+    ensureView();
+    const int length = static_cast<int>(state.range(0));
+    double seconds = 0;
+    for (auto _ : state) {
+        engine::RefPtr<BlockSprite> note(BlockSprite::create());
+        note->setBlockTime(1.0f);
+        note->setBlockSpeed(1536.0f);
+        note->setBlockLength(length);
+        note->setPng("home/Block/block/left%d_%d.png", "home/Block/block/left%d_%d.png");
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(note->onRemoveDueBlockLengthSp(1e9, 0.0f));
+        const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(taken);
+        seconds += taken;
+        note = nullptr;
+        // The pictures go with the pool, as at the end of a frame.
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    state.counters["entry_ns"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * (length + 1));
+}
+BENCHMARK(BM_HoldTailTakenAtOnce)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

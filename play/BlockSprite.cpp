@@ -101,6 +101,33 @@ void BlockSprite::onRemoveSpPng() {
     removeChildByName(kHeadName);
 }
 
+size_t BlockSprite::onRemoveDueBlockLengthSp(double clock, float lateness) {
+    // Entry k's picture is tailSprites[k] while both lists have one; pictures past the end of
+    // tailTimes belong to no entry and stay.
+    const size_t times = tailTimes.size();
+    const size_t sprites = tailSprites.size();
+    size_t kept = 0;
+    size_t keptSprites = 0;
+    for (size_t k = 0; k < times; ++k) {
+        const float due = tailTimes[k];
+        engine::Sprite* segment = k < sprites ? tailSprites[k] : nullptr;
+        if (!(clock >= due + lateness)) {
+            tailTimes[kept++] = due;
+            if (k < sprites) tailSprites[keptSprites++] = segment;
+            continue;
+        }
+        if (segment) {
+            segment->setVisible(false);
+            segment->removeFromParent();
+        }
+    }
+    if (kept == times) return 0;
+    tailTimes.resize(kept);
+    for (size_t k = times; k < sprites; ++k) tailSprites[keptSprites++] = tailSprites[k];
+    tailSprites.resize(keptSprites);
+    return times - kept;
+}
+
 void BlockSprite::onRemoveBlockLengthSp(int i) {
     if (i < 0) return;
     const size_t index = static_cast<size_t>(i);

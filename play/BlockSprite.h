@@ -55,6 +55,9 @@ public:
     void onRemoveSpPng();
     // Drops tail entry i (its time and its picture).
     void onRemoveBlockLengthSp(int i);
+    // Drops, in one pass, every tail entry whose time plus lateness the clock has reached, with
+    // its picture, as one onRemoveBlockLengthSp call for each would; returns how many went.
+    size_t onRemoveDueBlockLengthSp(double clock, float lateness);
 
     int BlockIndex = 0;
     // Song-clock time at which the head reaches the hit line.

@@ -114,19 +114,10 @@ void GameScene::passNotes() {
             }
             // Every entry whose time has come goes in this frame, however many a frame spans:
             // at a low frame rate a tail taken one entry a frame would end the song late.
-            bool consumedHeld = false;
-            for (size_t k = 0; k < note->tailTimes.size();) {
-                const float due = note->tailTimes[k];
-                const bool take = (held || autoPlay) ? songClock >= due : songClock >= due + kGoodWindow;
-                if (!take) {
-                    ++k;
-                    continue;
-                }
-                note->onRemoveBlockLengthSp(static_cast<int>(k));
-                consumedHeld = consumedHeld || held || autoPlay;
-            }
+            const bool holding = held || autoPlay;
+            const size_t taken = note->onRemoveDueBlockLengthSp(songClock, holding ? 0.0f : kGoodWindow);
             // One animation a frame for the entries taken while held.
-            if (consumedHeld) {
+            if (taken > 0 && holding) {
                 if (sung) {
                     singNote(note);
                 } else {

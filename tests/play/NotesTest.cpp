@@ -63,6 +63,51 @@ TEST_F(NotesTest, AHeldTailEndsOnTimeAtEveryFrameRate) {
     }
 }
 
+// A tail of the longest length a chart may give, taken in steps of many entries at once: each
+// step takes exactly the entries whose time (plus the lateness) has come, with their pictures,
+// and leaves the rest, pictures paired as before.
+TEST_F(NotesTest, ANoteTakesEveryDueEntryOfItsTailInOneStep) {
+    engine::RefPtr<BlockSprite> note(BlockSprite::create());
+    note->setBlockTime(1.0f);
+    note->setBlockSpeed(1280.0f);
+    note->setBlockLength(1000);
+    note->setPng("home/Block/block/left%d_%d.png", "home/Block/block/left%d_%d.png");
+    const std::vector<float> times = note->tailTimes;
+    const std::vector<engine::RefPtr<engine::Sprite>> sprites(note->tailSprites.begin(), note->tailSprites.end());
+    ASSERT_EQ(times.size(), 1001u);
+    ASSERT_EQ(sprites.size(), 1001u);
+    struct Step {
+        double clock;
+        float lateness;
+        size_t taken;
+    };
+    const float late = GameScene::kGoodWindow;
+    const Step steps[] = {
+        {times[399], 0.0f, 400},         // held: up to the entry due now
+        {times[899] + late, late, 500},  // let go: 0.2 s after their times
+        {times[900] - 0.001, 0.0f, 0},   // nothing due yet
+        {1e9, 0.0f, 101},                // the rest, the tail end with it
+    };
+    size_t gone = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.clock);
+        EXPECT_EQ(note->onRemoveDueBlockLengthSp(s.clock, s.lateness), s.taken);
+        gone += s.taken;
+        ASSERT_EQ(note->tailTimes.size(), times.size() - gone);
+        ASSERT_EQ(note->tailSprites.size(), times.size() - gone);
+        for (size_t k = 0; k < times.size(); ++k) {
+            const bool kept = k >= gone;
+            if (kept) {
+                EXPECT_EQ(note->tailTimes[k - gone], times[k]);
+                EXPECT_EQ(note->tailSprites[k - gone], sprites[k].get());
+            }
+            EXPECT_EQ(sprites[k]->getParent() == note.get(), kept) << "entry " << k;
+            EXPECT_EQ(sprites[k]->isVisible(), kept) << "entry " << k;
+        }
+    }
+    EXPECT_EQ(note->getChildByName("mBlockLengthSp_1000"), nullptr);
+}
+
 TEST_F(NotesTest, ARowWithoutForwardSpeedHasNoTailAndTheSongStillEnds) {
     setChart(kSong, {{1.0f, 0, 0, 3, 0.0f}, {1.5f, 1, 0, 2, -1.0f}});
     ASSERT_TRUE(enter());
