@@ -380,6 +380,10 @@ void RankDialog::onRankErrorNode(bool show) {
     if (!show) return;
     engine::Scene* scene = rankScene();
     if (!scene) return;
+    // One load-failed dialog says it all: a failure while one still shows (a second tab, a
+    // second reply, the deadline) would only stack another for the player to close.
+    auto* open = dynamic_cast<ErrorDialog*>(scene->getChildByName(kErrorDialogName));
+    if (open && !open->getIsClosing()) return;
     auto* error = new ErrorDialog();
     error->init();
     error->autorelease();

@@ -32,7 +32,7 @@ public:
     void onRankBtn(RankType type);
     // A list request ended (successfully or not).
     void onRankNotified(engine::Ref* sender);
-    // Removes the list view; with true also opens the load-failed dialog.
+    // Removes the list view; with true also opens the load-failed dialog, unless one is open.
     void onRankErrorNode(bool show);
     // The shown tab's load ran out of time: the load-failed dialog, once for that load.
     void onRankLoadDeadline();

@@ -49,7 +49,10 @@ std::string summary(RankDialog* dialog) {
     std::string line = dialog->getRankType() == 2 ? "weekly tab" : "all-time tab";
     auto* list = dynamic_cast<engine::ScrollView*>(dialog->getChildByName("mRankScrollView"));
     if (list) line += ", " + std::to_string(list->getContainer()->getChildrenCount()) + " rows";
-    if (scene->getChildByName("mErrorDialog")) line += ", load failed";
+    // Counted: each load-failed dialog is one more OK for the player to tap.
+    int failed = 0;
+    for (engine::Node* child : scene->getChildren()) failed += child->getName() == "mErrorDialog";
+    if (failed > 0) line += ", load failed (" + std::to_string(failed) + (failed == 1 ? " dialog)" : " dialogs)");
     if (scene->getChildByName("mRankRewardDialog")) line += ", weekly reward";
     return line;
 }

@@ -386,34 +386,46 @@ TEST_F(RankDialogs, TheRewardPaysOnlyWhatIsStillStored) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
-TEST_F(RankDialogs, LoadFailedDialogsStackAndEachOkClosesItsOwn) {
-    server.setListFault(Fault::EmptyBody);
+// One load-failed dialog at a time: a failure while it shows (another failed reply, the other
+// tab's load deadline) opens no second one for the player to close; once it is closed, the
+// next failure opens a new one.
+TEST_F(RankDialogs, OneLoadFailedDialogShowsAtATimeAndItsOkClosesIt) {
+    const float timeOut = 5.0f;
+    engine::HttpClient::getInstance()->setTimeoutForRead(timeOut);
+    server.setListFault(Fault::EmptyBody, 1);
+    server.setListFault(Fault::Hang, 2);
     RankDialog* dialog = open();
     ASSERT_TRUE(untilNotified(1));
+    ASSERT_EQ(childrenNamed("mErrorDialog"), 1);
     dialog->onRankBtn(1);
     ASSERT_TRUE(untilNotified(2));
-    ASSERT_EQ(childrenNamed("mErrorDialog"), 2);
-    auto* newer = dynamic_cast<ErrorDialog*>(scene->getChildren().back());
-    ASSERT_NE(newer, nullptr);
-    EXPECT_EQ(newer->getLocalZOrder(), 99999);
-    EXPECT_EQ(text(newer, "mBgLayer/mPanel/mMessageBox/mMessage"), ErrorDialog::kMessage);
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1) << "a second failed reply";
+    auto* shown = dynamic_cast<ErrorDialog*>(scene->getChildren().back());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getLocalZOrder(), 99999);
+    EXPECT_EQ(text(shown, "mBgLayer/mPanel/mMessageBox/mMessage"), ErrorDialog::kMessage);
 
     advanceSeconds(0.2f);
-    engine::Node* ok = findNode(newer, "mBgLayer/mPanel/mOkBtn");
+    engine::Node* ok = findNode(shown, "mBgLayer/mPanel/mOkBtn");
     ASSERT_NE(ok, nullptr);
-    const engine::Vec2 at = centreOf(ok);
-    tap(at);
+    engine::RefPtr<ErrorDialog> keep(shown);
+    tap(centreOf(ok));
     advanceFrames(3);
-    EXPECT_EQ(childrenNamed("mErrorDialog"), 1);
-    EXPECT_NE(scene->getChildren().back(), newer);
-    newer = nullptr;
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 0) << "one OK closes it";
     // A second close request of the same dialog is harmless.
-    auto* older = dynamic_cast<ErrorDialog*>(scene->getChildByName("mErrorDialog"));
-    engine::RefPtr<ErrorDialog> keep(older);
-    older->onExitBtn(nullptr);
-    older->onExitBtn(nullptr);
-    EXPECT_TRUE(older->getIsClosing());
+    EXPECT_TRUE(shown->getIsClosing());
+    shown->onExitBtn(nullptr);
     EXPECT_EQ(childrenNamed("mErrorDialog"), 0);
+
+    dialog->onRankBtn(1);
+    ASSERT_TRUE(untilNotified(3));
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1) << "the next failure opens one again";
+    dialog->onRankBtn(2);  // its request is never answered
+    advanceSeconds(timeOut + 0.2f);
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1) << "the weekly tab's deadline";
+    server.stop();
+    ASSERT_TRUE(untilNotified(4));
+    EXPECT_EQ(childrenNamed("mErrorDialog"), 1);
     EXPECT_NE(scene->getChildByName("mRankDialog"), nullptr);
 }
 

@@ -26,7 +26,9 @@ add_leaderboard_host_test(host_leaderboard_weekly_rows weekly
 
 add_host_test(NAME host_leaderboard_without_a_server
               ARGS --seconds 2 --realtime --scene leaderboard
-              EXPECT "leaderboard: all-time tab" "leaderboard: all-time tab, load failed" "no list shown" "<ErrorDialog>")
+              EXPECT "leaderboard: all-time tab" "leaderboard: all-time tab, load failed (1 dialog)" "no list shown"
+                     "<ErrorDialog>")
+# The all-time tab fails at once, then the weekly one: still one dialog for the player to close.
 add_host_test(NAME host_leaderboard_weekly_without_a_server
               ARGS --seconds 1 --scene leaderboard --rank-tab weekly
-              EXPECT "leaderboard: weekly tab, load failed" "no list shown" "<ErrorDialog>")
+              EXPECT "leaderboard: weekly tab, load failed (1 dialog)" "no list shown" "<ErrorDialog>")
