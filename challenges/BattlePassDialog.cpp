@@ -175,7 +175,8 @@ void BattlePassDialog::initView() {
 
     // The pass page starts the first daily period, without its draw: the daily page draws
     // when it opens to empty slots.
-    if (gd->getDailyChallengeStartTime() == 0) DailyChallengeDialog::startPeriod(engine::clock::nowSeconds());
+    // Not saved, the daily page starts it when it opens.
+    if (gd->getDailyChallengeStartTime() == 0) (void)DailyChallengeDialog::startPeriod(engine::clock::nowSeconds());
 
     schedule([this](float dt) { refreshCountDown(dt); }, kCountDownKey);
     if (!gd->getIsFirstOpenPassPort()) onRuleBtn();

@@ -74,7 +74,8 @@ bool BattlePassDialog::canClaimBonus() {
     return skip > gd->getBattlePassModelCount() && canClaim(skip, kPremiumTrack);
 }
 
-void BattlePassDialog::refreshLevel() { passpage::levelUpOnce(); }
+// Not saved, the page shows the mics and level as they stand.
+void BattlePassDialog::refreshLevel() { (void)passpage::levelUpOnce(); }
 
 int BattlePassDialog::levelPrice(int level) {
     BattlePassModel* row = GameData::getInstance()->getBattlePassModel(level);

@@ -335,7 +335,8 @@ bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType,
             // An unsaved payment starts no play; the curtain lifts by itself over the page.
             if (pay && !pay()) return;
             g->onGoToGameScene([songId] {
-                GameData::getInstance()->giveBackOwedPlay(songId, "the boss play did not start");
+                // Not saved: it stays owed, and the next launch gives it back.
+                (void)GameData::getInstance()->giveBackOwedPlay(songId, "the boss play did not start");
             });
         },
         kLaunchDelay, kLaunchKey);

@@ -71,7 +71,7 @@ public:
     // Starts a challenge with boss 1 or 2: draws the roster and resets the player's values.
     // False (nothing changed) for another boss number, a boss without its song, or a start the
     // store could not save.
-    static bool startChallenge(int boss, std::int64_t now);
+    [[nodiscard]] static bool startChallenge(int boss, std::int64_t now);
 
     // Slots 0 .. botCount - 1 with their stored scores, then the player with playerScore.
     static RankList buildRankList(int botCount, int playerScore);

@@ -427,8 +427,7 @@ void BossDialog::onPlayBtn() {
             if (g->getMyChallengeCnt() >= 1) {
                 engine::StoreTransaction transaction;
                 g->setMyChallengeCnt(g->getMyChallengeCnt() - 1);
-                g->addOwedPlay(g->getCurSong(), 0, 0, 0, 1);
-                saved = transaction.commit();
+                saved = g->addOwedPlay(g->getCurSong(), 0, 0, 0, 1) && transaction.commit();
             }
             refreshChanceTexts();
             return saved;

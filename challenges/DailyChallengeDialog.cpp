@@ -277,10 +277,11 @@ void DailyChallengeDialog::refreshStatus() {
     if (!isPeriodValid(now()) && !mStatusRolling) {
         // Once only: a clock beyond the stored range cannot make a valid period.
         mStatusRolling = true;
-        rollOver(now());
-        refreshStatus();
+        // Not stored: the page shows the period as it stands.
+        const bool rolled = rollOver(now());
+        if (rolled) refreshStatus();
         mStatusRolling = false;
-        return;
+        if (rolled) return;
     }
     if (gd->getDailyChallengeCnt() >= 1) {
         setText(getChildByName(kTitle1), kChooseTitle);
@@ -360,9 +361,9 @@ void DailyChallengeDialog::refreshCountDown() {
     }
     if (mStatusRolling) return;
     mStatusRolling = true;
-    rollOver(t);
+    const bool rolled = rollOver(t);
     mStatusRolling = false;
-    refreshStatus();
+    if (rolled) refreshStatus();
 }
 
 void DailyChallengeDialog::refreshCountDown(float dt) {
@@ -391,7 +392,7 @@ void DailyChallengeDialog::refreshBar(engine::Ref*) {
 
 void DailyChallengeDialog::refreshLevel() {
     // When the step is not stored the bar shows the mics and level as they stand.
-    passpage::levelUpOnce();
+    (void)passpage::levelUpOnce();
 }
 
 void DailyChallengeDialog::refreshGuide() {

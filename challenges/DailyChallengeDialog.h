@@ -42,7 +42,7 @@ public:
     static bool isPeriodValid(std::int64_t now);
     // Starts a new period at now: two plays, no earnings, empty slots (no draw). False when the
     // store could not save it (the period stands as before).
-    static bool startPeriod(std::int64_t now);
+    [[nodiscard]] static bool startPeriod(std::int64_t now);
     // The song number of a slot, the tutorial song for an empty one.
     static int slotSong(int slot);
 
@@ -56,7 +56,7 @@ public:
     // Draws three songs and stores them in the slots.
     void drawSongs();
     // The period rollover of the page: a new period and its draw; false when not stored.
-    bool rollOver(std::int64_t now);
+    [[nodiscard]] bool rollOver(std::int64_t now);
     // Starts the round of the selected slot when a play is left.
     void doChallenge();
     // One poll of the rewarded-video result of the second round.

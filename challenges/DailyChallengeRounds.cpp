@@ -82,7 +82,7 @@ void DailyChallengeDialog::drawSongs() {
 
 bool DailyChallengeDialog::rollOver(std::int64_t now) {
     engine::StoreTransaction transaction;
-    startPeriod(now);
+    if (!startPeriod(now)) return false;
     drawSongs();
     if (!transaction.commit()) return false;
     GameData::getInstance()->dailySongsFresh = true;
@@ -150,7 +150,7 @@ void DailyChallengeDialog::startRound(int songId, int slotValue) {
         const int round = plays >= kPlaysPerPeriod ? 0 : 1;
         gd->setDailyChallengeSongId(round, slotValue);
         gd->setDailyChallengeCnt(plays - 1);
-        gd->addOwedPlay(songId, 0, 0, 1);
+        if (!gd->addOwedPlay(songId, 0, 0, 1)) return;
         drawSongs();
         if (!transaction.commit()) return;
     }

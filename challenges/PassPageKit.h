@@ -22,7 +22,7 @@ float barScale(int mics, int need);
 // One level-up step of the battle pass: when the stored mics reach the need of the stored
 // level, the need is taken from them and the level rises by one. False when the step could
 // not be stored (mics and level stand as before).
-bool levelUpOnce();
+[[nodiscard]] bool levelUpOnce();
 // Flies the pending battle-pass experience into the pass (toward node's bottom centre, or the
 // pass button of the scene when null): it leaves the pending record and reaches the pass in
 // one transaction, and flies only once that is stored.

@@ -264,6 +264,9 @@ void UserDefault::close() {
     _txDepth = 0;
     _txOpenInFile = false;
     _txFailure.clear();
+    _txAbandoned = false;
+    _scopeChangesAtBegin.clear();
+    _whenSaved.clear();
     _txBefore.clear();
     _txUnsavedBefore.clear();
     // The next open is a next launch: it persists again.
@@ -363,12 +366,16 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
 
 void UserDefault::beginTransaction() {
     ensureOpen();
-    if (_txDepth++ > 0) return;
-    _txOpenInFile = false;
-    _txFailure.clear();
-    _txBefore.clear();
-    _txUnsavedBefore = _unsaved;
-    _txWriteCountBefore = _writeCount;
+    if (_txDepth++ == 0) {
+        _txOpenInFile = false;
+        _txFailure.clear();
+        _txAbandoned = false;
+        _txChanges = 0;
+        _txBefore.clear();
+        _txUnsavedBefore = _unsaved;
+        _txWriteCountBefore = _writeCount;
+    }
+    _scopeChangesAtBegin.push_back(_txChanges);
 }
 
 bool UserDefault::commitTransaction() {
@@ -376,10 +383,11 @@ bool UserDefault::commitTransaction() {
         log::warn(kTag, "commit without an open transaction");
         return false;
     }
-    if (--_txDepth > 0) return true;
-    if (!_txFailure.empty() && !_frozen) {
+    _scopeChangesAtBegin.pop_back();
+    if (--_txDepth > 0) return _txFailure.empty();
+    if (!_txFailure.empty()) {
         // A write inside already failed: this is a commit the file refused, and it is numbered.
-        (void)refusedForTests();
+        if (!_txAbandoned && !_frozen) (void)refusedForTests();
     } else if (_txOpenInFile) {
         if (!mayCommit()) {
             // The crash-test limit: the process is as good as killed before this commit.
@@ -394,19 +402,48 @@ bool UserDefault::commitTransaction() {
             failTransaction(std::string("cannot commit: ") + sqlite3_errmsg(_db));
         }
     }
-    if (_txFailure.empty()) {
-        _txBefore.clear();
-        return true;
+    if (!_txFailure.empty()) {
+        endRolledBack(_txAbandoned ? Rollback::Abandoned : Rollback::Refused);
+        return false;
     }
-    log::error(kTag, "a transaction of " + std::to_string(_txBefore.size()) +
-                         " changes was rolled back (" + _txFailure + "); the values are as before it");
+    _txBefore.clear();
+    // Moved out first: a step may open a transaction of its own.
+    std::vector<std::function<void()>> steps;
+    steps.swap(_whenSaved);
+    for (const auto& step : steps) step();
+    return true;
+}
+
+void UserDefault::endTransactionWithoutCommit() {
+    if (_txDepth == 0) {
+        log::warn(kTag, "a transaction ended twice");
+        return;
+    }
+    // A scope that changed nothing ends as a commit of nothing would.
+    if (_txChanges != _scopeChangesAtBegin.back() && _txFailure.empty()) {
+        _txAbandoned = true;
+        failTransaction(_txDepth > 1 ? "a nested scope ended without commit" : "it ended without commit");
+    }
+    (void)commitTransaction();
+}
+
+void UserDefault::endRolledBack(Rollback why) {
+    const std::string text = "a transaction of " + std::to_string(_txBefore.size()) + " changes was rolled back (" +
+                             _txFailure + "); the values are as before it";
+    if (why == Rollback::Refused) log::error(kTag, text);
+    else log::warn(kTag, text);
     std::vector<std::string> restored;
     restored.reserve(_txBefore.size());
     for (const auto& entry : _txBefore) restored.push_back(entry.first);
     rollBackTransaction();
     // A copy: the listener may set another one.
-    if (RollbackListener listener = _rollbackListener) listener(restored);
-    return false;
+    if (RollbackListener listener = _rollbackListener) listener(restored, why);
+}
+
+void UserDefault::whenSaved(std::function<void()> step) {
+    if (!step) return;
+    if (_txDepth == 0) step();
+    else _whenSaved.push_back(std::move(step));
 }
 
 void UserDefault::setRollbackListener(RollbackListener listener) { _rollbackListener = std::move(listener); }
@@ -433,7 +470,9 @@ bool UserDefault::mayCommit() {
 }
 
 void UserDefault::rememberBeforeTransaction(const std::string& key) {
-    if (_txDepth == 0 || _txBefore.count(key)) return;
+    if (_txDepth == 0) return;
+    ++_txChanges;
+    if (_txBefore.count(key)) return;
     auto it = _cache.find(key);
     _txBefore[key] = it == _cache.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
@@ -479,6 +518,8 @@ void UserDefault::rollBackTransaction() {
     }
     _txBefore.clear();
     _txFailure.clear();
+    _txAbandoned = false;
+    _whenSaved.clear();
     _writeCount = _txWriteCountBefore;
 }
 

@@ -42,18 +42,36 @@ public:
     // the outermost begin and its commit is one SQLite transaction; nested begins join it.
     // Reads see the writes at once. A commit that fails (or a write inside that failed) rolls
     // the file and the values back to where they stood at the begin, with one log line, and
-    // returns false; a nested commit returns true and leaves the decision to the outer one.
-    // A caller that goes on as if it had succeeded would show, credit or unlock what the store
-    // no longer holds, so the result must be looked at.
+    // returns false. A caller that goes on as if it had succeeded would show, credit or unlock
+    // what the store no longer holds, so the result must be looked at.
+    //
+    // A nested scope's commit saves nothing: it ends the scope, and its writes reach the file
+    // with the outermost commit or never. Its true only says that the transaction can still
+    // commit (false: it cannot any more, a write inside failed); it is not "saved". So a step
+    // that must wait until the writes are in the file (a pop-up, a fly-in, a log line saying
+    // what was given) goes to whenSaved(), wherever it is called from.
+    //
+    // A scope that ends without a commit (an early return) undoes itself: the outermost rolls
+    // back; a nested one that changed something dooms the whole transaction (its outermost
+    // commit returns false and rolls back), since its caller cannot save half of a flow. A
+    // scope that changed nothing costs nothing.
     void beginTransaction();
     [[nodiscard]] bool commitTransaction();
+    void endTransactionWithoutCommit();
     bool inTransaction() const { return _txDepth > 0; }
+    // Runs `step` once the writes made so far are in the file: at once outside a transaction,
+    // right after the outermost commit inside one (in the order given), never when that
+    // transaction rolls back.
+    void whenSaved(std::function<void()> step);
 
     // Called once after every outermost transaction that did not commit, once the cached values
     // are back to where they stood at its begin, with every key it put back (keys the
     // transaction had created and that are gone again included). The game state holds copies
     // of stored values and brings them back from here. Stays set across close and reopen.
-    using RollbackListener = std::function<void(const std::vector<std::string>& restoredKeys)>;
+    // Refused: the file would not take it (a full disk, a busy or read-only store, a torn
+    // page). Abandoned: a scope ended without commit; nothing went wrong with the file.
+    enum class Rollback { Refused, Abandoned };
+    using RollbackListener = std::function<void(const std::vector<std::string>& restoredKeys, Rollback why)>;
     void setRollbackListener(RollbackListener listener);
 
     // Commits that reached the file since it was opened: one a set or delete outside a
@@ -146,6 +164,9 @@ private:
     bool refusedForTests();
     // Forgets the open transaction: back to the values and write count of its begin.
     void rollBackTransaction();
+    // Ends the outermost transaction that will not commit: puts the values back, logs why,
+    // tells the listener.
+    void endRolledBack(Rollback why);
     // The transaction cannot commit any more: its SQLite transaction is rolled back at once and
     // later writes inside it stay in memory until it ends.
     void failTransaction(const std::string& why);
@@ -158,6 +179,10 @@ private:
     int _txDepth = 0;
     bool _txOpenInFile = false;   // BEGIN went through and is not yet ended
     std::string _txFailure;       // why the open transaction will roll back ("" while sound)
+    bool _txAbandoned = false;    // ... because a scope ended without commit
+    int64_t _txChanges = 0;       // sets and deletes that changed a value inside it
+    std::vector<int64_t> _scopeChangesAtBegin;  // _txChanges when each open scope began
+    std::vector<std::function<void()>> _whenSaved;
     std::unordered_map<std::string, std::optional<std::string>> _txBefore;
     std::unordered_set<std::string> _txUnsavedBefore;
     int64_t _txWriteCountBefore = 0;
@@ -171,22 +196,23 @@ private:
 };
 
 // Groups every store write made while it lives into one transaction: all of them reach the
-// file, or none. Nested scopes join the outermost one, which commits when it ends (or at
-// commit()). A flow that takes a price and gives an item, or claims a reward and pays it, holds
-// one of these around both writes, so a kill between them cannot leave half of it.
+// file, or none. Nested scopes join the outermost one, which saves at its commit(). A flow that
+// takes a price and gives an item, or claims a reward and pays it, holds one of these around
+// both writes, so a kill between them cannot leave half of it.
 class StoreTransaction {
 public:
     StoreTransaction() { UserDefault::getInstance()->beginTransaction(); }
-    // A scope left without commit() (an early return that wrote nothing) commits here; a failure
-    // is still logged and the rollback listener still told.
+    // Left without commit() (an early return): undone, as UserDefault says.
     ~StoreTransaction() {
-        if (!_done) (void)commit();
+        if (!_done) UserDefault::getInstance()->endTransactionWithoutCommit();
     }
     StoreTransaction(const StoreTransaction&) = delete;
     StoreTransaction& operator=(const StoreTransaction&) = delete;
 
-    // Ends this scope now; false when the outermost commit failed (the store is as before). A
-    // flow runs its success steps (pop-ups, fly-ins, results) only after a true.
+    // Ends this scope now. The outermost: true when every write is in the file, false when
+    // the store is as before. A nested one: true while the outermost can still commit (not
+    // "saved": success steps go to UserDefault::whenSaved). A flow runs its success steps
+    // (pop-ups, fly-ins, results) only after a true.
     [[nodiscard]] bool commit() {
         if (_done) return _committed;
         _done = true;

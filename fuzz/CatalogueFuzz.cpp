@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < game->getSongCount(); ++i) {
         if (SongModel* song = game->getSongList()[i]) game->getSongByID(song->getSongId());
     }
-    game->refreshPassPortLevel(1000);
+    (void)game->refreshPassPortLevel(1000);
     GameData::resetForTests();
     fuzz::removeInput(table);
     fuzz::endInput();

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     GameData::resetForTests();
     GameData* game = GameData::getInstance();
-    game->refreshPassPortLevel(game->getBattlePassExp());
+    (void)game->refreshPassPortLevel(game->getBattlePassExp());
     game->dealLevel(game->getBattlePassExp(), game->getBattlePassLevel());
     InformationManager::resetForTests();
     InformationManager* info = InformationManager::getInstance();

@@ -94,11 +94,11 @@ void GameScene::onEnter() {
     // spent, not owed any more, both in one transaction.
     engine::StoreTransaction transaction;
     GameData* gd = GameData::getInstance();
-    gd->onOwedPlayEntered(gd->getCurSong());
+    const bool settled = gd->onOwedPlayEntered(gd->getCurSong());
     initView();
     // A store that cannot save that does not take the play from the player: the price stays
     // owed, in the store and in memory, and comes back at the next launch. Nothing to undo.
-    if (!transaction.commit()) return;
+    if (!settled || !transaction.commit()) return;
 }
 
 void GameScene::onExit() {

@@ -49,7 +49,7 @@ public:
     // Records the claim of achievement id and pays its reward in the same step; opens the
     // reward pop-up for a picture or banner. Nothing at all when it is already claimed. True
     // when the claim was saved.
-    bool onRewardCallback(int id);
+    [[nodiscard]] bool onRewardCallback(int id);
     // The claim button of a row: counts the claim, pays it, and stamps the row. Nothing when
     // the achievement is unknown, already claimed or not reached.
     void onClaim(int id, MySprite* button);

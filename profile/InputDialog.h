@@ -65,7 +65,7 @@ private:
     bool hasStorableName() const;
     // Stores the name in the field (nothing for an empty or invalid one) with price coins taken
     // in the same transaction, and announces it; false when the store could not save it.
-    bool storeName(int price);
+    [[nodiscard]] bool storeName(int price);
     void close();
 
     engine::TextField* m_textField = nullptr;

@@ -435,7 +435,8 @@ void GameOver::creditResult() {
         gd->setDailyChallengeSongEarn(1 - gd->getDailyChallengeCnt(), challengeGrant.exp);
         gd->pendingPassExp += challengeGrant.exp;
     } else if (challengeGrant.exp != 0) {
-        gd->refreshPassPortLevel(saturating::add(gd->getBattlePassExp(), challengeGrant.exp));
+        // Inside the write-back, whose commit decides.
+        (void)gd->refreshPassPortLevel(saturating::add(gd->getBattlePassExp(), challengeGrant.exp));
     }
     coinReward = challengeGrant.coins;
     diamondReward = challengeGrant.diamonds;

@@ -463,7 +463,8 @@ void ShopDialog::onBuySong(int index) {
     if (data->onIsSwitchScene()) return;
     data->playEffect(shoppopup::kClickSound, false);
     if (!cellShows("songItem" + std::to_string(index), songItems, index)) return;
-    shoppurchase::buy(songItems[index], this);
+    // Bought or not, the cells are drawn again from the stored state; the sale says the rest.
+    (void)shoppurchase::buy(songItems[index], this);
     rebuildLists();
 }
 

@@ -30,8 +30,8 @@ struct Options {
     bool putOn = false;
 };
 
-Result buy(const ShopItem& item, engine::Node* page, const Options& options);
-inline Result buy(const ShopItem& item, engine::Node* page) { return buy(item, page, Options()); }
+[[nodiscard]] Result buy(const ShopItem& item, engine::Node* page, const Options& options);
+[[nodiscard]] inline Result buy(const ShopItem& item, engine::Node* page) { return buy(item, page, Options()); }
 
 // Makes the item owned: the record's unlock state and its stored key become 0.
 void grant(const ShopItem& item);

@@ -289,8 +289,7 @@ void NewStoryChallengeDialog::onTicketPlayBtn() {
         engine::StoreTransaction transaction;
         markPaid(row);
         gd->creditFlyIn(kTicketFlyIn, 0, old, oldLevel);
-        gd->addOwedPlay(song, 0, kTicketsSpent, 0);
-        if (!transaction.commit()) return;
+        if (!gd->addOwedPlay(song, 0, kTicketsSpent, 0) || !transaction.commit()) return;
     }
     awaitPlay(song);
     // The ticket flies on the running scene and posts "refreshChallenge" when it lands (at once
@@ -323,8 +322,7 @@ void NewStoryChallengeDialog::onCoinPlayBtn() {
         engine::StoreTransaction transaction;
         markPaid(row);
         gd->setCurMoney(gd->getCurMoney() - kCoinPrice);
-        gd->addOwedPlay(song, kCoinPrice, 0, 0);
-        if (!transaction.commit()) return;
+        if (!gd->addOwedPlay(song, kCoinPrice, 0, 0) || !transaction.commit()) return;
     }
     awaitPlay(song);
     if (engine::Node* parent = getParent()) gd->updateMoney(parent, true, 0);
@@ -389,7 +387,8 @@ void NewStoryChallengeDialog::onPlaySongCallback(int songId) {
 std::function<void()> NewStoryChallengeDialog::refundIfNotStarted() const {
     // Outlives the pop-up: the download screen can fail or be closed long after it is gone.
     const int song = m_paidSong;
-    return [song] { GameData::getInstance()->giveBackOwedPlay(song, "the paid weekly level did not start"); };
+    // Not saved: it stays owed, and the next launch gives it back.
+    return [song] { (void)GameData::getInstance()->giveBackOwedPlay(song, "the paid weekly level did not start"); };
 }
 
 void NewStoryChallengeDialog::onExitBtn() {
@@ -404,8 +403,9 @@ void NewStoryChallengeDialog::onExitBtn() {
 void NewStoryChallengeDialog::onExit() {
     unscheduleAllCallbacks();
     if (m_state == State::Paid || m_state == State::Starting) {
-        // Taken off the stage before its play started: the payment comes back.
-        GameData::getInstance()->giveBackOwedPlay(m_paidSong, "a paid weekly level was cancelled before it started");
+        // Taken off the stage before its play started: the payment comes back (or, not saved,
+        // stays owed for the next launch).
+        (void)GameData::getInstance()->giveBackOwedPlay(m_paidSong, "a paid weekly level was cancelled before it started");
         m_state = State::Idle;
     }
     engine::Node::onExit();

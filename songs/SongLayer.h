@@ -98,7 +98,7 @@ public:
     // Unlocks the song when asked, then starts it in free play; cell: the song cell's "bg"
     // to show as owned (may be null). False, and nothing started, when the store could not
     // save the unlock.
-    bool onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock);
+    [[nodiscard]] bool onStartGameLayer(SongModel* song, engine::Node* cell, bool unlock);
     // Inside the caller's transaction: the unlock (when asked) and the open-song count it
     // changes, stored together with whatever paid for it.
     void storeUnlock(SongModel* song, bool unlock);
@@ -145,8 +145,8 @@ private:
     void saveListOffset(int tab);
     float currentListOffset() const;
     engine::Node* addMoreSongsNode(const engine::Size& size);
-    bool buy(SongModel* song, engine::Node* cell);
-    bool buyWithDiamonds(SongModel* song, engine::Node* cell);
+    [[nodiscard]] bool buy(SongModel* song, engine::Node* cell);
+    [[nodiscard]] bool buyWithDiamonds(SongModel* song, engine::Node* cell);
     void requestVideo(SongModel* song);
     void showPreviewProgress(int songId, float progress);
 

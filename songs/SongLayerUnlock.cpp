@@ -88,7 +88,7 @@ void SongLayer::_songItemSelect(engine::Ref* sender) {
         }
         gd()->setPlayGameStr("normal");
         gd()->onClickPlaySong(name, "normal");
-        onStartGameLayer(song, cell, false);
+        if (!onStartGameLayer(song, cell, false)) return;
     } else if (kind == songcell::kBuy) {
         gd()->onClickPlaySong(name, "money");
         if (!buy(song, cell)) return;
@@ -96,7 +96,7 @@ void SongLayer::_songItemSelect(engine::Ref* sender) {
         if (mIsHome) analytics()->trackEvent2("click_mainpage_moneyunlock", "song_name", name);
     } else if (kind == songcell::kDia) {
         gd()->onClickPlaySong(name, "diamond");
-        buyWithDiamonds(song, cell);
+        if (!buyWithDiamonds(song, cell)) return;
     } else if (kind == songcell::kVideo) {
         gd()->onClickPlaySong(name, "ad");
         requestVideo(song);

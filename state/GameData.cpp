@@ -64,12 +64,13 @@ GameData* GameData::getInstance() {
     if (!s_instance) {
         s_instance = new GameData();
         // Installed before the load: whichever instance is current gets every rollback.
-        store()->setRollbackListener([](const std::vector<std::string>&) {
-            if (s_instance) s_instance->onStoreRolledBack();
+        store()->setRollbackListener([](const std::vector<std::string>&, engine::UserDefault::Rollback why) {
+            if (s_instance) s_instance->onStoreRolledBack(why == engine::UserDefault::Rollback::Refused);
         });
         s_instance->initKey();
         // Only at the launch: a content update reloads with initKey while a play may be pending.
-        s_instance->giveBackOwedPlay(0, "a play paid before the game last ended never entered play");
+        // Not saved: it stays owed, and the next launch tries again.
+        (void)s_instance->giveBackOwedPlay(0, "a play paid before the game last ended never entered play");
     }
     return s_instance;
 }

@@ -94,7 +94,9 @@ public:
     // (no object) for open pages, and shows kSaveFailedMessage once as a tip named
     // kSaveFailedTipName on the running scene. Tests count the messages with
     // getSaveFailedCount(). The flow itself checks its commit and skips its success steps. A
-    // store that can only be read refuses every save: the message shows at the first only.
+    // store that can only be read refuses every save: the message shows at the first only. A
+    // transaction a flow abandoned (a scope left without commit) is read back the same way,
+    // without the message: the store did not refuse anything.
     static constexpr const char* kSaveFailedMessage =
         "Could not save: nothing was charged or given. Free some space and try again.";
     static constexpr const char* kSaveFailedTipName = "mSaveFailedTip";
@@ -248,7 +250,8 @@ public:
     void setIsBattlePassRewardGet(int level, std::string track, bool claimed);
     bool getIsFirstOpenPassPort() const;
     void setIsFirstOpenPassPort(bool v);
-    void refreshPassPortLevel(int total);
+    // Experience and level climbed from `total`, in one transaction; its commit's result.
+    [[nodiscard]] bool refreshPassPortLevel(int total);
     int dealExp(int exp, int level);
     int dealLevel(int exp, int level);
     // Mics level `level` costs: its row's score; 15 without a row or for a row costing nothing.
@@ -340,13 +343,15 @@ public:
     OwedPlay getOwedPlay() const;
     // Adds what the play of songId has just taken to what it owes. What an earlier play still
     // owes is given back first: that play cannot start any more once another one is paid for.
-    // Call inside the transaction that takes the payment.
-    void addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances = 0);
+    // Call inside the transaction that takes the payment. These three return their commit's
+    // result (a nested one's true is "joined", as engine::StoreTransaction says).
+    [[nodiscard]] bool addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances = 0);
     // The play's song has entered play: what it took is spent for good.
-    void onOwedPlayEntered(int songId);
+    [[nodiscard]] bool onOwedPlayEntered(int songId);
     // Gives back what the play of songId owes (0: whatever is owed) in one transaction, with
-    // one log line that begins with why; false when it owes nothing or the store could not save.
-    bool giveBackOwedPlay(int songId, const std::string& why);
+    // one log line that begins with why once it is saved; false when it owes nothing or the
+    // store could not save.
+    [[nodiscard]] bool giveBackOwedPlay(int songId, const std::string& why);
 
     int getShopDiscountTime() const;
     void setShopDiscountTime(int t);
@@ -777,7 +782,8 @@ private:
     // The members that copy a stored value as it stands: read at the start-up load, and again
     // after a store transaction rolled back (which must not re-run the load's side effects).
     void readStoredCopies();
-    void onStoreRolledBack();
+    // `told`: the store refused the transaction, and the player hears of it.
+    void onStoreRolledBack(bool told);
     // Readers of the catalogue records' stored fields (unlocks, ownership, results) over their
     // table defaults, kept by the table loads so a rollback can read them again in place;
     // emptied when their tables are loaded again.

@@ -47,12 +47,12 @@ GameData::OwedPlay GameData::getOwedPlay() const {
     return owed;
 }
 
-void GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances) {
-    if (coins <= 0 && tickets <= 0 && dailyPlays <= 0 && bossChances <= 0) return;
+bool GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances) {
+    if (coins <= 0 && tickets <= 0 && dailyPlays <= 0 && bossChances <= 0) return true;
     engine::StoreTransaction transaction;
     OwedPlay owed = getOwedPlay();
     if (owed.any() && owed.songId != songId) {
-        giveBackOwedPlay(owed.songId, "an earlier paid play never entered play");
+        if (!giveBackOwedPlay(owed.songId, "an earlier paid play never entered play")) return false;
         owed = OwedPlay();
     }
     engine::UserDefault* ud = store();
@@ -67,13 +67,15 @@ void GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays, i
         ud->setIntegerForKey(kBossChancesKey, saturating::add(owed.bossChances, bossChances));
         ud->setIntegerForKey(kBossPeriodKey, getBossChallengeLastTime());
     }
+    return transaction.commit();
 }
 
-void GameData::onOwedPlayEntered(int songId) {
+bool GameData::onOwedPlayEntered(int songId) {
     const OwedPlay owed = getOwedPlay();
-    if (!owed.any() || owed.songId != songId) return;
+    if (!owed.any() || owed.songId != songId) return true;
     engine::StoreTransaction transaction;
     clearOwed();
+    return transaction.commit();
 }
 
 bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
@@ -98,6 +100,9 @@ bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
         what += ", " + std::to_string(sameBoss ? owed.bossChances : 0) + " boss chances";
         if (!sameBoss) what += " (that challenge has ended since)";
     }
-    engine::log::warn(kTag, why + "; its payment is given back (song " + std::to_string(owed.songId) + "): " + what);
+    // Inside a caller's transaction nothing is given back until that one is saved.
+    store()->whenSaved([why, owed, what] {
+        engine::log::warn(kTag, why + "; its payment is given back (song " + std::to_string(owed.songId) + "): " + what);
+    });
     return true;
 }

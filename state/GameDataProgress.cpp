@@ -133,13 +133,14 @@ GameData::PassClimb GameData::climbPassLevels(int startExp, int level) {
     return {saturating::toInt(exp), level};
 }
 
-void GameData::refreshPassPortLevel(int total) {
+bool GameData::refreshPassPortLevel(int total) {
     // Experience spent on a level and the level itself: both or neither.
     engine::StoreTransaction transaction;
     const int level = getBattlePassLevel();
     const PassClimb climbed = climbPassLevels(total, level);
     setBattlePassExp(climbed.exp);
     if (climbed.level != level) setBattlePassLevel(climbed.level);
+    return transaction.commit();
 }
 
 int GameData::dealExp(int exp, int level) { return climbPassLevels(exp, level).exp; }

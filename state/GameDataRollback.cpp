@@ -92,7 +92,7 @@ void GameData::rememberPendingBeforeTransaction() {
     mPendingBeforeTransaction = {ud->getCommitCount(), pendingCoins, pendingDiamonds};
 }
 
-void GameData::onStoreRolledBack() {
+void GameData::onStoreRolledBack(bool told) {
     readStoredCopies();
     for (const auto& read : mOtherListReaders) read();
     for (const auto& read : mSongListReaders) read();
@@ -111,6 +111,7 @@ void GameData::onStoreRolledBack() {
     });
     engine::NotificationCenter::getInstance()->postNotification(kStoreRolledBackNotification);
 
+    if (!told) return;
     ++mSaveFailedCount;
     if (store()->isFileReadOnly()) {
         if (mToldNothingIsKept) return;

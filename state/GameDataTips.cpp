@@ -279,7 +279,8 @@ void GameData::creditFlyIn(int kind, int amount, int& old, int& oldLevel) {
         case kFlyPassExp:
             old = getBattlePassExp();
             oldLevel = getBattlePassLevel();
-            refreshPassPortLevel(saturating::add(getBattlePassExp(), amount));
+            // Inside the caller's transaction, whose commit decides.
+            (void)refreshPassPortLevel(saturating::add(getBattlePassExp(), amount));
             break;
         default: break;
     }

@@ -169,7 +169,7 @@ public:
     // A greater week number ends the week: last week's place becomes a coin reward and the
     // weekly counts restart. A smaller one is taken without a reward. False when the store
     // could not save the change: nothing changed, in the store or here.
-    bool setRankWeekIndex(int week);
+    [[nodiscard]] bool setRankWeekIndex(int week);
     // Once true, stays true; the first true asks for the server's time.
     void setOpenRankWeek(bool open);
     void setRankTime(int seconds) { mRankTime = seconds; }

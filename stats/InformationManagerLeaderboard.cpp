@@ -158,7 +158,9 @@ void InformationManager::onHttpRequestCompleted(engine::HttpClient*, engine::Htt
         return;
     }
     if (reply.hasTime) mRankTime = reply.time;
-    if (reply.hasWeekIndex) setRankWeekIndex(reply.weekIndex);
+    // Not saved: the week stands as before, here and in the store, and the next reply brings
+    // it again.
+    if (reply.hasWeekIndex) (void)setRankWeekIndex(reply.weekIndex);
 }
 
 void InformationManager::onHttpRequestCompletedRankList(engine::HttpClient*, engine::HttpResponse* response) {

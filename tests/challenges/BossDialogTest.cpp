@@ -26,7 +26,9 @@ protected:
         advanceSeconds(0.3f);
         ASSERT_EQ(gd()->getMyChallengeCnt(), 0);
         ASSERT_EQ(gd()->getOwedPlay().bossChances, 1);
-        if (entered) gd()->onOwedPlayEntered(1003);
+        if (entered) {
+            EXPECT_TRUE(gd()->onOwedPlayEntered(1003));
+        }
         for (int launch = 0; launch < 2; ++launch) {
             engine::UserDefault::getInstance()->reopen();
             GameData::resetForTests();

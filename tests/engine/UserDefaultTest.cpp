@@ -35,16 +35,18 @@ protected:
         World::TearDown();
     }
 
-    // Counts the listener's calls and keeps the keys of the last one, sorted.
+    // Counts the listener's calls and keeps the keys of the last one, sorted, and its cause.
     void listen() {
-        store->setRollbackListener([this](const std::vector<std::string>& keys) {
+        store->setRollbackListener([this](const std::vector<std::string>& keys, UserDefault::Rollback why) {
             ++rollbacks;
             restored = keys;
             std::sort(restored.begin(), restored.end());
+            cause = why;
         });
     }
     int rollbacks = 0;
     std::vector<std::string> restored;
+    UserDefault::Rollback cause = UserDefault::Rollback::Refused;
 
     std::string root;  // ends in "/"
     UserDefault* store = nullptr;
@@ -332,8 +334,10 @@ TEST_F(UserDefaultTest, ATransactionReachesTheFileWholeOrNotAtAll) {
                     s->setBoolForKey("songOwned", true);
                     // Reads inside see the writes before anything is committed.
                     if (s->getIntegerForKey("mCurMoney") != 0 || !s->getBoolForKey("songOwned")) _exit(4);
+                    if (!inner.commit()) _exit(5);
                 }
                 if (c.at == InsideNestedScopeAfterItsCommit) kill(getpid(), SIGKILL);
+                if (!outer.commit()) _exit(6);
             }
             kill(getpid(), SIGKILL);
             _exit(3);  // not reached
@@ -388,6 +392,7 @@ TEST_F(UserDefaultTest, AFailedTransactionLeavesTheStoreAsBefore) {
         engine::StoreTransaction purchase;
         store->setIntegerForKey("mCurMoney", 0);
         store->setBoolForKey("songOwned", true);
+        EXPECT_TRUE(purchase.commit());
     }
     store->reopen();
     EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500 - 500);
@@ -406,11 +411,15 @@ TEST_F(UserDefaultTest, TheCommitLimitFreezesTheFileAfterTheKthCommit) {
         std::remove(UserDefault::storePath().c_str());
         store->stopPersistingAfterCommitsForTests(c.k);
         store->setIntegerForKey("mCurMoney", 500);  // commit 1
-        { engine::StoreTransaction nothing; }
         {
-            engine::StoreTransaction purchase;  // commit 2
+            engine::StoreTransaction nothing;
+            EXPECT_TRUE(nothing.commit());
+        }
+        {
+            engine::StoreTransaction purchase;  // commit 2; the game cannot tell it froze
             store->setIntegerForKey("mCurMoney", 0);
             store->setBoolForKey("songOwned", true);
+            EXPECT_TRUE(purchase.commit());
         }
         store->setBoolForKey("after", true);  // commit 3
         EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 0);  // the game goes on in memory
@@ -490,7 +499,7 @@ TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerO
     store->setIntegerForKey("mCurMoney", 500);
     store->setIntegerForKey("gone", 1);
     std::string seen;
-    store->setRollbackListener([&](const std::vector<std::string>& keys) {
+    store->setRollbackListener([&](const std::vector<std::string>& keys, UserDefault::Rollback) {
         ++rollbacks;
         restored = keys;
         std::sort(restored.begin(), restored.end());
@@ -523,28 +532,113 @@ TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerO
     EXPECT_EQ(store->getIntegerForKey("gone"), 1);
 }
 
-// Commits nobody looks at: a scope left to its end is refused with a log line and the listener
-// told; a single set refused is held in memory as a failed write is, without the listener (no
+// A single set refused is held in memory as a failed write is, without the listener (no
 // transaction to undo), and never reaches the file.
-TEST_F(UserDefaultTest, ARefusedCommitNobodyLooksAtIsStillLoggedAndUndone) {
+TEST_F(UserDefaultTest, ARefusedSingleSetHoldsInMemoryOnly) {
     store->setIntegerForKey("mCurMoney", 500);
     listen();
-    store->failCommitsForTests(store->getCommitCount(), 2);
-    {
-        engine::StoreTransaction leftToItsEnd;
-        store->setIntegerForKey("mCurMoney", 0);
-    }
-    EXPECT_EQ(rollbacks, 1);
-    EXPECT_EQ(restored, std::vector<std::string>{"mCurMoney"});
-    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
-    EXPECT_TRUE(logContains("a transaction of 1 changes was rolled back"));
-
+    store->failCommitsForTests(store->getCommitCount());
     store->setIntegerForKey("mCurMoney", 7);
-    EXPECT_EQ(rollbacks, 1);
+    EXPECT_EQ(rollbacks, 0);
     EXPECT_TRUE(logContains("cannot store key mCurMoney: database or disk is full"));
     EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 7);
     store->reopen();
     EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 500);
+}
+
+// A scope that ends without commit (an early return) undoes itself instead of saving what it
+// had written so far: the outermost rolls back, a nested one that changed something dooms the
+// whole transaction, and one that changed nothing costs nothing. None of it is a refusal: the
+// listener hears "abandoned" and the log gets a warn line, not an error.
+TEST_F(UserDefaultTest, AScopeLeftWithoutCommitUndoesTheWholeTransaction) {
+    enum Left { Outermost, NestedThatWrote, NestedThatWroteNothing, NothingWritten };
+    const struct { Left left; bool kept; int rollbacks; } cases[] = {
+        {Outermost, false, 1}, {NestedThatWrote, false, 1}, {NestedThatWroteNothing, true, 0},
+        {NothingWritten, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.left));
+        store->resetForTests();
+        std::remove(UserDefault::storePath().c_str());
+        store->setIntegerForKey("mCurMoney", 500);
+        listen();
+        rollbacks = 0;
+        clearLog();
+        bool outerCommitted = false;
+        {
+            engine::StoreTransaction purchase;
+            if (c.left != NothingWritten) store->setIntegerForKey("mCurMoney", 0);
+            {
+                engine::StoreTransaction inner;
+                if (c.left == NestedThatWrote) store->setBoolForKey("songOwned", true);
+                if (c.left == Outermost) {
+                    EXPECT_TRUE(inner.commit());
+                }
+            }
+            if (c.left != Outermost) outerCommitted = purchase.commit();
+        }
+        EXPECT_FALSE(store->inTransaction());
+        EXPECT_EQ(outerCommitted, c.kept);
+        EXPECT_EQ(rollbacks, c.rollbacks);
+        if (c.rollbacks) {
+            EXPECT_EQ(cause, UserDefault::Rollback::Abandoned);
+            EXPECT_TRUE(logContains("without commit"));
+        }
+        EXPECT_EQ(errorLines(logLines()), 0);
+        store->reopen();
+        EXPECT_EQ(store->getIntegerForKey("mCurMoney"), c.kept && c.left != NothingWritten ? 0 : 500);
+        EXPECT_FALSE(store->hasKey("songOwned"));
+    }
+}
+
+// A nested scope's commit is not "saved": the steps its caller gives whenSaved wait for the
+// outermost commit and are dropped when it rolls back; outside a transaction they run at once.
+// A nested commit once the transaction cannot commit any more says so.
+TEST_F(UserDefaultTest, StepsWaitingForTheSaveRunOnlyOnceTheOutermostCommitHasSaved) {
+    std::vector<std::string> ran;
+    const auto step = [&ran](const char* name) { return [&ran, name] { ran.push_back(name); }; };
+    store->whenSaved(step("outside"));
+    EXPECT_EQ(ran, std::vector<std::string>{"outside"});
+
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        ran.clear();
+        if (refused) store->failCommitsForTests(store->getCommitCount());
+        bool innerCommitted = false;
+        bool outerCommitted = false;
+        {
+            engine::StoreTransaction outer;
+            store->setIntegerForKey("mCurMoney", refused ? 1 : 2);
+            {
+                engine::StoreTransaction inner;
+                store->setBoolForKey("given", true);
+                innerCommitted = inner.commit();
+                store->whenSaved(step("inner"));
+            }
+            store->whenSaved(step("outer"));
+            EXPECT_TRUE(ran.empty()) << "nothing runs before the outermost commit";
+            outerCommitted = outer.commit();
+        }
+        EXPECT_TRUE(innerCommitted);
+        EXPECT_EQ(outerCommitted, !refused);
+        EXPECT_EQ(ran, refused ? std::vector<std::string>{} : (std::vector<std::string>{"inner", "outer"}));
+    }
+
+    // A write inside failed (the store can only be read): the nested commit already says false.
+    store->refuseWritingOpenForTests(true);
+    store->reopen();
+    ran.clear();
+    {
+        engine::StoreTransaction outer;
+        {
+            engine::StoreTransaction inner;
+            store->setIntegerForKey("mCurMoney", 3);
+            EXPECT_FALSE(inner.commit());
+        }
+        store->whenSaved(step("outer"));
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_TRUE(ran.empty());
 }
 
 // The failure harness: a purchase that shows "Bought" after a refused commit, or keeps its copy

@@ -119,7 +119,7 @@ TEST_F(AchievementPage, ACoinClaimPaysOnceAndOnlyWithinTheRange) {
         tap(claim);
         advanceFrames(2);
         page->onClaim(1, claim);
-        page->onRewardCallback(1);
+        (void)page->onRewardCallback(1);
         EXPECT_EQ(gd()->getCurMoney(), 100 + c.paid);
         EXPECT_EQ(info()->getAchievementCompleteNum(), 1);
         EXPECT_EQ(scene->getChildByName(GetAchievementRewardDialog::kDialogName), nullptr);

@@ -425,14 +425,14 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          [this]() {
              launch("stats/basic");
              InformationManager* info = InformationManager::getInstance();
-             info->setRankWeekIndex(3);
+             EXPECT_TRUE(info->setRankWeekIndex(3));
              info->setSongWeekRating5(2);
              info->onSave();
              info->setWeekRanking(5);
              info->setWeekRankingLastPlaceScore(40);
          },
          [this]() { flowResult = InformationManager::getInstance()->setRankWeekIndex(4); }, next}, [this]() { return flowResult; },
-         claimAgain([]() { InformationManager::getInstance()->setRankWeekIndex(4); })},
+         claimAgain([]() { (void)InformationManager::getInstance()->setRankWeekIndex(4); })},
     };
     for (const Row& row : rows) {
         engine::testing::StoreFlow flow = row.flow;

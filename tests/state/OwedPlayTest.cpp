@@ -36,8 +36,10 @@ TEST_F(OwedPlayTest, TheNextLaunchGivesBackOnceWhatNoSongEnteredPlayFor) {
         SCOPED_TRACE(c.name);
         gd()->setCurMoney(300);
         gd()->setCurrentTicket(1);
-        gd()->addOwedPlay(3, 500, 1, 0);
-        if (c.enteredSong) gd()->onOwedPlayEntered(c.enteredSong);
+        EXPECT_TRUE(gd()->addOwedPlay(3, 500, 1, 0));
+        if (c.enteredSong) {
+            EXPECT_TRUE(gd()->onOwedPlayEntered(c.enteredSong));
+        }
         clearLog();
         store()->reopen();
         relaunch();
@@ -52,7 +54,7 @@ TEST_F(OwedPlayTest, TheNextLaunchGivesBackOnceWhatNoSongEnteredPlayFor) {
 
 TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
     gd()->setCurMoney(100);
-    gd()->addOwedPlay(3, 500, 0, 0);
+    EXPECT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
     EXPECT_FALSE(gd()->giveBackOwedPlay(4, "not this play")) << "another play owes nothing";
     EXPECT_TRUE(gd()->giveBackOwedPlay(3, "did not start"));
     EXPECT_FALSE(gd()->giveBackOwedPlay(3, "did not start"));
@@ -60,8 +62,8 @@ TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
     EXPECT_EQ(givenBackLines(), 1);
 
     // A new play paid while an earlier one is still owed: that one cannot start any more.
-    gd()->addOwedPlay(3, 500, 0, 0);
-    gd()->addOwedPlay(5, 0, 1, 0);
+    EXPECT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
+    EXPECT_TRUE(gd()->addOwedPlay(5, 0, 1, 0));
     EXPECT_EQ(gd()->getCurMoney(), 1100);
     EXPECT_EQ(gd()->getOwedPlay().songId, 5);
     EXPECT_EQ(gd()->getOwedPlay().coins, 0);
@@ -71,13 +73,13 @@ TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
 TEST_F(OwedPlayTest, DailyPlaysComeBackToTheirOwnPeriodOnly) {
     gd()->setDailyChallengeStartTime(1000);
     gd()->setDailyChallengeCnt(1);
-    gd()->addOwedPlay(7, 0, 0, 1);
+    EXPECT_TRUE(gd()->addOwedPlay(7, 0, 0, 1));
     EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
 
     // The period rolled over (two fresh plays) before the play could be given back.
     gd()->setDailyChallengeCnt(1);
-    gd()->addOwedPlay(7, 0, 0, 1);
+    EXPECT_TRUE(gd()->addOwedPlay(7, 0, 0, 1));
     gd()->setDailyChallengeStartTime(2000);
     gd()->setDailyChallengeCnt(2);
     EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
@@ -88,12 +90,35 @@ TEST_F(OwedPlayTest, DailyPlaysComeBackToTheirOwnPeriodOnly) {
 TEST_F(OwedPlayTest, GivingBackSaturatesAtTheIntLimit) {
     gd()->setCurMoney(INT_MAX - 100);
     gd()->setCurrentTicket(INT_MAX);
-    gd()->addOwedPlay(3, 500, 1, 0);
-    gd()->addOwedPlay(3, INT_MAX, 0, 0);
+    EXPECT_TRUE(gd()->addOwedPlay(3, 500, 1, 0));
+    EXPECT_TRUE(gd()->addOwedPlay(3, INT_MAX, 0, 0));
     EXPECT_EQ(gd()->getOwedPlay().coins, INT_MAX);
     EXPECT_TRUE(gd()->giveBackOwedPlay(0, "did not start"));
     EXPECT_EQ(gd()->getCurMoney(), INT_MAX);
     EXPECT_EQ(gd()->getCurrentTicket(), INT_MAX);
+}
+
+// A new play paid while an earlier one is owed gives that one back inside the payment's
+// transaction: when the payment is refused, nothing is given back, and the log does not say
+// it was.
+TEST_F(OwedPlayTest, AGiveBackInsideARefusedPaymentIsNotLoggedAsGiven) {
+    gd()->setCurMoney(100);
+    gd()->setCurrentTicket(1);
+    ASSERT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
+    clearLog();
+    store()->failCommitsForTests(store()->getCommitCount());
+    bool paid = true;
+    {
+        engine::StoreTransaction payment;
+        gd()->setCurrentTicket(0);
+        paid = gd()->addOwedPlay(5, 0, 1, 0) && payment.commit();
+    }
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(givenBackLines(), 0);
+    EXPECT_EQ(gd()->getCurMoney(), 100);
+    EXPECT_EQ(gd()->getCurrentTicket(), 1);
+    EXPECT_EQ(gd()->getOwedPlay().songId, 3);
+    EXPECT_EQ(gd()->getOwedPlay().coins, 500);
 }
 
 }  // namespace

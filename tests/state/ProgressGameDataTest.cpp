@@ -58,7 +58,7 @@ TEST_F(ProgressGameDataTest, BattlePassLevelUp) {
         ASSERT_EQ(gd->getBattlePassModelCount(), c.table ? 2 : 0);
         gd->setBattlePassLevel(c.level);
         gd->setBattlePassExp(c.exp);
-        gd->refreshPassPortLevel(gd->getBattlePassExp() + c.earned);
+        EXPECT_TRUE(gd->refreshPassPortLevel(gd->getBattlePassExp() + c.earned));
         EXPECT_EQ(gd->getBattlePassLevel(), c.newLevel);
         EXPECT_EQ(gd->getBattlePassExp(), c.newExp);
         EXPECT_EQ(store()->getIntegerForKey("battlePassLevel4", 0), c.newLevel);
@@ -73,7 +73,7 @@ TEST_F(ProgressGameDataTest, CountersAtTheIntLimitDoNotWrap) {
 
     // At the top level nothing more can be bought, so no experience is spent.
     gd->setBattlePassLevel(INT_MAX);
-    gd->refreshPassPortLevel(INT_MAX);
+    EXPECT_TRUE(gd->refreshPassPortLevel(INT_MAX));
     EXPECT_EQ(gd->getBattlePassLevel(), INT_MAX);
     EXPECT_EQ(gd->getBattlePassExp(), INT_MAX);
     EXPECT_EQ(gd->dealLevel(INT_MAX, INT_MAX - 1), INT_MAX);
@@ -108,7 +108,7 @@ TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
         EXPECT_EQ(gd->dealLevel(c.total, c.level), c.newLevel);
         EXPECT_EQ(gd->dealExp(c.total, c.level), c.newExp);
         const int64_t writes = store()->getWriteCount();
-        gd->refreshPassPortLevel(c.total);
+        EXPECT_TRUE(gd->refreshPassPortLevel(c.total));
         EXPECT_LE(store()->getWriteCount() - writes, 2);
         EXPECT_EQ(gd->getBattlePassLevel(), c.newLevel);
         EXPECT_EQ(gd->getBattlePassExp(), c.newExp);

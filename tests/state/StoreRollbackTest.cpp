@@ -111,6 +111,25 @@ TEST_F(StoreRollback, ARefusedTransactionBringsEveryCopyBackInPlaceAndSaysSoOnce
 }
 
 // Credits made and committed before a later transaction failed stay in the fly-in.
+// A flow that leaves its transaction without commit gets its copies back the same way, and the
+// player hears nothing of a failed save: the store refused nothing.
+TEST_F(StoreRollback, AnAbandonedTransactionBringsTheCopiesBackWithoutTheMessage) {
+    store()->setIntegerForKey("mCurMoney", 500);
+    GameData* data = load("catalogue");
+    engine::Scene* scene = runScene(engine::Scene::create());
+    {
+        engine::StoreTransaction purchase;
+        data->setCurMoney(200);
+        data->addPendingCoins(10);
+    }
+    EXPECT_EQ(data->getCurMoney(), 500);
+    EXPECT_EQ(data->pendingCoins, 0);
+    EXPECT_EQ(data->getSaveFailedCount(), 0);
+    EXPECT_EQ(saveFailedTips(scene), 0);
+    store()->reopen();
+    EXPECT_EQ(load("catalogue")->getCurMoney(), 500);
+}
+
 TEST_F(StoreRollback, AFailureKeepsTheFlyInOfCreditsAlreadySaved) {
     GameData* data = load("catalogue");
     {

@@ -280,7 +280,7 @@ TEST_F(RankClient, AWeekChangeTurnsLastWeeksPlaceIntoCoinsOnce) {
         InformationManager* info = start();
         setWeekGrades(info, 1, 2, 3, 4, 5);
 
-        info->setRankWeekIndex(week + 1);
+        EXPECT_TRUE(info->setRankWeekIndex(week + 1));
         EXPECT_EQ(info->getWeekRankingReward(), 7 + c.reward);
         EXPECT_EQ(store()->getIntegerForKey("mWeekRankingReward", 0), 7 + c.reward);
         EXPECT_EQ(store()->getIntegerForKey("mLastWeekRanking", 0), c.lastWeek);
@@ -292,7 +292,7 @@ TEST_F(RankClient, AWeekChangeTurnsLastWeeksPlaceIntoCoinsOnce) {
 
         // The same week again changes nothing.
         setWeekGrades(info, 1, 0, 0, 0, 0);
-        info->setRankWeekIndex(week + 1);
+        EXPECT_TRUE(info->setRankWeekIndex(week + 1));
         EXPECT_EQ(info->getScore(2), 10);
         EXPECT_EQ(info->getWeekRankingReward(), 7 + c.reward);
     }
@@ -337,7 +337,7 @@ TEST_F(RankClient, AnOlderWeekIsTakenWithoutAReward) {
     info->onSave();
     clearLog();
 
-    info->setRankWeekIndex(4);
+    EXPECT_TRUE(info->setRankWeekIndex(4));
     EXPECT_EQ(info->getRankWeekIndex(), 4);
     EXPECT_EQ(store()->getIntegerForKey("mRankWeekIndex", 0), 4);
     EXPECT_EQ(info->getWeekRankingReward(), 0);
@@ -348,11 +348,11 @@ TEST_F(RankClient, AnOlderWeekIsTakenWithoutAReward) {
     // Back to the week already seen, also after a restart: still not a new week, so the same
     // place is not paid twice.
     info = start();
-    info->setRankWeekIndex(5);
+    EXPECT_TRUE(info->setRankWeekIndex(5));
     EXPECT_EQ(info->getWeekRankingReward(), 0);
     EXPECT_EQ(info->getScore(2), 10);
     // The week after it is.
-    info->setRankWeekIndex(6);
+    EXPECT_TRUE(info->setRankWeekIndex(6));
     EXPECT_EQ(info->getWeekRankingReward(), 1000);
     EXPECT_EQ(info->getLastWeekRanking(), 7);
     EXPECT_EQ(info->getScore(2), 0);
