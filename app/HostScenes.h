@@ -17,9 +17,9 @@ struct HostScene {
     // that shows it: replaces the running scene or adds a page. False stops the host.
     std::function<bool(const HostOptions&)> open;
     // Runs after every frame (optional): drives the scene, prints what changed.
-    std::function<void(const HostOptions&)> frame;
+    std::function<void(const HostOptions&)> frame = nullptr;
     // Runs once at the end (optional), before the node tree: prints what the scene shows.
-    std::function<void(const HostOptions&)> report;
+    std::function<void(const HostOptions&)> report = nullptr;
     // Optional: while true after --seconds, the host runs on (at most kMaxExtraSeconds). Without
     // it, the host runs on while a song entered from the scene plays to its results.
     std::function<bool(const HostOptions&)> busy = nullptr;
