@@ -23,7 +23,6 @@ using namespace home;
 
 namespace {
 
-const char* const kBossTimerKey = "onUpdateBossTime";
 const char* const kNightmare = "Nightmare";
 const char* const kClockRunning = "boss/ic_countdown.png";
 const char* const kClockCooling = "boss/ic_countdown_nor.png";

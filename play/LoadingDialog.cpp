@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const kTag = "play";
 const char* const kBackgroundPicture = "home/loading/BG.png";
 const char* const kLogoPicture = "home/loading/logo.png";
 const char* const kCirclePicture = "home/loading/Circle.png";
