@@ -68,6 +68,14 @@ bool parseTap(const std::string& text, HostTap& tap) {
 }
 }  // namespace
 
+#if RHYTHM_DEVELOPER
+#define HOST_DEVELOPER_USAGE                                                                       \
+    "  --store full|read-only  (developer builds) the store refuses every save, as a full disk\n" \
+    "                   does, or opens an existing store for reading only\n"
+#else
+#define HOST_DEVELOPER_USAGE ""
+#endif
+
 const char* hostUsage() {
     return "usage: game-host [--assets DIR] [--writable DIR] [--seconds N] [--settings FILE]\n"
            "                 [--realtime] [--verbose] [--scene NAME [its options]] [--tap X,Y@T|LANE@T]...\n"
@@ -82,6 +90,7 @@ const char* hostUsage() {
            "  --tap X,Y@T      tap the design point X,Y (0..720, 0..1440) at T seconds of game time\n"
            "  --tap X,Y@SCENE+T  ... T seconds after the scene SCENE first shows (the run waits for it)\n"
            "  --tap LANE@T     tap a lane (0 to 3) of the play scene at T seconds\n"
+           HOST_DEVELOPER_USAGE
            "  --help [SCENE]   list the scenes and their options, or one scene's options\n";
 }
 
@@ -225,6 +234,14 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
                 return false;
             }
             options.taps.push_back(tap);
+#if RHYTHM_DEVELOPER
+        } else if (arg == "--store") {
+            if (!value(options.store)) return false;
+            if (options.store != "full" && options.store != "read-only") {
+                error = "--store takes full or read-only: not \"" + options.store + "\"";
+                return false;
+            }
+#endif
         } else if (arg == "--realtime") {
             options.realTime = true;
         } else if (arg == "--verbose") {

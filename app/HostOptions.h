@@ -32,6 +32,10 @@ struct HostOptions {
     // A scene of the host scene table (app/HostScenes.h); "splash" is the application's own road.
     std::string scene = "splash";
     std::vector<HostTap> taps;
+    // Developer builds: "full" (the store refuses every save, as a full disk does) or
+    // "read-only" (it opens for reading only, as on a folder the player may not write); empty:
+    // a sound store.
+    std::string store;
     // Options that host scenes declare (see HostOptionSpec): each value given, in order; a flag
     // given without a value holds "".
     std::map<std::string, std::vector<std::string>> extra;

@@ -189,6 +189,16 @@ int main(int argc, char** argv) {
                      options.writable.c_str());
         return 1;
     }
+#if RHYTHM_DEVELOPER
+    // What the player meets on a phone whose storage is full, or whose folder may only be read.
+    if (options.store == "full") {
+        engine::UserDefault::getInstance()->failCommitsForTests(0, -1);
+        std::printf("host: the store refuses every save (--store full)\n");
+    } else if (options.store == "read-only") {
+        engine::UserDefault::getInstance()->refuseWritingOpenForTests(true);
+        std::printf("host: the store opens for reading only (--store read-only)\n");
+    }
+#endif
 
     installDesktopJavaSide(files->getWritablePath());
 
@@ -242,6 +252,8 @@ int main(int argc, char** argv) {
     };
     std::string waitsFor;
     bool songRunsOnTold = false;
+    // Save-failed messages shown so far: each one shown gets a line.
+    int refusalsTold = 0;
     for (int i = 0; !director->hasEnded(); ++i) {
         // A tap timed from a scene that is showing is waited for, and what it leads to is
         // given a second to show.
@@ -296,6 +308,9 @@ int main(int argc, char** argv) {
             shown = director->getRunningScene();
             printSceneChange(shown, director->getTotalTime());
             if (shown) sceneSince.emplace(shown->getTypeName(), director->getTotalTime());
+        }
+        for (const int told = GameData::getInstance()->getSaveFailedShownCount(); refusalsTold < told; ++refusalsTold) {
+            std::printf("[%8.3f s] save refused: nothing was charged or given\n", director->getTotalTime());
         }
         if (i >= openAt) followPlay(options);
         if (i >= openAt && scene->frame) scene->frame(options);

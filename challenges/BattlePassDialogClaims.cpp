@@ -107,8 +107,6 @@ void BattlePassDialog::claimTrack(int level, int rowIndex, const char* track) {
     }
     // The claimed mark and everything the level pays reach the store together; the page,
     // the pop-ups and the analytics follow only once they are saved.
-    InformationManager* info = InformationManager::getInstance();
-    const InformationManager::MemoryCopy statsBefore = info->keepCopy();
     engine::StoreTransaction claim;
     gd->setIsBattlePassRewardGet(level, track, true);
     std::vector<std::pair<int, int>> granted;
@@ -128,7 +126,6 @@ void BattlePassDialog::claimTrack(int level, int rowIndex, const char* track) {
         }
     }
     if (!claim.commit()) {
-        info->restoreCopy(statsBefore);
         refreshItemLock();
         refreshCurrencies();
         return;

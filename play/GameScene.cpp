@@ -223,6 +223,8 @@ void GameScene::onInitSong() {
         gd->setStartGameNum(gd->getStartGameNum() + 1);
         InformationManager* info = InformationManager::getInstance();
         info->setPlaySongNum(info->getPlaySongNum() + 1);
+        // Stored with the start count, in the entry's transaction.
+        info->onSave();
         analytics->trackEventThinking_User("last_song", songName.c_str(), "string");
         const int started = gd->getStartGameNum();
         if (started == 1 || started == 2) {

@@ -186,7 +186,7 @@ bool InputDialog::acceptsInsertion(const std::string& current, const std::string
     }
     // What the store would drop is not typed either, so the field shows what will be stored.
     if (textSafeToShow(inserted, inserted.size()) != inserted) {
-        engine::log::warn(kTag, "typed text holds control or direction characters; not taken");
+        engine::log::warn(kTag, "typed text holds control, direction or invisible characters; not taken");
         return false;
     }
     return codePointCount(current) + codePointCount(inserted) <= static_cast<std::size_t>(kMaxNameLength);
@@ -244,9 +244,10 @@ bool InputDialog::hasStorableName() const {
         engine::log::warn(kTag, "the name in the field is not valid UTF-8; it cannot be taken");
         return false;
     }
-    // A stored name shown whole may hold nothing the store would keep: nothing is charged.
-    if (InformationManager::nameToShow(text).empty()) {
-        engine::log::warn(kTag, "the name in the field is only control characters; it cannot be taken");
+    // A stored name shown whole, or spaces typed, may show as nothing once cleaned: nothing is
+    // charged for it.
+    if (showsAsBlank(InformationManager::nameToShow(text))) {
+        engine::log::warn(kTag, "the name in the field shows as nothing; it cannot be taken");
         return false;
     }
     return true;
@@ -308,16 +309,12 @@ bool InputDialog::storeName(int price) {
     }
     GameData* gd = GameData::getInstance();
     InformationManager* info = InformationManager::getInstance();
-    const InformationManager::MemoryCopy before = info->keepCopy();
-    // The price and the new name reach the store together; a save the store refused changes
-    // neither, and the dialog stays for another try.
+    // The new name and its price reach the store together, and the price only with a name the
+    // store keeps; a save the store refused changes neither, and the dialog stays for another try.
     engine::StoreTransaction rename;
+    if (!info->setGameName(name)) return true;
     if (price > 0) gd->setCurMoney(saturating::sub(gd->getCurMoney(), price));
-    info->setGameName(name);
-    if (!rename.commit()) {
-        info->restoreCopy(before);
-        return false;
-    }
+    if (!rename.commit()) return false;
     if (price > 0) {
         if (engine::Node* parent = getParent()) gd->updateMoney(parent, false, 0);
         gd->updateMoney(this, false, 0);

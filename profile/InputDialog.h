@@ -61,10 +61,11 @@ private:
     void addPayButton(engine::Node* panel);
     void addVideoButton(engine::Node* panel);
     bool onInputBoxTouch(engine::Touch* touch, engine::Event* event);
-    // Not empty, valid UTF-8 and not only control characters; a refused name is logged.
+    // Not empty, valid UTF-8 and not showing as nothing once cleaned; a refused name is logged.
     bool hasStorableName() const;
-    // Stores the name in the field (nothing for an empty or invalid one) with price coins taken
-    // in the same transaction, and announces it; false when the store could not save it.
+    // Stores the name in the field with price coins taken in the same transaction, and
+    // announces it; nothing is stored or charged for a name the store refuses (empty, invalid,
+    // showing as nothing). False when the store could not save it.
     [[nodiscard]] bool storeName(int price);
     void close();
 

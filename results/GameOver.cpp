@@ -88,7 +88,6 @@ void GameOver::initView() {
     // The song record, the statistics, the unlocks and every credit of the result reach the
     // store together: a kill half way would leave them disagreeing, or the song recorded and
     // its coins never paid.
-    const InformationManager::MemoryCopy statisticsBefore = InformationManager::getInstance()->keepCopy();
     GameData* gd = GameData::getInstance();
     SongModel* played = resultSong();
     const std::vector<int> galleryIdsBefore = played ? played->SongGalleryIds : std::vector<int>();
@@ -196,7 +195,7 @@ void GameOver::initView() {
             analytics->trackEventThinking_User("gallery_num", std::to_string(++galleries).c_str(), "int");
         }
     } else {
-        forgetUnsavedResult(statisticsBefore, played, galleryIdsBefore);
+        forgetUnsavedResult(played, galleryIdsBefore);
     }
     m_galleryUnlocks.clear();
     sendAnalytics(replayed);
@@ -443,9 +442,7 @@ void GameOver::creditResult() {
     expReward = challengeGrant.exp;
 }
 
-void GameOver::forgetUnsavedResult(const InformationManager::MemoryCopy& statistics, SongModel* song,
-                                   const std::vector<int>& galleryIds) {
-    InformationManager::getInstance()->restoreCopy(statistics);
+void GameOver::forgetUnsavedResult(SongModel* song, const std::vector<int>& galleryIds) {
     if (song) song->SongGalleryIds = galleryIds;
     coinReward = 0;
     diamondReward = 0;

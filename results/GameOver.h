@@ -19,7 +19,6 @@
 #include "engine/Types.h"
 #include "kit/CSceneEx.h"
 #include "results/ResultRewards.h"
-#include "stats/InformationManager.h"
 
 namespace engine {
 class Label;
@@ -194,10 +193,10 @@ private:
     void recordBossChallenge(int score);
     void experienceGate();
     void creditResult();
-    // A write-back the store refused: the statistics, the song's gallery entries and what
-    // the page would show as paid go back to where they stood before the build.
-    void forgetUnsavedResult(const InformationManager::MemoryCopy& statistics, SongModel* song,
-                             const std::vector<int>& galleryIds);
+    // A write-back the store refused (the stored values, the statistics' among them, are read
+    // again by the rollback): the song's gallery entries and what the page would show as paid
+    // go back to where they stood before the build.
+    void forgetUnsavedResult(SongModel* song, const std::vector<int>& galleryIds);
     void sendAnalytics(bool replayed);
     void musicWatchdog(float dt);
     std::string musicFile() const;

@@ -1,8 +1,11 @@
 #pragma once
 // The one row reader of the catalogue and statistics tables, so every table treats its
 // header, empty cells and capacity alike.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "kit/GCCsvHelper.h"
@@ -13,6 +16,14 @@
 inline void reportCutTable(const std::string& file, int rows, int kept) {
     engine::log::warn("catalogue", file + " holds " + std::to_string(rows) + " rows; a table keeps " +
                                        std::to_string(kept) + ", the rest are left out");
+}
+
+// Record fields read from the store over the table's defaults. The reader runs now and is
+// kept, so a store transaction that rolls back can read the fields again in place.
+using StoredReaders = std::vector<std::function<void()>>;
+inline void readAndKeep(StoredReaders& readers, std::function<void()> read) {
+    read();
+    readers.push_back(std::move(read));
 }
 
 // Reads one table into `table`: row 0 is the header; each later row makes a record from its

@@ -91,17 +91,24 @@ public:
     // The store puts its values back; this instance then reads every copy it keeps of them
     // again in place (members and catalogue records alike, so pages keep valid records),
     // refreshes every currency bar on the running scene, posts kStoreRolledBackNotification
-    // (no object) for open pages, and shows kSaveFailedMessage once as a tip named
-    // kSaveFailedTipName on the running scene. Tests count the messages with
-    // getSaveFailedCount(). The flow itself checks its commit and skips its success steps. A
-    // store that can only be read refuses every save: the message shows at the first only. A
-    // transaction a flow abandoned (a scope left without commit) is read back the same way,
-    // without the message: the store did not refuse anything.
-    static constexpr const char* kSaveFailedMessage =
-        "Could not save: nothing was charged or given. Free some space and try again.";
+    // (no object) for open pages, and shows the text of the language key kSaveFailedKey as a
+    // tip named kSaveFailedTipName on the running scene (one at a time). Without a running
+    // scene (a save refused at the launch) the message waits for the first scene. A store that
+    // can only be read refuses every save: the message shows once a session. Tests count the
+    // refusals with getSaveFailedCount() and the messages shown with getSaveFailedShownCount().
+    // The flow itself checks its commit and skips its success steps. A transaction a flow
+    // abandoned (a scope left without commit) is read back the same way, without the message:
+    // the store did not refuse anything.
+    static constexpr const char* kSaveFailedKey = "save_failed";
     static constexpr const char* kSaveFailedTipName = "mSaveFailedTip";
     static constexpr const char* kStoreRolledBackNotification = "onStoreRolledBack";
     int getSaveFailedCount() const { return mSaveFailedCount; }
+    int getSaveFailedShownCount() const { return mSaveFailedShownCount; }
+    // Holders of stored copies beyond the game state (the statistics) read theirs again there
+    // too: after the game state's own copies, before the bars, the notification and the
+    // message. One reader an owner, which removes it before it goes.
+    static void addRollbackReader(const void* owner, std::function<void()> read);
+    static void removeRollbackReader(const void* owner);
     // The start-up load.
     void initKey();
 
@@ -703,7 +710,8 @@ public:
     void updatePicture(engine::Node* node);
     // Countdown text for end - now seconds; "" for a time in the past.
     std::string setTimeString(int type, int end, int now);
-    // The translated key as a floating red tip on the running scene; null without a scene.
+    // The translated key as a floating red tip on the running scene, wrapped within the
+    // window; null without a scene.
     engine::Label* showTip(std::string key);
     void addJianTouAnimation(engine::Node* sprite, engine::Vec2 offset);
     engine::Size getRecordSize(engine::Ref*, engine::Size size) { return size; }
@@ -798,7 +806,12 @@ private:
     };
     PendingBeforeTransaction mPendingBeforeTransaction;
     void rememberPendingBeforeTransaction();
+    // Shows the save-failed message on the running scene, or waits for one.
+    void tellSaveFailed();
     int mSaveFailedCount = 0;
+    int mSaveFailedShownCount = 0;
+    // A message no scene could show yet: each frame looks for a scene until one shows it.
+    bool mSaveFailedPending = false;
     bool mToldNothingIsKept = false;
     void runGameDayStep();
     void resetAccountMemory();

@@ -52,14 +52,6 @@ int storedInt(const std::string& prefix, int id) {
     return store()->getIntegerForKey(prefix + std::to_string(id), kNeverWritten);
 }
 
-// Record fields read from the store over the table's defaults. The reader runs now and is
-// kept, so a store transaction that rolls back can read the fields again in place.
-using StoredReaders = std::vector<std::function<void()>>;
-void readAndKeep(StoredReaders& readers, std::function<void()> read) {
-    read();
-    readers.push_back(std::move(read));
-}
-
 // A stored ownership mark, or the table's own when the key was never written.
 int storedOr(const std::string& prefix, int id, int tableValue) {
     const int stored = storedInt(prefix, id);

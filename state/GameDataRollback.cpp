@@ -4,6 +4,7 @@
 // undone, and the player is told once that nothing was charged or given.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Director.h"
@@ -11,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 #include "state/GameData.h"
 
@@ -19,6 +21,7 @@ namespace {
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
 const char* const kBarName = "mUserBg";
+const char* const kSaveFailedPendingKey = "mSaveFailedPending";
 
 // Every node under node (itself included) that carries a currency bar.
 void forEachBarHost(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
@@ -27,7 +30,30 @@ void forEachBarHost(engine::Node* node, const std::function<void(engine::Node*)>
     for (engine::Node* child : node->getChildren()) forEachBarHost(child, visit);
 }
 
+struct RollbackReader {
+    const void* owner;
+    std::function<void()> read;
+};
+
+// Outlives every GameData instance: the holders register once, whichever instance is current.
+std::vector<RollbackReader>& rollbackReaders() {
+    static std::vector<RollbackReader> readers;
+    return readers;
+}
+
 }  // namespace
+
+void GameData::addRollbackReader(const void* owner, std::function<void()> read) {
+    removeRollbackReader(owner);
+    rollbackReaders().push_back({owner, std::move(read)});
+}
+
+void GameData::removeRollbackReader(const void* owner) {
+    std::vector<RollbackReader>& readers = rollbackReaders();
+    for (auto it = readers.begin(); it != readers.end();) {
+        it = it->owner == owner ? readers.erase(it) : it + 1;
+    }
+}
 
 void GameData::readStoredCopies() {
     engine::UserDefault* ud = store();
@@ -102,6 +128,11 @@ void GameData::onStoreRolledBack(bool told) {
         pendingDiamonds = mPendingBeforeTransaction.diamonds;
     }
     mPendingBeforeTransaction = {};
+    // The bots of the stored challenge, not of one whose start was undone.
+    getChallengeTypeListAndMax(getMyChallengeBossType());
+    // A copy, so a reader may remove its owner's entry.
+    const std::vector<RollbackReader> readers = rollbackReaders();
+    for (const RollbackReader& reader : readers) reader.read();
 
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     forEachBarHost(scene, [this](engine::Node* host) {
@@ -113,11 +144,31 @@ void GameData::onStoreRolledBack(bool told) {
 
     if (!told) return;
     ++mSaveFailedCount;
-    if (store()->isFileReadOnly()) {
-        if (mToldNothingIsKept) return;
-        mToldNothingIsKept = true;
+    tellSaveFailed();
+}
+
+void GameData::tellSaveFailed() {
+    // A store that can only be read refuses every save: the player hears it once a session.
+    if (store()->isFileReadOnly() && mToldNothingIsKept) return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scene) {
+        // Refused before any scene ran (the launch): the first scene shows it.
+        if (!mSaveFailedPending) {
+            mSaveFailedPending = true;
+            scheduler->schedule([this](float) { tellSaveFailed(); }, this, 0.0f, false, kSaveFailedPendingKey);
+        }
+        return;
     }
+    if (mSaveFailedPending) {
+        mSaveFailedPending = false;
+        scheduler->unschedule(kSaveFailedPendingKey, this);
+    }
+    mToldNothingIsKept = mToldNothingIsKept || store()->isFileReadOnly();
     // One message on screen at a time, however many saves failed in a row.
-    if (scene && scene->getChildByName(kSaveFailedTipName)) return;
-    if (engine::Label* tip = showTip(kSaveFailedMessage)) tip->setName(kSaveFailedTipName);
+    if (scene->getChildByName(kSaveFailedTipName)) return;
+    if (engine::Label* tip = showTip(kSaveFailedKey)) {
+        tip->setName(kSaveFailedTipName);
+        ++mSaveFailedShownCount;
+    }
 }

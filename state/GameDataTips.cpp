@@ -49,6 +49,8 @@ const float kNameMaxWidth = 140.0f;
 // Tip
 const float kTipFontSize = 50.0f;
 const int kTipZOrder = 999;
+// A tip wraps within the window, this far from either side.
+const float kTipSideMargin = 40.0f;
 
 // Fly-in
 const int kFlyCoins = 0;
@@ -235,6 +237,8 @@ engine::Label* GameData::showTip(std::string key) {
     const engine::Size win = winSize();
     engine::Label* tip = onLabelStr(key, kTipFontSize, engine::Color3B(255, 0, 0),
                                     engine::Vec2(win.width / 2, win.height / 2 - 25), "");
+    tip->setMaxLineWidth(win.width - 2 * kTipSideMargin);
+    tip->setAlignment(engine::TextHAlignment::CENTER);
     scene->addChild(tip, kTipZOrder);
     tip->runAction(engine::Sequence::create(engine::JumpBy::create(1.0f, engine::Vec2(0, 30), 50.0f, 1),
                                             engine::RemoveSelf::create()));

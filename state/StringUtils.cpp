@@ -192,6 +192,29 @@ bool isControl(uint32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 bool isDirectionalFormatting(uint32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
+// Format characters that draw nothing of their own: the soft hyphen, zero-width spaces and
+// joiners, direction marks, the word joiner and invisible operators, the byte-order mark,
+// shorthand and musical format controls and the tag characters (which can carry hidden text).
+// The zero-width non-joiner and joiner stay: they shape the letters and emoji beside them.
+bool isInvisibleFormatting(uint32_t c) {
+    return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F ||
+           (c >= 0x2060 && c <= 0x2064) || (c >= 0x206A && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) || c == 0xE0001 ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// White space, and what a renderer ignores that textSafeToShow keeps (joiners, variation
+// selectors, the Hangul fillers, unassigned ignorables): text of nothing else shows as blank.
+bool drawsNothing(uint32_t c) {
+    const bool space = c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+                       c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    const bool ignorable = c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+                           (c >= 0x180B && c <= 0x180F) || c == 0x200C || c == 0x200D || c == 0x2065 ||
+                           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
+                           (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
+    return space || ignorable || isControl(c) || isDirectionalFormatting(c) || isInvisibleFormatting(c);
+}
+
 void appendUtf8(std::string& out, uint32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -218,9 +241,20 @@ std::string textSafeToShow(const std::string& text, std::size_t maxCodePoints) {
     std::size_t kept = 0;
     for (const engine::utf8::Glyph& glyph : engine::utf8::decode(text)) {
         if (kept >= maxCodePoints) break;
-        if (glyph.valid && (isControl(glyph.codePoint) || isDirectionalFormatting(glyph.codePoint))) continue;
+        if (glyph.valid && (isControl(glyph.codePoint) || isDirectionalFormatting(glyph.codePoint) ||
+                            isInvisibleFormatting(glyph.codePoint))) {
+            continue;
+        }
         appendUtf8(out, glyph.valid ? glyph.codePoint : kReplacement);
         ++kept;
     }
     return out;
+}
+
+bool showsAsBlank(const std::string& text) {
+    for (const engine::utf8::Glyph& glyph : engine::utf8::decode(text)) {
+        // A stray byte is drawn as a replacement character.
+        if (!glyph.valid || !drawsNothing(glyph.codePoint)) return false;
+    }
+    return true;
 }

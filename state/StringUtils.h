@@ -68,5 +68,10 @@ std::size_t codePointCount(const std::string& text);
 // Text from elsewhere (another player's name) made safe to draw: each byte that is not part of
 // well-formed UTF-8 becomes U+FFFD, control characters and the bidirectional embeddings,
 // overrides and isolates (U+202A..U+202E, U+2066..U+2069) are dropped, so no text can reorder
-// what is drawn after it, and at most maxCodePoints code points are kept.
+// what is drawn after it, and so are the format characters that draw nothing (zero-width
+// spaces, direction marks U+200E, U+200F and U+061C, the word joiner, the byte-order mark, tag
+// characters; not the joiners U+200C and U+200D); at most maxCodePoints code points are kept.
 std::string textSafeToShow(const std::string& text, std::size_t maxCodePoints);
+// True when text (the empty text too) draws nothing: only white space, controls and
+// characters a renderer ignores. A name that shows as nothing is no name.
+bool showsAsBlank(const std::string& text);

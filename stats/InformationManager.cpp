@@ -82,7 +82,11 @@ void InformationManager::resetForTests() {
     s_instance = nullptr;
 }
 
-InformationManager::~InformationManager() = default;
+InformationManager::InformationManager() {
+    GameData::addRollbackReader(this, [this]() { readStoredValues(); });
+}
+
+InformationManager::~InformationManager() { GameData::removeRollbackReader(this); }
 
 // ---- Statistics ----------------------------------------------------------------------------
 
@@ -102,10 +106,9 @@ void InformationManager::init() {
         initInformationStr();
     }
 
-    mAchievementCompleteNum = 0;
+    mCounts = Counts();
     mAchievementTipDone = false;
-    setCurRedAchievementNum(0);
-    setCurRedGalleryNum(0);
+    mMarkReaders.clear();
     loadAchievements();
     loadBanners();
     loadPictures();
@@ -114,6 +117,18 @@ void InformationManager::init() {
     mBestAllTimeScoreSeen = 0;
     mBestWeeklyScoreSeen = 0;
     mCurRanking = 1;
+    readStoredState();
+    mRankTime = 0;
+    // Once the player has opened the leaderboard, every start asks for the week.
+    if (mOpenRankWeek) onGetWeeklyListTime();
+
+    if (mGameName.empty()) setGameName(makeDefaultName());
+
+    mRankList.clear();
+    mWeeklyRankList.clear();
+}
+
+void InformationManager::readStoredState() {
     engine::UserDefault* ud = store();
     mRankWeekIndex = ud->getIntegerForKey("mRankWeekIndex", 0);
     mOpenRankWeek = ud->getBoolForKey("mOpenRankWeek", false);
@@ -126,49 +141,46 @@ void InformationManager::init() {
     mWeekRanking = ud->getIntegerForKey("mWeekRanking", 0);
     mLastWeekRanking = ud->getIntegerForKey("mLastWeekRanking", 0);
     mWeekRankingReward = ud->getIntegerForKey("mWeekRankingReward", 0);
-    mRankTime = 0;
-    // Once the player has opened the leaderboard, every start asks for the week.
-    if (mOpenRankWeek) onGetWeeklyListTime();
-
     mGameName = ud->getStringForKey("mGameName", "");
-    if (mGameName.empty()) setGameName(makeDefaultName());
-
-    mRankList.clear();
-    mWeeklyRankList.clear();
-
     mThinkingDeviceId = ud->getStringForKey("mThinkingDeviceId", "");
     mSortAchievementStr = ud->getStringForKey("mSortAchievementStr", kDefaultOrderWord);
     mSortGalleryStr = ud->getStringForKey("mSortGalleryStr", kDefaultOrderWord);
 }
 
+namespace {
+
+using CounterSetter = void (InformationManager::*)(const int&);
+struct CounterEntry {
+    const char* name;
+    CounterSetter set;
+};
+// The counters of the statistics string "mInformationStr2", by their names in it.
+const CounterEntry kStoredCounters[] = {
+    {"songnum", &InformationManager::setHavaSongNum},
+    {"play", &InformationManager::setPlaySongNum},
+    {"complete", &InformationManager::setSongComplete},
+    {"rS+", &InformationManager::setSongRating5},
+    {"rS", &InformationManager::setSongRating4},
+    {"rA", &InformationManager::setSongRating3},
+    {"rB", &InformationManager::setSongRating2},
+    {"rC", &InformationManager::setSongRating1},
+    {"wrS+", &InformationManager::setSongWeekRating5},
+    {"wrS", &InformationManager::setSongWeekRating4},
+    {"wrA", &InformationManager::setSongWeekRating3},
+    {"wrB", &InformationManager::setSongWeekRating2},
+    {"wrC", &InformationManager::setSongWeekRating1},
+    {"miss", &InformationManager::setCurSongMisses},
+    {"good", &InformationManager::setCurSongGood},
+    {"perfect", &InformationManager::setCurSongPerfect},
+};
+
+}  // namespace
+
 void InformationManager::parseInformationStr(const std::string& text) {
-    using Setter = void (InformationManager::*)(const int&);
-    struct Entry {
-        const char* name;
-        Setter set;
-    };
-    static const Entry kEntries[] = {
-        {"songnum", &InformationManager::setHavaSongNum},
-        {"play", &InformationManager::setPlaySongNum},
-        {"complete", &InformationManager::setSongComplete},
-        {"rS+", &InformationManager::setSongRating5},
-        {"rS", &InformationManager::setSongRating4},
-        {"rA", &InformationManager::setSongRating3},
-        {"rB", &InformationManager::setSongRating2},
-        {"rC", &InformationManager::setSongRating1},
-        {"wrS+", &InformationManager::setSongWeekRating5},
-        {"wrS", &InformationManager::setSongWeekRating4},
-        {"wrA", &InformationManager::setSongWeekRating3},
-        {"wrB", &InformationManager::setSongWeekRating2},
-        {"wrC", &InformationManager::setSongWeekRating1},
-        {"miss", &InformationManager::setCurSongMisses},
-        {"good", &InformationManager::setCurSongGood},
-        {"perfect", &InformationManager::setCurSongPerfect},
-    };
     for (const std::string& piece : split(text, "_")) {
         const std::vector<std::string> parts = split(piece, ":");
         if (parts.size() < 2) continue;
-        for (const Entry& entry : kEntries) {
+        for (const CounterEntry& entry : kStoredCounters) {
             if (parts[0] == entry.name) {
                 (this->*entry.set)(toInt(parts[1]));
                 break;
@@ -258,102 +270,43 @@ void InformationManager::readSongRecord(InformationAttribute* record) {
 
 // ---- A save the store refused ----------------------------------------------------------------
 
-InformationManager::MemoryCopy InformationManager::keepCopy() {
-    MemoryCopy copy;
-    copyFields(copy, false);
-    copy.gameName = mGameName;
-    return copy;
+void InformationManager::readStoredValues() {
+    // Counters the string does not hold read as they would at a launch: 0.
+    for (const CounterEntry& entry : kStoredCounters) (this->*entry.set)(0);
+    parseInformationStr(store()->getStringForKey("mInformationStr2", ""));
+    for (InformationAttribute* record : mSongRecordCache) readSongRecord(record);
+    for (const auto& read : mMarkReaders) read();
+    readStoredState();
+    // No commit since the counts were kept: they were changed in the transaction undone.
+    if (mCountsKeptAtCommit == store()->getCommitCount()) mCounts = mCountsBeforeTransaction;
+    mCountsKeptAtCommit = -1;
 }
 
-void InformationManager::restoreCopy(const MemoryCopy& copy) {
-    MemoryCopy source = copy;
-    copyFields(source, true);
-    mGameName = copy.gameName;
+void InformationManager::rememberCountsBeforeTransaction() {
+    engine::UserDefault* ud = store();
+    if (!ud->inTransaction() || mCountsKeptAtCommit == ud->getCommitCount()) return;
+    mCountsKeptAtCommit = ud->getCommitCount();
+    mCountsBeforeTransaction = mCounts;
 }
 
-void InformationManager::copyFields(MemoryCopy& copy, bool restore) {
-    size_t at = 0;
-    // One value: kept in the copy, or put back from it (a field the copy never had, a record
-    // read after it was taken, is left to the caller).
-    auto field = [&](auto get, auto set) {
-        if (!restore) {
-            copy.values.push_back(static_cast<int>(get()));
-        } else if (at < copy.values.size()) {
-            set(copy.values[at++]);
-        }
-    };
-    auto plain = [&](int& member) { field([&member]() { return member; }, [&member](int v) { member = v; }); };
-    using Getter = int (InformationManager::*)() const;
-    using Setter = void (InformationManager::*)(const int&);
-    static const std::pair<Getter, Setter> kCounters[] = {
-        {&InformationManager::getHavaSongNum, &InformationManager::setHavaSongNum},
-        {&InformationManager::getSongNum, &InformationManager::setSongNum},
-        {&InformationManager::getPlaySongNum, &InformationManager::setPlaySongNum},
-        {&InformationManager::getSongComplete, &InformationManager::setSongComplete},
-        {&InformationManager::getSongRating5, &InformationManager::setSongRating5},
-        {&InformationManager::getSongRating4, &InformationManager::setSongRating4},
-        {&InformationManager::getSongRating3, &InformationManager::setSongRating3},
-        {&InformationManager::getSongRating2, &InformationManager::setSongRating2},
-        {&InformationManager::getSongRating1, &InformationManager::setSongRating1},
-        {&InformationManager::getSongWeekRating5, &InformationManager::setSongWeekRating5},
-        {&InformationManager::getSongWeekRating4, &InformationManager::setSongWeekRating4},
-        {&InformationManager::getSongWeekRating3, &InformationManager::setSongWeekRating3},
-        {&InformationManager::getSongWeekRating2, &InformationManager::setSongWeekRating2},
-        {&InformationManager::getSongWeekRating1, &InformationManager::setSongWeekRating1},
-        {&InformationManager::getCurSongMisses, &InformationManager::setCurSongMisses},
-        {&InformationManager::getCurSongGood, &InformationManager::setCurSongGood},
-        {&InformationManager::getCurSongPerfect, &InformationManager::setCurSongPerfect},
-        {&InformationManager::getCurRedAchievementNum, &InformationManager::setCurRedAchievementNum},
-        {&InformationManager::getCurRedGalleryNum, &InformationManager::setCurRedGalleryNum},
-    };
-    for (const auto& counter : kCounters) {
-        field([this, &counter]() { return (this->*counter.first)(); },
-              [this, &counter](int v) { (this->*counter.second)(v); });
-    }
-    for (int* member : {&mAchievementCompleteNum, &mGalleryCompleteNum, &mCurBannerNum, &mCurPictureNum,
-                        &mRankWeekIndex, &mRanking, &mWeekRanking, &mLastWeekRanking, &mRankingLastPlaceScore,
-                        &mWeekRankingLastPlaceScore, &mWeekRankingReward}) {
-        plain(*member);
-    }
-    field([this]() { return mBlackList; }, [this](int v) { mBlackList = v != 0; });
-    field([this]() { return mOpenRankWeek; }, [this](int v) { mOpenRankWeek = v != 0; });
+void InformationManager::setCurRedAchievementNum(int n) {
+    rememberCountsBeforeTransaction();
+    mCounts.redAchievements = n;
+}
 
-    for (int i = 0; i < mAchievementModels.count(); ++i) {
-        AchievementModel* a = mAchievementModels.at(i);
-        field([a]() { return a->getIsComplete(); }, [a](int v) { a->setIsComplete(v != 0); });
-        field([a]() { return a->getIsTip(); }, [a](int v) { a->setIsTip(v != 0); });
-    }
-    for (int i = 0; i < mPictureModels.count(); ++i) {
-        PictureModel* p = mPictureModels.at(i);
-        field([p]() { return p->getIsUnlock(); }, [p](int v) { p->setIsUnlock(v); });
-    }
-    for (int i = 0; i < mBannerModels.count(); ++i) {
-        BannerModel* b = mBannerModels.at(i);
-        field([b]() { return b->getIsUnlock(); }, [b](int v) { b->setIsUnlock(v); });
-    }
-    for (int i = 0; i < mGalleryModels.count(); ++i) {
-        GalleryModel* g = mGalleryModels.at(i);
-        field([g]() { return g->getModelUnlock(); }, [g](int v) { g->setModelUnlock(v); });
-        field([g]() { return g->getIsNewUnlock(); }, [g](int v) { g->setIsNewUnlock(v != 0); });
-    }
+void InformationManager::setCurRedGalleryNum(int n) {
+    rememberCountsBeforeTransaction();
+    mCounts.redGalleries = n;
+}
 
-    // The song records last: one first read while the flow ran is read again from the store.
-    if (!restore) copy.values.push_back(static_cast<int>(mSongRecordCache.size()));
-    const size_t kept = restore && at < copy.values.size() ? static_cast<size_t>(copy.values[at++]) : 0;
-    for (size_t i = 0; i < mSongRecordCache.size(); ++i) {
-        InformationAttribute* r = mSongRecordCache[i];
-        if (restore && i >= kept) {
-            readSongRecord(r);
-            continue;
-        }
-        field([r]() { return r->getPlaySongNum(); }, [r](int v) { r->setPlaySongNum(v); });
-        field([r]() { return r->getSongComplete(); }, [r](int v) { r->setSongComplete(v); });
-        field([r]() { return r->getSongRating1(); }, [r](int v) { r->setSongRating1(v); });
-        field([r]() { return r->getSongRating2(); }, [r](int v) { r->setSongRating2(v); });
-        field([r]() { return r->getSongRating3(); }, [r](int v) { r->setSongRating3(v); });
-        field([r]() { return r->getSongRating4(); }, [r](int v) { r->setSongRating4(v); });
-        field([r]() { return r->getSongRating5(); }, [r](int v) { r->setSongRating5(v); });
-    }
+void InformationManager::setAchievementCompleteNum(int n) {
+    rememberCountsBeforeTransaction();
+    mCounts.achievementsComplete = n;
+}
+
+void InformationManager::setGalleryCompleteNum(int n) {
+    rememberCountsBeforeTransaction();
+    mCounts.galleriesComplete = n;
 }
 
 void InformationManager::setSongVector(int songId, bool completed, int grade) {
@@ -453,23 +406,24 @@ void InformationManager::dropRankListsIfListed() {
     }
 }
 
-void InformationManager::setGameName(std::string name) {
+bool InformationManager::setGameName(std::string name) {
     // The name is sent to the leaderboard: only well-formed text is kept.
     if (!isValidUtf8(name)) {
         engine::log::warn("Stats", "a display name that is not valid UTF-8 was refused");
-        return;
+        return false;
     }
-    // Kept as any player's name is shown: no controls or direction overrides, at most
-    // kMaxGameNameLength code points.
+    // Kept as any player's name is shown: no controls, direction or invisible format
+    // characters, at most kMaxGameNameLength code points.
     const std::string clean = nameToShow(name);
-    if (clean.empty() && !name.empty()) {
-        engine::log::warn("Stats", "a display name of nothing but control characters was refused");
-        return;
+    if (showsAsBlank(clean)) {
+        engine::log::warn("Stats", "a display name that shows as nothing was refused");
+        return false;
     }
     if (clean != name) engine::log::info("Stats", "a display name was stored cleaned and within its length");
     dropRankListsIfListed();
     mGameName = clean;
     store()->setStringForKey("mGameName", clean);
+    return true;
 }
 
 std::string InformationManager::nameToShow(const std::string& name) {
@@ -516,34 +470,45 @@ namespace {
 // number cell that is not a number is kept out of the pickers (unlock -1), so no id it
 // happens to read as can be chosen and stored.
 template <typename T>
-void fillOwnedItem(const std::string& file, const char* ownedKey, TableNumberCheck& numbers, T* item, int column,
-                   std::string_view cell) {
+void fillOwnedItem(const std::string& file, TableNumberCheck& numbers, T* item, int column, std::string_view cell,
+                   bool& unlockCell) {
     switch (column) {
         case 0: item->setIndex(numbers.read(column, cell)); break;
         case 1: item->setId(numbers.read(column, cell)); break;
         case 2: item->takeDisplayName(std::string(cell)); break;
         case 3: if (acceptTableFileName(file, cell)) item->takeIcon(std::string(cell)); break;
-        case 4: {
-            const bool owned = store()->getBoolForKey(ownedKey + std::to_string(item->getId()), false);
-            const int unlock = numbers.read(column, cell);
-            item->setIsUnlock(owned ? 0 : unlock);
+        case 4:
+            item->setIsUnlock(numbers.read(column, cell));
+            unlockCell = true;
             break;
-        }
         default: break;
     }
 }
 
 template <typename T>
-void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTable<T>& table) {
+void loadOwnedItems(const std::string& file, const char* ownedKey, CatalogueTable<T>& table, StoredReaders& readers) {
     GCCsvHelper csv;
     TableNumberCheck numbers(file);
     int badBefore = 0;
+    bool unlockCell = false;
     loadCatalogueTable(
         csv, GameData::getInstance(), file, table,
-        [&](T* item, int column, std::string_view cell) { fillOwnedItem(file, ownedKey, numbers, item, column, cell); },
+        [&](T* item, int column, std::string_view cell) {
+            fillOwnedItem(file, numbers, item, column, cell, unlockCell);
+        },
         [&](T* item) {
-            if (numbers.badCells() > badBefore) item->setIsUnlock(-1);
+            if (numbers.badCells() > badBefore) {
+                item->setIsUnlock(-1);
+            } else if (unlockCell) {
+                // Owned (0) once stored so, else the table's price.
+                const int tableUnlock = item->getIsUnlock();
+                const std::string key = ownedKey + std::to_string(item->getId());
+                readAndKeep(readers, [item, tableUnlock, key] {
+                    item->setIsUnlock(store()->getBoolForKey(key, false) ? 0 : tableUnlock);
+                });
+            }
             badBefore = numbers.badCells();
+            unlockCell = false;
             numbers.endRow();
         });
     numbers.report();
@@ -576,27 +541,27 @@ void InformationManager::loadAchievements() {
         [this, &numbers](AchievementModel* a) {
             numbers.endRow();
             const std::string id = std::to_string(a->getId());
-            if (store()->getBoolForKey("mAchievementModel_" + id, false)) {
-                a->setIsComplete(true);
-                ++mAchievementCompleteNum;
-            }
-            if (store()->getBoolForKey("mAchievementModelTip_" + id, false)) a->setIsTip(true);
+            readAndKeep(mMarkReaders, [a, id] {
+                a->setIsComplete(store()->getBoolForKey("mAchievementModel_" + id, false));
+                a->setIsTip(store()->getBoolForKey("mAchievementModelTip_" + id, false));
+            });
+            if (a->getIsComplete()) ++mCounts.achievementsComplete;
         });
     numbers.report();
     setAchievementTip();
-    sendUserProperty("achievement_num", mAchievementCompleteNum);
+    sendUserProperty("achievement_num", mCounts.achievementsComplete);
 }
 
 void InformationManager::loadBanners() {
-    loadOwnedItems("data/bannerlist.csv", "mBannerModel_", mBannerModels);
+    loadOwnedItems("data/bannerlist.csv", "mBannerModel_", mBannerModels, mMarkReaders);
 }
 
 void InformationManager::loadPictures() {
-    loadOwnedItems("data/picturelist.csv", "mPictureModel_", mPictureModels);
+    loadOwnedItems("data/picturelist.csv", "mPictureModel_", mPictureModels, mMarkReaders);
 }
 
 void InformationManager::loadGallery() {
-    mGalleryCompleteNum = 0;
+    mCounts.galleriesComplete = 0;
     GCCsvHelper csv;
     const std::string file = "data/gallerylist.csv";
     TableNumberCheck numbers(file);
@@ -610,11 +575,14 @@ void InformationManager::loadGallery() {
                 case 3: if (acceptTableFileName(file, cell)) g->takeModelIcon(std::string(cell)); break;
                 case 4: g->takeModelLabel(std::string(cell)); break;
                 case 5: {
-                    const int stored =
-                        store()->getIntegerForKey("mGalleryModel_" + std::to_string(g->getModelId()), -1);
-                    const int unlock = numbers.read(column, cell);
-                    g->setModelUnlock(stored == -1 ? unlock : stored);
-                    if (g->getModelUnlock() == 0) ++mGalleryCompleteNum;
+                    // Unlocked (0) once stored so, else the table's condition.
+                    const int tableUnlock = numbers.read(column, cell);
+                    const std::string key = "mGalleryModel_" + std::to_string(g->getModelId());
+                    readAndKeep(mMarkReaders, [g, tableUnlock, key] {
+                        const int stored = store()->getIntegerForKey(key, -1);
+                        g->setModelUnlock(stored == -1 ? tableUnlock : stored);
+                    });
+                    if (g->getModelUnlock() == 0) ++mCounts.galleriesComplete;
                     break;
                 }
                 case 6: g->takeModelText(std::string(cell[0] == '0' ? cell.substr(1) : cell)); break;
@@ -623,13 +591,12 @@ void InformationManager::loadGallery() {
         },
         [this, &numbers](GalleryModel* g) {
             numbers.endRow();
-            const bool fresh =
-                store()->getBoolForKey("mGalleryModelRed_" + std::to_string(g->getModelId()), false);
-            g->setIsNewUnlock(fresh);
-            if (fresh) setCurRedGalleryNum(getCurRedGalleryNum() + 1);
+            const std::string key = "mGalleryModelRed_" + std::to_string(g->getModelId());
+            readAndKeep(mMarkReaders, [g, key] { g->setIsNewUnlock(store()->getBoolForKey(key, false)); });
+            if (g->getIsNewUnlock()) ++mCounts.redGalleries;
         });
     numbers.report();
-    sendUserProperty("gallery_num", mGalleryCompleteNum);
+    sendUserProperty("gallery_num", mCounts.galleriesComplete);
 }
 
 AchievementModel* InformationManager::getAchievementModelById(int id) {

@@ -3,6 +3,8 @@
 // leaderboard week's results per grade, a play record per song, the achievement, picture,
 // banner and gallery tables, the display name and the leaderboard client's state. Everything
 // persists in the key-value store; main thread only.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,10 +55,15 @@ public:
     RHYTHM_RECORD_FIELD(int, CurSongMisses, 0)
     RHYTHM_RECORD_FIELD(int, CurSongGood, 0)
     RHYTHM_RECORD_FIELD(int, CurSongPerfect, 0)
-    RHYTHM_RECORD_FIELD(int, CurRedAchievementNum, 0)
-    RHYTHM_RECORD_FIELD(int, CurRedGalleryNum, 0)
 
 public:
+    // Red-dot counts: reached achievements not yet claimed, gallery unlocks not yet seen. Kept
+    // in memory only; a store transaction that rolls back puts them back as they stood before it.
+    int getCurRedAchievementNum() const { return mCounts.redAchievements; }
+    void setCurRedAchievementNum(int n);
+    int getCurRedGalleryNum() const { return mCounts.redGalleries; }
+    void setCurRedGalleryNum(int n);
+
     // ---- Statistics ------------------------------------------------------------------------
     // Loads the statistics, the four tables and the leaderboard state; once per process.
     void init();
@@ -73,8 +80,9 @@ public:
     // Songs of the tab (all songs for an empty name), not locked both in free play and in
     // story, whose record shows grade or better (grade 10: a completion).
     int getInformationForSong(std::string tabName, int grade);
-    // Refuses text that is not valid UTF-8; stores the rest as nameToShow gives it.
-    void setGameName(std::string name);
+    // Stores the name as nameToShow gives it; refuses (false, nothing changed) text that is not
+    // valid UTF-8 and a name that shows as nothing once cleaned (showsAsBlank).
+    bool setGameName(std::string name);
     // As stored, which an older build may have left unclean: screens show getGameNameToShow.
     std::string getGameName() const { return mGameName; }
     std::string getGameNameToShow() const { return nameToShow(mGameName); }
@@ -104,10 +112,11 @@ public:
     // reached its Rating or better, or with Rating -1 the tab's completed songs (none without
     // a tab); 0 for any other type or a null record.
     int getAchievementProgress(const AchievementModel* achievement);
-    int getAchievementCompleteNum() const { return mAchievementCompleteNum; }
-    void setAchievementCompleteNum(int n) { mAchievementCompleteNum = n; }
-    int getGalleryCompleteNum() const { return mGalleryCompleteNum; }
-    void setGalleryCompleteNum(int n) { mGalleryCompleteNum = n; }
+    // Counted from the tables' marks at the load, then kept in memory as the red-dot counts are.
+    int getAchievementCompleteNum() const { return mCounts.achievementsComplete; }
+    void setAchievementCompleteNum(int n);
+    int getGalleryCompleteNum() const { return mCounts.galleriesComplete; }
+    void setGalleryCompleteNum(int n);
     int getCurBannerNum() const { return mCurBannerNum; }
     void setCurBannerNum(int id);
     int getCurPictureNum() const { return mCurPictureNum; }
@@ -186,25 +195,20 @@ public:
     const std::vector<engine::RefPtr<RankModel>>& getAllTimeRankModels() const { return mAllTimeRankModels; }
     const std::vector<engine::RefPtr<RankModel>>& getWeeklyRankModels() const { return mWeeklyRankModels; }
 
-    // ---- A save the store refused ----------------------------------------------------------
-    // Everything the statistics hold in memory of what they store: counters, song records, the
-    // claimed, owned and seen marks of the four tables, the leaderboard state and the name.
-    struct MemoryCopy {
-        std::vector<int> values;
-        std::string gameName;
-    };
-    // Taken before a flow that saves; when its transaction does not commit, restoreCopy puts
-    // the statistics back as they were, in place (the records stay the same objects). A song
-    // record first read during the flow is read again from the store.
-    MemoryCopy keepCopy();
-    void restoreCopy(const MemoryCopy& copy);
-
 private:
-    InformationManager() = default;
+    InformationManager();
 
-    // Walks every field of a MemoryCopy in one order: keeps each value, or puts it back.
-    void copyFields(MemoryCopy& copy, bool restore);
+    // A store transaction that did not commit (passed on by GameData): every stored value held
+    // here is read again in place (the counters, the song records, the tables' marks, the
+    // leaderboard state, the name), so screens keep valid records and no later save stores
+    // what was undone; the counts kept in memory only go back to before the transaction.
+    void readStoredValues();
+    // The leaderboard state, the name, the device id and the page orders, as stored.
+    void readStoredState();
     void readSongRecord(InformationAttribute* record);
+    // Called before each change of a count in mCounts: inside a transaction, the counts as
+    // they stood before it are kept until it ends.
+    void rememberCountsBeforeTransaction();
 
     void parseInformationStr(const std::string& text);
     void addBestGrade(int grade, int delta);
@@ -223,15 +227,27 @@ private:
 
     std::vector<InformationAttribute*> mSongRecordCache;
     RecordPool mSongRecords;
+    // Readers of the tables' stored marks over their table values, made at the load; run again
+    // when a transaction rolls back.
+    std::vector<std::function<void()>> mMarkReaders;
+    struct Counts {
+        int redAchievements = 0;
+        int redGalleries = 0;
+        int achievementsComplete = 0;
+        int galleriesComplete = 0;
+    };
+    Counts mCounts;
+    // The counts before the open transaction first changed them, with the store's commit
+    // count then (-1: none kept).
+    Counts mCountsBeforeTransaction;
+    int64_t mCountsKeptAtCommit = -1;
     CatalogueTable<AchievementModel> mAchievementModels;
-    int mAchievementCompleteNum = 0;
     bool mAchievementTipDone = false;
     int mCurBannerNum = 0;
     CatalogueTable<BannerModel> mBannerModels;
     int mCurPictureNum = 0;
     CatalogueTable<PictureModel> mPictureModels;
     CatalogueTable<GalleryModel> mGalleryModels;
-    int mGalleryCompleteNum = 0;
     std::string mServerAddress;
     std::string mRankList;
     std::string mWeeklyRankList;

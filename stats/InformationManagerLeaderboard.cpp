@@ -315,8 +315,8 @@ bool InformationManager::setRankWeekIndex(int week) {
     if (week == mRankWeekIndex) return true;
     // The week change and the reward it stores are one transaction: a kill or a refused save
     // between the reward and the reset of the place would let the next reply pay the week
-    // again. A refused save leaves memory as the store: the week has not changed.
-    const MemoryCopy before = keepCopy();
+    // again. A refused save leaves memory as the store (read again in place): the week has not
+    // changed.
     engine::StoreTransaction change;
     const int highest = std::max(store()->getIntegerForKey(kHighestWeekKey, 0), mRankWeekIndex);
     if (week <= highest) {
@@ -344,9 +344,7 @@ bool InformationManager::setRankWeekIndex(int week) {
     }
     mRankWeekIndex = week;
     store()->setIntegerForKey("mRankWeekIndex", week);
-    if (change.commit()) return true;
-    restoreCopy(before);
-    return false;
+    return change.commit();
 }
 
 void InformationManager::setOpenRankWeek(bool open) {

@@ -77,16 +77,12 @@ void RankRewardDialog::onGetMoneyBtn(engine::Ref* sender) {
     const int stored = info->getWeekRankingReward();
     const int paid = std::min(mAmount, stored);
     if (paid > 0) {
-        const InformationManager::MemoryCopy before = info->keepCopy();
         engine::StoreTransaction claim;
         data->setCurMoney(saturating::add(data->getCurMoney(), paid));
         info->setWeekRankingReward(stored - paid);
         if (stored == paid) info->setLastWeekRanking(0);
-        if (!claim.commit()) {
-            // Nothing was paid: the dialog stays, and its button pays once the store saves.
-            info->restoreCopy(before);
-            return;
-        }
+        // Nothing was paid: the dialog stays, and its button pays once the store saves.
+        if (!claim.commit()) return;
     }
     if (getParent()) data->updateMoney(getParent(), false, 0);
     data->updateMoney(this, false, 0);

@@ -170,6 +170,8 @@ void printAchievements() {
 bool openAchievements(const HostOptions& options) {
     if (options.has("perfects")) info()->setCurSongPerfect(options.number("perfects", 0));
     if (options.has("misses")) info()->setCurSongMisses(options.number("misses", 0));
+    // Stored, as a played song stores them, so a refused save later reads them back.
+    if (options.has("perfects") || options.has("misses")) info()->onSave();
     if (options.has("sort")) info()->setSortAchievementStr(options.value("sort"));
     openPlainScene(options);
     AchievementLayer::open();
@@ -406,6 +408,7 @@ bool applyGrades(const HostOptions& options) {
     info()->setSongRating3(counts[2]);
     info()->setSongRating2(counts[3]);
     info()->setSongRating1(counts[4]);
+    info()->onSave();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "BossWorld.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "state/models/ChallengeBotModel.h"
 
 namespace {
@@ -137,6 +138,21 @@ TEST_F(BossChallengeTest, StartRefusesAnUnknownBossOrOneWithoutItsSong) {
     EXPECT_EQ(gd()->getBossChallengeLastTime(), 0);
     EXPECT_EQ(gd()->getMyChallengeBossType(), 0);
     EXPECT_EQ(logCount("boss 2 has no special song"), 1);
+}
+
+// A start the store refuses (a full disk) leaves the running challenge as stored, its bots
+// with it: the list holds the stored boss's bots, not the refused one's.
+TEST_F(BossChallengeTest, ARefusedStartLeavesTheStoredChallengeAndItsBots) {
+    startAgo(1, 0);
+    const std::string firstBot = gd()->getChallengeBotName(0);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->failCommitsForTests(store->getCommitCount());
+    EXPECT_FALSE(BC::startChallenge(2, now()));
+    EXPECT_EQ(gd()->getMyChallengeBossType(), 1);
+    EXPECT_EQ(gd()->getChallengeBotName(0), firstBot);
+    EXPECT_EQ(gd()->getChallengeTypeBotCount(), 4);
+    ASSERT_NE(gd()->getChallengeTypeBotModelById(1), nullptr);
+    EXPECT_EQ(gd()->getChallengeTypeBotModelById(1)->getChallengeBotType(), 1);
 }
 
 TEST_F(BossChallengeTest, RaiseScoreInWholeNumbers) {

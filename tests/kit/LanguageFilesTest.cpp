@@ -159,7 +159,7 @@ TEST_F(LanguageFilesTest, TranslationFilesAppend) {
     auto* table = MultiLanguageManagerLabel::getInstance();
     table->init("data/language.json");
     table->init("data/language.json");
-    EXPECT_EQ(table->getEntryCount(), 8);
+    EXPECT_EQ(table->getEntryCount(), 10);
 }
 
 TEST_F(LanguageFilesTest, ChangeLanguageStoresAndAnnounces) {

@@ -3,6 +3,7 @@
 // notification.
 #include "engine/AudioEngine.h"
 #include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
 #include "home/HomeScene.h"
 #include "PlayWorld.h"
 
@@ -26,6 +27,29 @@ TEST_F(PlaySceneTest, TheTimingOffsetShiftsEveryRow) {
         step(kFrame);
         ASSERT_EQ(scene->noteSprites.size(), 1u);
         EXPECT_FLOAT_EQ(scene->noteSprites[0]->getBlockTime(), 1.0f + c.offset);
+    }
+}
+
+// The entry counts the start and the statistics' play in one transaction: refused (a full
+// disk), both read back as stored and the song still plays; saved, both are stored.
+TEST_F(PlaySceneTest, TheEntryStoresTheStartAndThePlayOrNeither) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    InformationManager* info = InformationManager::getInstance();
+    info->init();
+    info->setPlaySongNum(7);
+    info->onSave();
+    setChart(kSong, {{1.0f, 0}});
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        store->failCommitsForTests(refused ? store->getCommitCount() : -1, -1);
+        const int started = gd->getStartGameNum();
+        const int plays = info->getPlaySongNum();
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(gd->getStartGameNum(), refused ? started : started + 1);
+        EXPECT_EQ(info->getPlaySongNum(), refused ? plays : plays + 1);
+        EXPECT_EQ(store->getIntegerForKey("mStartGameNum", 0), gd->getStartGameNum());
+        EXPECT_NE(store->getStringForKey("mInformationStr2", "").find("_play:" + std::to_string(info->getPlaySongNum()) + "_"),
+                  std::string::npos);
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(InputDialogTest, PayingRenamesForThreeHundredCoinsOrOffersCoins) {
     }
 }
 
-TEST_F(InputDialogTest, AnEmptyNameDoesNothingAndSpacesAreAName) {
+TEST_F(InputDialogTest, AnEmptyNameOrOneOfSpacesDoesNothing) {
     gd()->setCurMoney(1000);
     openDialog();
     replaceText("");
@@ -85,10 +85,15 @@ TEST_F(InputDialogTest, AnEmptyNameDoesNothingAndSpacesAreAName) {
     EXPECT_EQ(clicks(), 0) << "silently";
     ASSERT_NE(findNode("mInputDialog"), nullptr);
 
+    // Spaces show as nothing: no name either, and nothing is charged.
     replaceText("   ");
     tapAndSettle(button("mPayBtn"));
-    EXPECT_EQ(info()->getGameName(), "   ");
-    EXPECT_EQ(gd()->getCurMoney(), 700);
+    tapAndSettle(button("mVideoBtn"));
+    EXPECT_EQ(info()->getGameName(), "Mira");
+    EXPECT_EQ(gd()->getCurMoney(), 1000);
+    EXPECT_EQ(findNode("mVideoMcSp"), nullptr);
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_NE(findNode("mInputDialog"), nullptr);
 }
 
 TEST_F(InputDialogTest, TheVideoStoresTheTextPresentWhenTheRewardArrives) {
@@ -160,6 +165,8 @@ TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
         {"\xc2\x85", false},              // a C1 control
         {"\xe2\x80\xae" "ariM", false},   // a right-to-left override
         {"\xe2\x81\xa6" "x", false},      // an isolate
+        {"\xe2\x80\x8b", false},          // a zero-width space
+        {"\xef\xbb\xbf", false},          // a byte-order mark
         {"ra", true},
     };
     openDialog();
@@ -170,11 +177,11 @@ TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
         EXPECT_EQ(field()->insertText(c.typed), c.taken);
         EXPECT_EQ(field()->getString(), c.taken ? std::string("Mi") + c.typed : "Mi");
     }
-    EXPECT_EQ(logLinesContaining("control or direction characters; not taken"), 5);
+    EXPECT_EQ(logLinesContaining("control, direction or invisible characters; not taken"), 7);
     scene->removeChildByName("mInputDialog");
 
     // Stored: the store keeps a name as the leaderboard would show it, whoever sets it; the
-    // dialog charges nothing for a name with nothing left to keep.
+    // dialog charges nothing for a name that shows as nothing once cleaned.
     const struct {
         std::string before, inField;
         bool charged;
@@ -184,6 +191,11 @@ TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
         {"Mira", "Mi\tra\x7f", true, "Mira"},
         {"Mira", "abcdefghijklmnopq", true, "abcdefghijklmno"},  // set whole, stored at 15
         {"Mira", "\x01\x02", false, "Mira"},
+        {"Mira", "Mi\xe2\x80\x8bra\xe2\x80\x8e", true, "Mira"},     // a zero-width space, a mark
+        {"Mira", "\xe2\x80\x8b\xe2\x80\x8b\xe2\x80\x8b", false, "Mira"},  // zero-width spaces
+        {"Mira", "\xe2\x81\xa0\xef\xbb\xbf", false, "Mira"},         // a word joiner, a byte-order mark
+        {"Mira", "   ", false, "Mira"},                                 // spaces only
+        {"Mira", " \xe3\x80\x80\xe2\x80\x8d\xd8\x9c", false, "Mira"},  // wide space, joiner, letter mark
     };
     for (const auto& c : stored) {
         SCOPED_TRACE(c.inField);
@@ -197,7 +209,7 @@ TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
         EXPECT_EQ(store()->getStringForKey("mGameName", ""), c.stored);
         scene->removeChildByName("mInputDialog");
 
-        info()->setGameName(c.inField);
+        EXPECT_EQ(info()->setGameName(c.inField), c.charged);
         EXPECT_EQ(info()->getGameName(), c.stored) << "the same without the dialog";
     }
 }

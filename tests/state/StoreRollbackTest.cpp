@@ -9,9 +9,13 @@
 
 #include "CatalogueFixture.h"
 #include "CurrencyServicesWorld.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "kit/MultiLanguageManager.h"
+#include "kit/MultiLanguageManagerLabel.h"
 #include "state/models/ModModel.h"
 #include "state/models/ShopHeroModel.h"
 #include "state/models/ShopNoteModel.h"
@@ -22,12 +26,19 @@ namespace {
 
 class StoreRollback : public CatalogueWorld {};
 
-// Every tip on the scene that carries the save-failed message.
+// The language tables are the game's own singletons: left empty for the next test.
+void forgetLanguages() {
+    MultiLanguageManagerLabel::resetForTests();
+    MultiLanguageManager::resetForTests();
+}
+
+// Every tip on the scene that carries the save-failed message, in the current language.
 int saveFailedTips(engine::Node* scene) {
+    const std::string text = MultiLanguageManagerLabel::getInstance()->getNewString(GameData::kSaveFailedKey);
     int tips = 0;
     for (engine::Node* child : scene->getChildren()) {
         auto* label = dynamic_cast<engine::Label*>(child);
-        if (label && label->getString() == GameData::kSaveFailedMessage) ++tips;
+        if (label && label->getString() == text) ++tips;
     }
     return tips;
 }
@@ -178,7 +189,69 @@ TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNoth
     EXPECT_TRUE(logContains("nothing will be kept"));
 }
 
-class StoreRollbackBars : public ServicesWorld {};
+// A launch on a store that can only be read, with a paid play still owed: giving it back is
+// refused before any scene runs. The message waits for the first scene and shows there, once
+// for the session: a purchase refused later keeps the diamonds and says nothing more.
+TEST_F(StoreRollback, AMessageRefusedBeforeAnySceneShowsOnTheFirstSceneOnceASession) {
+    store()->setIntegerForKey("mCurDiamond", 100);
+    store()->setIntegerForKey("owedPlaySong", 101);
+    store()->setIntegerForKey("owedPlayCoins", 50);
+    store()->refuseWritingOpenForTests(true);
+    store()->reopen();
+    GameData* data = load("catalogue");
+    ASSERT_EQ(runningScene(), nullptr);
+    EXPECT_EQ(data->getSaveFailedCount(), 1);
+    EXPECT_EQ(data->getSaveFailedShownCount(), 0);
+
+    engine::Scene* scene = runScene(engine::Scene::create());
+    advanceFrames(1);
+    EXPECT_EQ(data->getSaveFailedShownCount(), 1);
+    EXPECT_EQ(saveFailedTips(scene), 1);
+    advanceSeconds(2.0f);
+
+    {
+        engine::StoreTransaction skin;
+        data->setCurDiamond(40);
+        store()->setIntegerForKey("mShopHeroModel_10", 0);
+        EXPECT_FALSE(skin.commit());
+    }
+    EXPECT_EQ(data->getCurDiamond(), 100);
+    EXPECT_EQ(data->getSaveFailedCount(), 2);
+    EXPECT_EQ(data->getSaveFailedShownCount(), 1);
+    EXPECT_EQ(saveFailedTips(scene), 0);
+}
+
+// On a store that can write again later (a full disk), a message that waited for a scene
+// does not use up the next one: every refusal after it is told again.
+TEST_F(StoreRollback, AWaitingMessageOnAWritableStoreLeavesTheNextRefusalsToldToo) {
+    GameData* data = load("catalogue");
+    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        engine::StoreTransaction refused;
+        data->setCurMoney(1);
+        EXPECT_FALSE(refused.commit());
+    }
+    EXPECT_EQ(data->getSaveFailedShownCount(), 0);
+    engine::Scene* scene = runScene(engine::Scene::create());
+    advanceFrames(1);
+    EXPECT_EQ(saveFailedTips(scene), 1) << "one message for the two refusals";
+    advanceSeconds(2.0f);
+    {
+        engine::StoreTransaction refused;
+        data->setCurMoney(1);
+        EXPECT_FALSE(refused.commit());
+    }
+    EXPECT_EQ(saveFailedTips(scene), 1);
+    EXPECT_EQ(data->getSaveFailedShownCount(), 2);
+}
+
+class StoreRollbackBars : public ServicesWorld {
+protected:
+    void TearDown() override {
+        forgetLanguages();
+        ServicesWorld::TearDown();
+    }
+};
 
 // The bars of the running scene and of a page on it show the stored balances again; two
 // failures in a row leave one message on screen.
@@ -204,6 +277,39 @@ TEST_F(StoreRollbackBars, TheBarsShowTheStoredBalancesAgain) {
     }
     EXPECT_EQ(gd()->getSaveFailedCount(), 2);
     EXPECT_EQ(saveFailedTips(scene), 1);
+}
+
+// The message, in every language of the game's language file: its text, wrapped within the
+// window (one line of it would be far wider).
+TEST_F(StoreRollbackBars, TheMessageIsTranslatedAndWrappedWithinTheWindow) {
+    MultiLanguageManagerLabel::getInstance()->init(std::string(RHYTHM_ASSETS) + "/data/language.json");
+    const float windowWidth = engine::Director::getInstance()->getWinSize().width;
+    engine::UserDefault* ud = engine::UserDefault::getInstance();
+    ud->failCommitsForTests(ud->getCommitCount(), -1);
+    std::string english;
+    for (int language : {kLanguageEnglish, kLanguageChinese, kLanguageJapanese, kLanguageChineseTradition}) {
+        SCOPED_TRACE(language);
+        MultiLanguageManager::getInstance()->setCurLanguageType(language);
+        {
+            engine::StoreTransaction refused;
+            gd()->setCurMoney(1);
+            EXPECT_FALSE(refused.commit());
+        }
+        auto* tip = dynamic_cast<engine::Label*>(scene->getChildByName(GameData::kSaveFailedTipName));
+        ASSERT_NE(tip, nullptr);
+        const std::string text = tip->getString();
+        EXPECT_NE(text, GameData::kSaveFailedKey) << "the key has a text in this language";
+        EXPECT_NE(text, english);
+        if (language == kLanguageEnglish) english = text;
+        const engine::Size size = tip->getContentSize();
+        EXPECT_GE(size.height, 2 * 1.2f * 50) << "two lines or more";
+        const float left = tip->convertToWorldSpace(engine::Vec2::ZERO).x;
+        EXPECT_GE(left, 0.0f);
+        EXPECT_LE(left + size.width, windowWidth);
+        // Floated away before the next one.
+        advanceSeconds(2.0f);
+    }
+    EXPECT_EQ(english, "Could not save: nothing was charged or given. Free some space and try again.");
 }
 
 }  // namespace

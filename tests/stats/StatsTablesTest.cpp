@@ -3,6 +3,8 @@
 
 #include "StatsWorld.h"
 #include "engine/Node.h"
+#include "engine/UserDefault.h"
+#include "stats/InformationAttribute.h"
 #include "stats/AchievementModel.h"
 #include "stats/BannerModel.h"
 #include "stats/GalleryModel.h"
@@ -135,6 +137,80 @@ TEST_F(StatsTables, ScrollViewShieldsAreAddedOncePerNode) {
     EXPECT_FLOAT_EQ(below->getPosition().y, 195.0f);
     EXPECT_FLOAT_EQ(above->getAnchorPoint().y, 0.0f);
     EXPECT_FLOAT_EQ(above->getPosition().y, 1280.0f - 150.0f + 5.0f);
+}
+
+// A store transaction that does not commit (a full disk): whatever flow changed the
+// statistics, they come back as stored, in place (screens keep the same records), with no
+// copy kept by the flow; the counts kept in memory only go back to where they stood.
+TEST_F(StatsTables, ARefusedTransactionReadsTheStatisticsBackInPlace) {
+    store()->setStringForKey("mSongStr_301", "301_3_2_1_0_1_0_0");
+    store()->setIntegerForKey("mWeekRanking", 4);
+    InformationManager* info = start();
+    info->setGameName("Mira");
+    InformationAttribute* record = info->getSongVector(301);
+    AchievementModel* achievement = info->getAchievementModelById(5);
+    BannerModel* banner = info->getBannerModelById(4);
+    PictureModel* picture = info->getPictureModelById(15);
+    GalleryModel* gallery = info->getGalleryModelById(1);
+    ASSERT_TRUE(record && achievement && banner && picture && gallery);
+    auto held = [&]() {
+        std::string out = std::to_string(info->getPlaySongNum()) + " " + std::to_string(info->getSongRating5()) +
+                          " " + std::to_string(info->getSongWeekRating5()) + " " +
+                          std::to_string(info->getCurSongPerfect()) + " | " + std::to_string(record->getPlaySongNum()) +
+                          " " + std::to_string(info->getSongVector(302)->getPlaySongNum()) + " | " +
+                          std::to_string(achievement->getIsComplete()) + std::to_string(achievement->getIsTip()) + " " +
+                          std::to_string(banner->getIsUnlock()) + " " + std::to_string(picture->getIsUnlock()) + " " +
+                          std::to_string(gallery->getModelUnlock()) + std::to_string(gallery->getIsNewUnlock()) +
+                          " | counts " + std::to_string(info->getAchievementCompleteNum()) + " " +
+                          std::to_string(info->getCurRedAchievementNum()) + " " +
+                          std::to_string(info->getGalleryCompleteNum()) + " " + std::to_string(info->getCurRedGalleryNum()) +
+                          " | " + info->getGameName() + " " + std::to_string(info->getCurBannerNum()) + " " +
+                          std::to_string(info->getWeekRanking()) + " " + std::to_string(info->getWeekRankingReward()) + " " +
+                          std::to_string(info->getRankWeekIndex());
+        return out;
+    };
+    const std::string before = held();
+
+    store()->failCommitsForTests(store()->getCommitCount());
+    {
+        engine::StoreTransaction flow;
+        info->setPlaySongNum(info->getPlaySongNum() + 1);
+        info->setSongVector(301, true, 4);
+        info->setCurSongPerfect(50);
+        info->onSave();
+        // A record first read inside the flow.
+        info->setSongVector(302, true, 4);
+        store()->setBoolForKey("mAchievementModel_5", true);
+        achievement->setIsComplete(true);
+        achievement->setIsTip(true);
+        info->setAchievementCompleteNum(info->getAchievementCompleteNum() + 1);
+        info->setCurRedAchievementNum(info->getCurRedAchievementNum() + 1);
+        store()->setBoolForKey("mBannerModel_4", true);
+        banner->setIsUnlock(0);
+        store()->setBoolForKey("mPictureModel_15", true);
+        picture->setIsUnlock(0);
+        store()->setIntegerForKey("mGalleryModel_1", 0);
+        gallery->setModelUnlock(0);
+        gallery->setIsNewUnlock(true);
+        info->setGalleryCompleteNum(info->getGalleryCompleteNum() + 1);
+        info->setCurRedGalleryNum(info->getCurRedGalleryNum() + 1);
+        EXPECT_TRUE(info->setGameName("Other"));
+        info->setCurBannerNum(5);
+        info->setWeekRankingReward(300);
+        (void)info->setRankWeekIndex(9);
+        ASSERT_NE(held(), before);
+        EXPECT_FALSE(flow.commit());
+    }
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(info->getSongVector(301), record);
+    EXPECT_EQ(info->getAchievementModelById(5), achievement);
+
+    // A later save stores what the store held, not what was undone.
+    info->onSave();
+    InformationManager* next = start();
+    EXPECT_EQ(next->getPlaySongNum(), 0);
+    EXPECT_EQ(next->getCurSongPerfect(), 0);
+    EXPECT_EQ(next->getSongVector(301)->getPlaySongNum(), 3);
 }
 
 }  // namespace

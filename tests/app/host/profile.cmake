@@ -60,6 +60,20 @@ add_host_test(NAME host_profile_rename_by_video_takes_the_text_at_the_reward
               EXPECT "field \"Boto" "tap (495, 580)" "field \"Bobto" "video result 3" "name stored: \"Bobto"
                      "rename dialog closed")
 if(RHYTHM_DEVELOPER)
+  # A rename on a store that refuses every save (a full disk), and on one that can only be
+  # read, where the player is told once a session: nothing charged, the dialog stays.
+  add_host_test(NAME host_profile_rename_on_a_full_disk_is_refused_and_said
+                ARGS --seconds 2 --scene rename --store full --coins 300 --tap 225,580@1.5
+                PREPARE ${CMAKE_SOURCE_DIR}/tests/app/store_written_once.cmake
+                EXPECT "host: the store refuses every save (--store full)" "tap (225, 580)"
+                       "save refused: nothing was charged or given" "rename dialog open" "coins 300")
+  add_host_test(NAME host_profile_rename_on_a_read_only_store_is_refused_and_said_once
+                ARGS --seconds 2.5 --scene rename --store read-only --coins 300 --tap 225,580@1.2
+                     --tap 225,580@2.3
+                PREPARE ${CMAKE_SOURCE_DIR}/tests/app/store_written_once.cmake
+                EXPECT "host: the store opens for reading only (--store read-only)" "tap (225, 580)"
+                       "save refused: nothing was charged or given" "tap (225, 580)" "rename dialog open"
+                       "coins 300")
   add_host_test(NAME host_profile_developer_panel
                 ARGS --seconds 1.5 --scene gm --tap 280,1210@0.8 --tap 540,620@1.0
                 EXPECT "developer button" "+100                   at (280, 1210)" "tap (280, 1210)"

@@ -35,3 +35,13 @@ add_host_test(NAME host_help_lists_a_scenes_own_options
               ARGS --help results
               EXPECT "game-host --scene results:" "--boss B     with mode 3: the boss challenge (1 or 2)"
                      "--level N    weekly story level index" "common options:")
+if(RHYTHM_DEVELOPER)
+  # A result on a store that refuses every save (a full disk): nothing is written back or paid,
+  # and the player is told.
+  add_host_test(NAME host_results_on_a_full_disk_write_back_nothing_and_say_so
+                ARGS --seconds 6 --scene results --store full --mode 0 --song 1002 --bar 95 --score 900
+                PREPARE ${CMAKE_SOURCE_DIR}/tests/app/store_written_once.cmake
+                EXPECT "host: the store refuses every save (--store full)" "results: before: coins 100" "scene: GameOver"
+                       "save refused: nothing was charged or given" "results: grade S, stamps 0 coins"
+                       "results: after: coins 100, diamonds 0" "song 1002: rating -1, best 0, bar 0, complete false")
+endif()
