@@ -282,31 +282,13 @@ void InformationManager::readStoredValues() {
     mCountsKeptAtCommit = -1;
 }
 
-void InformationManager::rememberCountsBeforeTransaction() {
+void InformationManager::setCount(int Counts::*count, int n) {
     engine::UserDefault* ud = store();
-    if (!ud->inTransaction() || mCountsKeptAtCommit == ud->getCommitCount()) return;
-    mCountsKeptAtCommit = ud->getCommitCount();
-    mCountsBeforeTransaction = mCounts;
-}
-
-void InformationManager::setCurRedAchievementNum(int n) {
-    rememberCountsBeforeTransaction();
-    mCounts.redAchievements = n;
-}
-
-void InformationManager::setCurRedGalleryNum(int n) {
-    rememberCountsBeforeTransaction();
-    mCounts.redGalleries = n;
-}
-
-void InformationManager::setAchievementCompleteNum(int n) {
-    rememberCountsBeforeTransaction();
-    mCounts.achievementsComplete = n;
-}
-
-void InformationManager::setGalleryCompleteNum(int n) {
-    rememberCountsBeforeTransaction();
-    mCounts.galleriesComplete = n;
+    if (ud->inTransaction() && mCountsKeptAtCommit != ud->getCommitCount()) {
+        mCountsKeptAtCommit = ud->getCommitCount();
+        mCountsBeforeTransaction = mCounts;
+    }
+    mCounts.*count = n;
 }
 
 void InformationManager::setSongVector(int songId, bool completed, int grade) {

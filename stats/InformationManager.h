@@ -60,9 +60,9 @@ public:
     // Red-dot counts: reached achievements not yet claimed, gallery unlocks not yet seen. Kept
     // in memory only; a store transaction that rolls back puts them back as they stood before it.
     int getCurRedAchievementNum() const { return mCounts.redAchievements; }
-    void setCurRedAchievementNum(int n);
+    void setCurRedAchievementNum(int n) { setCount(&Counts::redAchievements, n); }
     int getCurRedGalleryNum() const { return mCounts.redGalleries; }
-    void setCurRedGalleryNum(int n);
+    void setCurRedGalleryNum(int n) { setCount(&Counts::redGalleries, n); }
 
     // ---- Statistics ------------------------------------------------------------------------
     // Loads the statistics, the four tables and the leaderboard state; once per process.
@@ -114,9 +114,9 @@ public:
     int getAchievementProgress(const AchievementModel* achievement);
     // Counted from the tables' marks at the load, then kept in memory as the red-dot counts are.
     int getAchievementCompleteNum() const { return mCounts.achievementsComplete; }
-    void setAchievementCompleteNum(int n);
+    void setAchievementCompleteNum(int n) { setCount(&Counts::achievementsComplete, n); }
     int getGalleryCompleteNum() const { return mCounts.galleriesComplete; }
-    void setGalleryCompleteNum(int n);
+    void setGalleryCompleteNum(int n) { setCount(&Counts::galleriesComplete, n); }
     int getCurBannerNum() const { return mCurBannerNum; }
     void setCurBannerNum(int id);
     int getCurPictureNum() const { return mCurPictureNum; }
@@ -206,9 +206,10 @@ private:
     // The leaderboard state, the name, the device id and the page orders, as stored.
     void readStoredState();
     void readSongRecord(InformationAttribute* record);
-    // Called before each change of a count in mCounts: inside a transaction, the counts as
-    // they stood before it are kept until it ends.
-    void rememberCountsBeforeTransaction();
+    struct Counts;
+    // Changes one count of mCounts; inside a transaction, the counts as they stood before it
+    // are kept first, until it ends.
+    void setCount(int Counts::*count, int n);
 
     void parseInformationStr(const std::string& text);
     void addBestGrade(int grade, int delta);
