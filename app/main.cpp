@@ -17,16 +17,17 @@
 #include "app/StateSummary.h"
 #include "engine/Director.h"
 #include "engine/Downloader.h"
-#include "engine/HttpClient.h"
-#include "engine/Scheduler.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NodeDump.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "kit/AppDelegate.h"
 #include "kit/AppSettings.h"
 #include "state/GameData.h"
@@ -192,10 +193,10 @@ int main(int argc, char** argv) {
 #if RHYTHM_DEVELOPER
     // What the player meets on a phone whose storage is full, or whose folder may only be read.
     if (options.store == "full") {
-        engine::UserDefault::getInstance()->failCommitsForTests(0, -1);
+        engine::testing::StoreFaults::failCommits(0, -1);
         std::printf("host: the store refuses every save (--store full)\n");
     } else if (options.store == "read-only") {
-        engine::UserDefault::getInstance()->refuseWritingOpenForTests(true);
+        engine::testing::StoreFaults::refuseWritingOpen(true);
         std::printf("host: the store opens for reading only (--store read-only)\n");
     }
 #endif

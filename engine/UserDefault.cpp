@@ -448,20 +448,10 @@ void UserDefault::whenSaved(std::function<void()> step) {
 
 void UserDefault::setRollbackListener(RollbackListener listener) { _rollbackListener = std::move(listener); }
 
-void UserDefault::failCommitsForTests(int64_t afterCommits, int64_t count) {
-    _failAfter = afterCommits;
-    _failCount = count;
-}
-
 bool UserDefault::refusedForTests() {
     const int64_t number = ++_commitAttempts;
     if (_failAfter < 0 || number <= _failAfter) return false;
     return _failCount < 0 || number <= _failAfter + _failCount;
-}
-
-void UserDefault::stopPersistingAfterCommitsForTests(int64_t commits) {
-    _commitLimit = commits;
-    _frozen = false;
 }
 
 bool UserDefault::mayCommit() {

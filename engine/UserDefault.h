@@ -19,6 +19,9 @@
 struct sqlite3;
 
 namespace engine {
+namespace testing {
+class StoreFaults;
+}
 
 class UserDefault {
 public:
@@ -75,18 +78,9 @@ public:
     void setRollbackListener(RollbackListener listener);
 
     // Commits that reached the file since it was opened: one a set or delete outside a
-    // transaction, one a transaction.
+    // transaction, one a transaction. (Crash and failure tests cut or refuse them by this
+    // number: engine/testing/StoreFaults.h, which is not installed.)
     int64_t getCommitCount() const { return _commitCount; }
-    // Crash tests: from the commit after the `commits`-th on, nothing reaches the file any more,
-    // as if the process had been killed right there, while the game goes on with its values in
-    // memory; reopen() then reads what a next launch would find. A negative count turns it off.
-    void stopPersistingAfterCommitsForTests(int64_t commits);
-    // Failure tests: the commits numbered afterCommits + 1 .. afterCommits + count since open
-    // (numbered as getCommitCount() counts them, refused ones included; count < 0: every later
-    // one) are refused as a full disk refuses them: a transaction rolls back in the file and in
-    // memory and its commit returns false, a single set is logged and held in memory. Later
-    // commits succeed again. A negative afterCommits, close() and resetForTests() turn it off.
-    void failCommitsForTests(int64_t afterCommits, int64_t count = 1);
 
     // Full path of the store file on the current writable root.
     static std::string storePath();
@@ -106,9 +100,6 @@ public:
     // returns false and the rollback listener is told), and a single set holds in memory for
     // the session. Nothing is kept until a later open can write.
     bool isFileReadOnly() const { return _fileReadOnly; }
-    // Tests (root ignores file permissions): the next opens fail to open the file for writing
-    // as an unwritable folder does, so the read-only open is taken. resetForTests() ends it.
-    void refuseWritingOpenForTests(bool refuse) { _refuseWritingOpen = refuse; }
 
     // Closes the file; the next call opens it again on the current writable root. SQLite folds
     // the write-ahead log back into the file, so the file alone holds every value afterwards.
@@ -119,6 +110,7 @@ public:
     void resetForTests();
 
 private:
+    friend class testing::StoreFaults;
     UserDefault() = default;
     ~UserDefault();
 

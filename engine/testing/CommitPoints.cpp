@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 
 namespace engine {
 namespace testing {
@@ -51,7 +52,7 @@ void expectWholeAtEveryCommit(const StoreFlow& flow) {
     for (int64_t k = 0; k <= commits; ++k) {
         freshStore();
         flow.setUp();
-        store->stopPersistingAfterCommitsForTests(store->getCommitCount() + k);
+        engine::testing::StoreFaults::stopPersistingAfterCommits(store->getCommitCount() + k);
         flow.run();
         flow.relaunch();
         const auto found = storedValues(flow.keys);
@@ -81,7 +82,7 @@ void startFrom(const StoreFlow& flow, int64_t k) {
     UserDefault* store = UserDefault::getInstance();
     freshStore();
     flow.setUp();
-    if (k >= 0) store->failCommitsForTests(store->getCommitCount() + k, 1);
+    if (k >= 0) engine::testing::StoreFaults::failCommits(store->getCommitCount() + k, 1);
 }
 
 Outcome runAfterwards(const StoreFlow& flow, bool runFlow, int64_t k) {

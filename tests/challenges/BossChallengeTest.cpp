@@ -7,6 +7,7 @@
 #include "BossWorld.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "state/models/ChallengeBotModel.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(BossChallengeTest, ARefusedStartLeavesTheStoredChallengeAndItsBots) {
     startAgo(1, 0);
     const std::string firstBot = gd()->getChallengeBotName(0);
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->failCommitsForTests(store->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store->getCommitCount());
     EXPECT_FALSE(BC::startChallenge(2, now()));
     EXPECT_EQ(gd()->getMyChallengeBossType(), 1);
     EXPECT_EQ(gd()->getChallengeBotName(0), firstBot);

@@ -15,6 +15,26 @@ file(GLOB loose LIST_DIRECTORIES true ${prefix}/include/*)
 if(NOT loose STREQUAL "${prefix}/include/rhythm_core")
   message(FATAL_ERROR "include/ holds ${loose}, not only rhythm_core/")
 endif()
+# The store's faults on purpose stay in the project: no installed header declares them.
+file(GLOB_RECURSE headers ${prefix}/include/*.h)
+foreach(header ${headers})
+  file(STRINGS ${header} hooks REGEX "(failCommits|refuseWritingOpen|stopPersistingAfterCommits)[A-Za-z]*\\(|StoreFaults::")
+  if(hooks)
+    message(FATAL_ERROR "${header} declares the store's fault hooks: ${hooks}")
+  endif()
+endforeach()
+# The targets carry no folder of the build machine: every include path lies in the prefix, and
+# the dependencies' own come from the targets the package's config finds.
+file(STRINGS ${prefix}/lib/cmake/rhythm_core/rhythm_coreTargets.cmake includes
+     REGEX "INTERFACE_(SYSTEM_)?INCLUDE_DIRECTORIES")
+foreach(line ${includes})
+  string(REGEX REPLACE ".*INCLUDE_DIRECTORIES +\"([^\"]*)\".*" "\\1" paths "${line}")
+  foreach(path ${paths})
+    if(NOT path MATCHES "^\\$\\{_IMPORT_PREFIX\\}/")
+      message(FATAL_ERROR "an installed target carries the include folder ${path}")
+    endif()
+  endforeach()
+endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE}/tests/consumer/project -B ${work}
                         -DCMAKE_PREFIX_PATH=${prefix} -DRHYTHM_PREFIX=${prefix} "-DSANITIZE=${SANITIZE}"
                 RESULT_VARIABLE rc)

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/CommitPoints.h"
+#include "engine/testing/StoreFaults.h"
 #include "engine/testing/World.h"
 
 namespace fs = std::filesystem;
@@ -409,7 +410,7 @@ TEST_F(UserDefaultTest, TheCommitLimitFreezesTheFileAfterTheKthCommit) {
         SCOPED_TRACE(c.k);
         store->resetForTests();
         std::remove(UserDefault::storePath().c_str());
-        store->stopPersistingAfterCommitsForTests(c.k);
+        engine::testing::StoreFaults::stopPersistingAfterCommits(c.k);
         store->setIntegerForKey("mCurMoney", 500);  // commit 1
         {
             engine::StoreTransaction nothing;
@@ -472,7 +473,7 @@ TEST_F(UserDefaultTest, TheFailureHookRefusesTheChosenCommitsAndNoOthers) {
         std::remove(UserDefault::storePath().c_str());
         listen();
         rollbacks = 0;
-        store->failCommitsForTests(c.after, c.count);
+        engine::testing::StoreFaults::failCommits(c.after, c.count);
         int failed = 0;
         for (int i = 0; i < 3; ++i) {
             engine::StoreTransaction tx;
@@ -506,7 +507,7 @@ TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerO
         seen = std::to_string(store->getIntegerForKey("mCurMoney")) + " " + std::to_string(store->hasKey("songOwned")) +
                " " + std::to_string(store->getIntegerForKey("gone"));
     });
-    store->failCommitsForTests(store->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store->getCommitCount());
     bool outerCommitted = true;
     {
         engine::StoreTransaction purchase;
@@ -537,7 +538,7 @@ TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerO
 TEST_F(UserDefaultTest, ARefusedSingleSetHoldsInMemoryOnly) {
     store->setIntegerForKey("mCurMoney", 500);
     listen();
-    store->failCommitsForTests(store->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store->getCommitCount());
     store->setIntegerForKey("mCurMoney", 7);
     EXPECT_EQ(rollbacks, 0);
     EXPECT_TRUE(logContains("cannot store key mCurMoney: database or disk is full"));
@@ -603,7 +604,7 @@ TEST_F(UserDefaultTest, StepsWaitingForTheSaveRunOnlyOnceTheOutermostCommitHasSa
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "saved");
         ran.clear();
-        if (refused) store->failCommitsForTests(store->getCommitCount());
+        if (refused) engine::testing::StoreFaults::failCommits(store->getCommitCount());
         bool innerCommitted = false;
         bool outerCommitted = false;
         {
@@ -625,7 +626,7 @@ TEST_F(UserDefaultTest, StepsWaitingForTheSaveRunOnlyOnceTheOutermostCommitHasSa
     }
 
     // A write inside failed (the store can only be read): the nested commit already says false.
-    store->refuseWritingOpenForTests(true);
+    engine::testing::StoreFaults::refuseWritingOpen(true);
     store->reopen();
     ran.clear();
     {
@@ -756,7 +757,7 @@ TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_GT(fs::file_size(path + "-wal"), 0u);
         }
-        store->refuseWritingOpenForTests(true);
+        engine::testing::StoreFaults::refuseWritingOpen(true);
         listen();
         rollbacks = 0;
         clearLog();
@@ -780,7 +781,7 @@ TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
         EXPECT_EQ(store->getIntegerForKey("volume"), 3);
         EXPECT_EQ(errorLines(logLines()), 2);  // the open, and the refused transaction
 
-        store->refuseWritingOpenForTests(false);
+        engine::testing::StoreFaults::refuseWritingOpen(false);
         store->close();
         EXPECT_FALSE(store->isFileReadOnly());
         EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);

@@ -1,11 +1,12 @@
 // The play scene: the song set-up, the spawn rule and scroll formula, lane centres and the
 // lane keys' touch zones, the song clock against the audio, the back button and the pause
 // notification.
+#include "PlayWorld.h"
 #include "engine/AudioEngine.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "home/HomeScene.h"
-#include "PlayWorld.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(PlaySceneTest, TheEntryStoresTheStartAndThePlayOrNeither) {
     setChart(kSong, {{1.0f, 0}});
     for (bool refused : {true, false}) {
         SCOPED_TRACE(refused);
-        store->failCommitsForTests(refused ? store->getCommitCount() : -1, -1);
+        engine::testing::StoreFaults::failCommits(refused ? store->getCommitCount() : -1, -1);
         const int started = gd->getStartGameNum();
         const int plays = info->getPlaySongNum();
         ASSERT_TRUE(enter());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ResultsWorld.h"
+#include "engine/testing/StoreFaults.h"
 #include "kit/MySprite.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(RewardsTest, AResultTheStoreRefusesShowsThePlayButPaysFliesAndDoublesNoth
     Result r;
     r.bar = 100;  // "S+": 100 coins of stamps and a doubling offer, when saved
     const int plays = InformationManager::getInstance()->getPlaySongNum();
-    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount(), -1);
     GameOver* scene = enter(r);
     EXPECT_FALSE(scene->writeBackSaved);
     EXPECT_EQ(gd()->getCurMoney(), 100);

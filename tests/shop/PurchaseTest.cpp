@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ShopWorld.h"
+#include "engine/testing/StoreFaults.h"
 #include "shop/RewardCode.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopPurchase.h"
@@ -118,7 +119,7 @@ TEST_F(PurchaseTest, WhatIsOwnedOrNotForSaleIsNeverCharged) {
 
 TEST_F(PurchaseTest, ASaleTheStoreCannotSaveIsNotBought) {
     gd()->setCurDiamond(240);
-    store()->failCommitsForTests(store()->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     const ShopItem hero = ShopItem::byId(kRewardHeroSkin, 12);
     EXPECT_EQ(shoppurchase::buy(hero, scene), shoppurchase::Result::NotSaved);
     EXPECT_EQ(gd()->getCurDiamond(), 240);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreGameDataWorld.h"
+#include "engine/testing/StoreFaults.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(OwedPlayTest, AGiveBackInsideARefusedPaymentIsNotLoggedAsGiven) {
     gd()->setCurrentTicket(1);
     ASSERT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
     clearLog();
-    store()->failCommitsForTests(store()->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     bool paid = true;
     {
         engine::StoreTransaction payment;

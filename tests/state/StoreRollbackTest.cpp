@@ -14,6 +14,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "kit/MultiLanguageManager.h"
 #include "kit/MultiLanguageManagerLabel.h"
 #include "state/models/ModModel.h"
@@ -79,7 +80,7 @@ TEST_F(StoreRollback, ARefusedTransactionBringsEveryCopyBackInPlaceAndSaysSoOnce
     int posted = 0;
     engine::NotificationCenter::getInstance()->addObserver(
         scene, [&posted](engine::Ref*) { ++posted; }, GameData::kStoreRolledBackNotification, nullptr);
-    store()->failCommitsForTests(store()->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     {
         engine::StoreTransaction purchase;
         data->setCurMoney(200);
@@ -148,7 +149,7 @@ TEST_F(StoreRollback, AFailureKeepsTheFlyInOfCreditsAlreadySaved) {
         data->addPendingDiamonds(4);
         ASSERT_TRUE(saved.commit());
     }
-    store()->failCommitsForTests(store()->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     {
         engine::StoreTransaction refused;
         data->addPendingDiamonds(6);
@@ -164,7 +165,7 @@ TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNoth
     store()->setIntegerForKey("mCurDiamond", 100);
     store()->setIntegerForKey("mCurMoney", 300);
     store()->setBoolForKey("mFirstGame", false);
-    store()->refuseWritingOpenForTests(true);
+    engine::testing::StoreFaults::refuseWritingOpen(true);
     store()->reopen();
     GameData* data = load("catalogue");
     engine::Scene* scene = runScene(engine::Scene::create());
@@ -196,7 +197,7 @@ TEST_F(StoreRollback, AMessageRefusedBeforeAnySceneShowsOnTheFirstSceneOnceASess
     store()->setIntegerForKey("mCurDiamond", 100);
     store()->setIntegerForKey("owedPlaySong", 101);
     store()->setIntegerForKey("owedPlayCoins", 50);
-    store()->refuseWritingOpenForTests(true);
+    engine::testing::StoreFaults::refuseWritingOpen(true);
     store()->reopen();
     GameData* data = load("catalogue");
     ASSERT_EQ(runningScene(), nullptr);
@@ -225,7 +226,7 @@ TEST_F(StoreRollback, AMessageRefusedBeforeAnySceneShowsOnTheFirstSceneOnceASess
 // does not use up the next one: every refusal after it is told again.
 TEST_F(StoreRollback, AWaitingMessageOnAWritableStoreLeavesTheNextRefusalsToldToo) {
     GameData* data = load("catalogue");
-    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount(), -1);
     for (int attempt = 0; attempt < 2; ++attempt) {
         engine::StoreTransaction refused;
         data->setCurMoney(1);
@@ -262,7 +263,7 @@ TEST_F(StoreRollbackBars, TheBarsShowTheStoredBalancesAgain) {
     engine::Node* page = engine::Node::create();
     scene->addChild(page);
     gd()->addMoneyBtn(page, "homepage", true);
-    store()->failCommitsForTests(store()->getCommitCount(), 2);
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount(), 2);
     for (int attempt = 0; attempt < 2; ++attempt) {
         engine::StoreTransaction purchase;
         gd()->setCurMoney(100);
@@ -285,7 +286,7 @@ TEST_F(StoreRollbackBars, TheMessageIsTranslatedAndWrappedWithinTheWindow) {
     MultiLanguageManagerLabel::getInstance()->init(std::string(RHYTHM_ASSETS) + "/data/language.json");
     const float windowWidth = engine::Director::getInstance()->getWinSize().width;
     engine::UserDefault* ud = engine::UserDefault::getInstance();
-    ud->failCommitsForTests(ud->getCommitCount(), -1);
+    engine::testing::StoreFaults::failCommits(ud->getCommitCount(), -1);
     std::string english;
     for (int language : {kLanguageEnglish, kLanguageChinese, kLanguageJapanese, kLanguageChineseTradition}) {
         SCOPED_TRACE(language);

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
+#include "engine/testing/StoreFaults.h"
 #include "state/GameData.h"
 
 namespace {
@@ -306,7 +307,7 @@ TEST_F(RankClient, AWeekChangeTheStoreRefusesWaitsWithItsReplyAndPaysOnceWhenSav
     info->onSave();
     const std::string reply = R"({"serverCode":1,"type":2,"weekIndex":4,"list":[{"uid":"x","n":"Xan","score":50}]})";
 
-    store()->failCommitsForTests(store()->getCommitCount(), 1);
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount(), 1);
     info->onSetRankList(reply);
     // Nothing of the new week: not the week, not its reward, not its list.
     EXPECT_EQ(info->getRankWeekIndex(), 3);

@@ -4,10 +4,11 @@
 #include "StatsWorld.h"
 #include "engine/Node.h"
 #include "engine/UserDefault.h"
-#include "stats/InformationAttribute.h"
+#include "engine/testing/StoreFaults.h"
 #include "stats/AchievementModel.h"
 #include "stats/BannerModel.h"
 #include "stats/GalleryModel.h"
+#include "stats/InformationAttribute.h"
 #include "stats/PictureModel.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(StatsTables, ARefusedTransactionReadsTheStatisticsBackInPlace) {
     };
     const std::string before = held();
 
-    store()->failCommitsForTests(store()->getCommitCount());
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     {
         engine::StoreTransaction flow;
         info->setPlaySongNum(info->getPlaySongNum() + 1);
