@@ -335,7 +335,8 @@ bool BossChallenge::launchPlay(engine::Node* page, const std::string& enterType,
             // An unsaved payment starts no play; the curtain lifts by itself over the page.
             if (pay && !pay()) return;
             g->onGoToGameScene([songId] {
-                // Not saved: it stays owed, and the next launch gives it back.
+                // Its files failed, the download screen was closed or its entry was not saved. Not
+                // saved either: it stays owed, and comes back after the next save that works.
                 (void)GameData::getInstance()->giveBackOwedPlay(songId, "the boss play did not start");
             });
         },

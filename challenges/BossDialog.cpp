@@ -71,7 +71,15 @@ std::string chanceText(const char* word) {
 
 }  // namespace
 
-BossDialog::~BossDialog() { GameData::getInstance()->setBannerVisible(false, ""); }
+BossDialog::BossDialog() {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref*) { refreshChanceTexts(); }, GameData::kOwedPlayGivenBackNotification, nullptr);
+}
+
+BossDialog::~BossDialog() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    GameData::getInstance()->setBannerVisible(false, "");
+}
 
 void BossDialog::onExit() {
     unscheduleAllCallbacks();
@@ -444,9 +452,10 @@ void BossDialog::refreshChanceTexts() {
     if (engine::Node* bg = mask->getChildByName(kChanceBgName)) {
         if (auto* text = bg->getChildByName<engine::Label*>(kChanceName)) text->setString(chanceText("Left chance"));
     }
+    const bool playsLeft = gd()->getMyChallengeCnt() >= 1;
     if (engine::Node* play = mask->getChildByName(kPlayButtonName)) {
-        if (engine::Node* ad = play->getChildByName(kAdMarkName)) ad->setOpacity(255);
-        if (engine::Node* title = play->getChildByName(kPlayTitleName)) title->setOpacity(0);
+        if (engine::Node* ad = play->getChildByName(kAdMarkName)) ad->setOpacity(playsLeft ? 0 : 255);
+        if (engine::Node* title = play->getChildByName(kPlayTitleName)) title->setOpacity(playsLeft ? 255 : 0);
     }
 }
 

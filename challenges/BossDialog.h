@@ -39,7 +39,8 @@ public:
     void onExit() override;
 
 protected:
-    BossDialog() = default;
+    // Observes kOwedPlayGivenBackNotification: a chance given back shows at once.
+    BossDialog();
     ~BossDialog() override;
 
 private:
@@ -50,6 +51,7 @@ private:
     // Shows entry on row: highlight, name, score, avatar and banner.
     void showEntry(engine::Node* row, const BossChallenge::RankEntry& entry);
     void onPlayBtn();
+    // The plays text and the play button's marks for the chances left.
     void refreshChanceTexts();
 
     bool mIsAnimating = false;

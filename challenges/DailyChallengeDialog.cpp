@@ -86,8 +86,10 @@ using passpage::centreOf;
 using passpage::setText;
 
 DailyChallengeDialog::DailyChallengeDialog() {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, [this](engine::Ref* object) { refreshBar(object); }, "refreshBattlePassIntro", nullptr);
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, [this](engine::Ref* object) { refreshBar(object); }, "refreshBattlePassIntro", nullptr);
+    center->addObserver(
+        this, [this](engine::Ref*) { refreshStatus(); }, GameData::kOwedPlayGivenBackNotification, nullptr);
 }
 
 DailyChallengeDialog::~DailyChallengeDialog() {

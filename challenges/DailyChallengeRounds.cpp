@@ -4,10 +4,8 @@
 #include <string>
 
 #include "challenges/DailyChallengeDialog.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "state/GameData.h"
 #include "state/models/SongModel.h"
@@ -162,11 +160,10 @@ void DailyChallengeDialog::startRound(int songId, int slotValue) {
     gd->setIsDailyChallenge(true);
     retain();
     gd->onGoToGameScene([songId] {
-        // Its files failed or stayed incomplete, or the download screen was closed.
-        if (!GameData::getInstance()->giveBackOwedPlay(songId, "the daily challenge round did not start")) return;
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        auto* page = scene ? dynamic_cast<DailyChallengeDialog*>(scene->getChildByName(kNodeName)) : nullptr;
-        if (page) page->refreshStatus();
+        // Its files failed or stayed incomplete, the download screen was closed, or its entry
+        // was not saved. The page shows the play back once that is saved, now or after the next
+        // save that works (kOwedPlayGivenBackNotification).
+        (void)GameData::getInstance()->giveBackOwedPlay(songId, "the daily challenge round did not start");
     });
     release();
 }

@@ -349,8 +349,11 @@ void UserDefault::write(const char* sql, const std::string& key, const std::stri
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE) {
         ++_writeCount;
-        if (_txDepth == 0) ++_commitCount;
         _unsaved.erase(key);
+        if (_txDepth == 0) {
+            ++_commitCount;
+            tellSaved();
+        }
     } else if (_txDepth > 0) {
         damagedOrFailedInTransaction(rc, std::string("cannot ") + verb + " key " + key + ": " + sqlite3_errmsg(_db));
     } else if (isDamage(rc)) {
@@ -385,6 +388,7 @@ bool UserDefault::commitTransaction() {
     }
     _scopeChangesAtBegin.pop_back();
     if (--_txDepth > 0) return _txFailure.empty();
+    bool reachedFile = false;
     if (!_txFailure.empty()) {
         // A write inside already failed: this is a commit the file refused, and it is numbered.
         if (!_txAbandoned && !_frozen) (void)refusedForTests();
@@ -398,6 +402,7 @@ bool UserDefault::commitTransaction() {
         } else if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
             _txOpenInFile = false;
             ++_commitCount;
+            reachedFile = true;
         } else {
             failTransaction(std::string("cannot commit: ") + sqlite3_errmsg(_db));
         }
@@ -411,6 +416,7 @@ bool UserDefault::commitTransaction() {
     std::vector<std::function<void()>> steps;
     steps.swap(_whenSaved);
     for (const auto& step : steps) step();
+    if (reachedFile) tellSaved();
     return true;
 }
 
@@ -447,6 +453,13 @@ void UserDefault::whenSaved(std::function<void()> step) {
 }
 
 void UserDefault::setRollbackListener(RollbackListener listener) { _rollbackListener = std::move(listener); }
+
+void UserDefault::setSavedListener(std::function<void()> listener) { _savedListener = std::move(listener); }
+
+void UserDefault::tellSaved() {
+    // A copy: the listener may set another one, or save again.
+    if (std::function<void()> listener = _savedListener) listener();
+}
 
 bool UserDefault::refusedForTests() {
     const int64_t number = ++_commitAttempts;

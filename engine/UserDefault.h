@@ -76,6 +76,10 @@ public:
     enum class Rollback { Refused, Abandoned };
     using RollbackListener = std::function<void(const std::vector<std::string>& restoredKeys, Rollback why)>;
     void setRollbackListener(RollbackListener listener);
+    // Called after every commit that reached the file (an outermost transaction's, once its
+    // whenSaved steps have run, or a set or delete outside one): the store takes writes again,
+    // and what a refused save left waiting can be saved now. Stays set across close and reopen.
+    void setSavedListener(std::function<void()> listener);
 
     // Commits that reached the file since it was opened: one a set or delete outside a
     // transaction, one a transaction. (Crash and failure tests cut or refuse them by this
@@ -159,6 +163,7 @@ private:
     // Ends the outermost transaction that will not commit: puts the values back, logs why,
     // tells the listener.
     void endRolledBack(Rollback why);
+    void tellSaved();
     // The transaction cannot commit any more: its SQLite transaction is rolled back at once and
     // later writes inside it stay in memory until it ends.
     void failTransaction(const std::string& why);
@@ -185,6 +190,7 @@ private:
     int64_t _failAfter = -1;
     int64_t _failCount = 0;
     RollbackListener _rollbackListener;
+    std::function<void()> _savedListener;
 };
 
 // Groups every store write made while it lives into one transaction: all of them reach the

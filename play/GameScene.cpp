@@ -15,6 +15,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
 #include "kit/MySprite.h"
@@ -90,15 +91,37 @@ GameScene::~GameScene() {
 
 void GameScene::onEnter() {
     CSceneEx::onEnter();
-    // The song has entered play: it is counted as started and a price paid for it before is
-    // spent, not owed any more, both in one transaction.
-    engine::StoreTransaction transaction;
     GameData* gd = GameData::getInstance();
-    const bool settled = gd->onOwedPlayEntered(gd->getCurSong());
-    initView();
-    // A store that cannot save that does not take the play from the player: the price stays
-    // owed, in the store and in memory, and comes back at the next launch. Nothing to undo.
-    if (!settled || !transaction.commit()) return;
+    const int song = gd->getCurSong();
+    const bool paid = gd->isOwedPlayOf(song);
+    bool saved = false;
+    {
+        // The song has entered play: it is counted as started and a price paid for it before
+        // is spent, not owed any more, in one transaction with the writes of the set-up.
+        engine::StoreTransaction transaction;
+        const bool settled = gd->onOwedPlayEntered(song);
+        initView();
+        saved = settled && transaction.commit();
+    }
+    // A free play goes on, uncounted (the player has been told); a paid one does not start.
+    if (!saved && paid) leaveUnsavedPlay(song);
+}
+
+void GameScene::leaveUnsavedPlay(int song) {
+    engine::log::warn(kTag, "the entry of paid song " + std::to_string(song) + " into play was not saved; it does not start");
+    GameData* gd = GameData::getInstance();
+    // As for any play that did not start; refused as well, it comes back after the next save
+    // that works.
+    (void)gd->giveBackOwedPlay(song, "the paid play's entry was not saved");
+    // The home scene opens the page the song was started from, as after a play; the message
+    // the refusal put up here goes along, so the player reads it there.
+    engine::Scene* home = enterHomeScene();
+    engine::Node* tip = getChildByName(GameData::kSaveFailedTipName);
+    if (!home || !tip) return;
+    tip->retain();
+    removeChild(tip, false);
+    home->addChild(tip, tip->getLocalZOrder());
+    tip->release();
 }
 
 void GameScene::onExit() {

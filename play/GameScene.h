@@ -120,6 +120,9 @@ public:
     void addLoadNextTextures(std::string pathFormat, int count);
     // The back button's tap handler.
     void onBackButton(engine::Ref* sender);
+    // A paid play whose entry the store refused: its price comes back and the player goes
+    // home, to the page the song was started from.
+    void leaveUnsavedPlay(int song);
 
     // ---- Notes (GameSceneNotes.cpp) ---------------------------------------------------------
     void onAddGameBlocks();

@@ -13,16 +13,17 @@ void leaveForHome(engine::Node* node, const std::string& key, float delay) {
     gd->onSwitchScene(false, true, 999, 0.1f);
     node->scheduleOnce(
         [](float) {
-            GameData::getInstance()->showInterstitialAd(
-                [] {
-                    HomeScene* home = HomeScene::create();
-                    if (!home) {
-                        engine::log::error("play", "the home scene could not be made; staying on the song");
-                        return;
-                    }
-                    engine::Director::getInstance()->replaceScene(home);
-                },
-                0, "inter_return");
+            GameData::getInstance()->showInterstitialAd([] { enterHomeScene(); }, 0, "inter_return");
         },
         delay, key);
+}
+
+engine::Scene* enterHomeScene() {
+    HomeScene* home = HomeScene::create();
+    if (!home) {
+        engine::log::error("play", "the home scene could not be made; staying on the song");
+        return nullptr;
+    }
+    engine::Director::getInstance()->replaceScene(home);
+    return home;
 }

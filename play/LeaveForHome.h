@@ -7,6 +7,10 @@
 
 namespace engine {
 class Node;
+class Scene;
 }  // namespace engine
 
 void leaveForHome(engine::Node* node, const std::string& key, float delay);
+// A new home scene replaces the running scene (and opens the page the song was started from,
+// by the play mode); null, with a log line, when it cannot be made.
+engine::Scene* enterHomeScene();

@@ -67,9 +67,12 @@ GameData* GameData::getInstance() {
         store()->setRollbackListener([](const std::vector<std::string>&, engine::UserDefault::Rollback why) {
             if (s_instance) s_instance->onStoreRolledBack(why == engine::UserDefault::Rollback::Refused);
         });
+        store()->setSavedListener([] {
+            if (s_instance) s_instance->onStoreSaved();
+        });
         s_instance->initKey();
         // Only at the launch: a content update reloads with initKey while a play may be pending.
-        // Not saved: it stays owed, and the next launch tries again.
+        // Not saved: it stays owed, and comes back after the first save that works.
         (void)s_instance->giveBackOwedPlay(0, "a play paid before the game last ended never entered play");
     }
     return s_instance;

@@ -348,17 +348,26 @@ public:
         bool any() const { return coins > 0 || tickets > 0 || dailyPlays > 0 || bossChances > 0; }
     };
     OwedPlay getOwedPlay() const;
-    // Adds what the play of songId has just taken to what it owes. What an earlier play still
-    // owes is given back first: that play cannot start any more once another one is paid for.
-    // Call inside the transaction that takes the payment. These three return their commit's
-    // result (a nested one's true is "joined", as engine::StoreTransaction says).
+    // Stores what the play of songId has just taken as what it owes. What an earlier play
+    // still owes, of this song or another, is given back first: that play cannot start any
+    // more once another one is paid for, and one entry settles one payment. Call inside the
+    // transaction that takes the payment. These three return their commit's result (a nested
+    // one's true is "joined", as engine::StoreTransaction says).
     [[nodiscard]] bool addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances = 0);
-    // The play's song has entered play: what it took is spent for good.
+    // Whether songId's play is paid and still waits to enter play: what it owes is this
+    // song's, and no refused give-back has put it past starting.
+    bool isOwedPlayOf(int songId) const;
+    // The song of songId enters play (inside the entry's transaction): what its play took is
+    // spent for good. A payment whose play did not start and could not be given back then is
+    // given back instead: it pays for no later play of the song.
     [[nodiscard]] bool onOwedPlayEntered(int songId);
-    // Gives back what the play of songId owes (0: whatever is owed) in one transaction, with
-    // one log line that begins with why once it is saved; false when it owes nothing or the
-    // store could not save.
+    // Gives back what the play of songId owes (0: whatever is owed) in one transaction; once
+    // saved, one log line that begins with why, the currency bars of the running scene and
+    // kOwedPlayGivenBackNotification (no object) for the pages that show plays. False when it
+    // owes nothing or the store did not save; then it comes back after the next save that
+    // works, or at the next launch.
     [[nodiscard]] bool giveBackOwedPlay(int songId, const std::string& why);
+    static constexpr const char* kOwedPlayGivenBackNotification = "owedPlayGivenBack";
 
     int getShopDiscountTime() const;
     void setShopDiscountTime(int t);
@@ -813,6 +822,12 @@ private:
     // A message no scene could show yet: each frame looks for a scene until one shows it.
     bool mSaveFailedPending = false;
     bool mToldNothingIsKept = false;
+    // Shows the stored balances on every currency bar of the running scene.
+    void refreshCurrencyBars();
+    // A paid play that did not start could not be given back (the store refused it): given
+    // back after the next save that works (onStoreSaved, the store's saved listener).
+    bool mOwedGiveBackDue = false;
+    void onStoreSaved();
     void runGameDayStep();
     void resetAccountMemory();
     void applyGuideRule();

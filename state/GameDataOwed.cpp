@@ -1,8 +1,10 @@
 // GameData: what a play paid before its song entered play still owes the player. One play can
-// be pending at a time (its pop-up or page waits for it), so one stored record serves.
+// be pending at a time (its pop-up or page waits for it), so one stored record serves, and it
+// holds one payment: a new payment gives back whatever the record held before.
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "state/GameData.h"
 #include "state/SaturatingMath.h"
@@ -50,29 +52,36 @@ GameData::OwedPlay GameData::getOwedPlay() const {
 bool GameData::addOwedPlay(int songId, int coins, int tickets, int dailyPlays, int bossChances) {
     if (coins <= 0 && tickets <= 0 && dailyPlays <= 0 && bossChances <= 0) return true;
     engine::StoreTransaction transaction;
-    OwedPlay owed = getOwedPlay();
-    if (owed.any() && owed.songId != songId) {
-        if (!giveBackOwedPlay(owed.songId, "an earlier paid play never entered play")) return false;
-        owed = OwedPlay();
-    }
+    // The play that paid before, for this song or another, cannot start any more: one entry
+    // must not settle two payments.
+    if (getOwedPlay().any() && !giveBackOwedPlay(0, "an earlier paid play never entered play")) return false;
     engine::UserDefault* ud = store();
     ud->setIntegerForKey(kSongKey, songId);
-    if (coins > 0) ud->setIntegerForKey(kCoinsKey, saturating::add(owed.coins, coins));
-    if (tickets > 0) ud->setIntegerForKey(kTicketsKey, saturating::add(owed.tickets, tickets));
+    if (coins > 0) ud->setIntegerForKey(kCoinsKey, coins);
+    if (tickets > 0) ud->setIntegerForKey(kTicketsKey, tickets);
     if (dailyPlays > 0) {
-        ud->setIntegerForKey(kDailyPlaysKey, saturating::add(owed.dailyPlays, dailyPlays));
+        ud->setIntegerForKey(kDailyPlaysKey, dailyPlays);
         ud->setIntegerForKey(kDailyPeriodKey, getDailyChallengeStartTime());
     }
     if (bossChances > 0) {
-        ud->setIntegerForKey(kBossChancesKey, saturating::add(owed.bossChances, bossChances));
+        ud->setIntegerForKey(kBossChancesKey, bossChances);
         ud->setIntegerForKey(kBossPeriodKey, getBossChallengeLastTime());
     }
+    // Once saved, what is owed is this play's, which waits for its start.
+    ud->whenSaved([this] { mOwedGiveBackDue = false; });
     return transaction.commit();
+}
+
+bool GameData::isOwedPlayOf(int songId) const {
+    const OwedPlay owed = getOwedPlay();
+    return owed.any() && owed.songId == songId && !mOwedGiveBackDue;
 }
 
 bool GameData::onOwedPlayEntered(int songId) {
     const OwedPlay owed = getOwedPlay();
     if (!owed.any() || owed.songId != songId) return true;
+    // Its own play did not start and never will: it pays for no later play of the song.
+    if (mOwedGiveBackDue) return giveBackOwedPlay(songId, "a paid play that did not start");
     engine::StoreTransaction transaction;
     clearOwed();
     return transaction.commit();
@@ -91,8 +100,6 @@ bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
     const bool sameBoss = owed.bossPeriod == getBossChallengeLastTime();
     if (owed.bossChances > 0 && sameBoss) setMyChallengeCnt(saturating::add(getMyChallengeCnt(), owed.bossChances));
     clearOwed();
-    // Not saved: it is still owed, in the store and in memory, and a later try gives it back.
-    if (!transaction.commit()) return false;
     std::string what = std::to_string(owed.coins) + " coins, " + std::to_string(owed.tickets) + " tickets, " +
                        std::to_string(samePeriod ? owed.dailyPlays : 0) + " daily plays";
     if (owed.dailyPlays > 0 && !samePeriod) what += " (the daily period has ended since)";
@@ -100,9 +107,27 @@ bool GameData::giveBackOwedPlay(int songId, const std::string& why) {
         what += ", " + std::to_string(sameBoss ? owed.bossChances : 0) + " boss chances";
         if (!sameBoss) what += " (that challenge has ended since)";
     }
-    // Inside a caller's transaction nothing is given back until that one is saved.
-    store()->whenSaved([why, owed, what] {
-        engine::log::warn(kTag, why + "; its payment is given back (song " + std::to_string(owed.songId) + "): " + what);
+    const std::string line = why + "; its payment is given back (song " + std::to_string(owed.songId) + "): " + what;
+    // Said and shown once it is in the file: inside a payment's transaction, after that
+    // commits, and never when it rolls back.
+    store()->whenSaved([this, line] {
+        mOwedGiveBackDue = false;
+        engine::log::warn(kTag, line);
+        refreshCurrencyBars();
+        engine::NotificationCenter::getInstance()->postNotification(kOwedPlayGivenBackNotification);
     });
-    return true;
+    if (transaction.commit()) return true;
+    // Still owed, in the store and in memory: it comes back after the next save that works
+    // (onStoreSaved), or at the next launch.
+    mOwedGiveBackDue = true;
+    return false;
+}
+
+void GameData::onStoreSaved() {
+    if (!mOwedGiveBackDue) return;
+    if (!getOwedPlay().any()) {
+        mOwedGiveBackDue = false;
+        return;
+    }
+    (void)giveBackOwedPlay(0, "a paid play that did not start could not be given back before");
 }

@@ -118,6 +118,14 @@ void GameData::rememberPendingBeforeTransaction() {
     mPendingBeforeTransaction = {ud->getCommitCount(), pendingCoins, pendingDiamonds};
 }
 
+void GameData::refreshCurrencyBars() {
+    forEachBarHost(engine::Director::getInstance()->getRunningScene(), [this](engine::Node* host) {
+        updateMoney(host, false, 0);
+        updateDiamond(host, false, 0);
+        updateTicket(host, false, "");
+    });
+}
+
 void GameData::onStoreRolledBack(bool told) {
     readStoredCopies();
     for (const auto& read : mOtherListReaders) read();
@@ -134,12 +142,7 @@ void GameData::onStoreRolledBack(bool told) {
     const std::vector<RollbackReader> readers = rollbackReaders();
     for (const RollbackReader& reader : readers) reader.read();
 
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    forEachBarHost(scene, [this](engine::Node* host) {
-        updateMoney(host, false, 0);
-        updateDiamond(host, false, 0);
-        updateTicket(host, false, "");
-    });
+    refreshCurrencyBars();
     engine::NotificationCenter::getInstance()->postNotification(kStoreRolledBackNotification);
 
     if (!told) return;

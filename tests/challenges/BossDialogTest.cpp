@@ -2,7 +2,10 @@
 // play, the best play folded in when the page is built, and the play button's chances.
 #include "BossWorld.h"
 #include "challenges/BossDialog.h"
+#include "engine/FileUtils.h"
 #include "engine/ScrollView.h"
+#include "engine/testing/StoreFaults.h"
+#include "home/HomeScene.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -176,6 +179,39 @@ TEST_F(BossDialogTest, PlayUsesTheChanceWhenThePlayStarts) {
 TEST_F(BossDialogTest, AChanceSpentOnAPlayKilledBeforeItStartedComesBackOnce) { spendAChanceThenRelaunchTwice(false); }
 
 TEST_F(BossDialogTest, AChanceSpentOnAPlayThatStartedStaysSpent) { spendAChanceThenRelaunchTwice(true); }
+
+TEST_F(BossDialogTest, APlayWhoseEntryIsNotSavedDoesNotStartAndGivesItsChanceBack) {
+    // The song's files are there: the download screen passes them at once.
+    const std::string audio = writableRoot() + "data/1003.mp3";
+    engine::FileUtils::getInstance()->createDirectory(writableRoot() + "data");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("ID3", audio));
+    startAgo(1, 10);
+    open(BossDialog::kChooseMode);
+    tap(findNode("mBossLayer/mBossLayer/testItem"));
+    // The save after the chance is spent, the song's entry into play, is refused.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::testing::StoreFaults::failCommits(store->getCommitCount() + 1, 1);
+    ASSERT_TRUE(framesUntil([this] { return logContains("into play was not saved"); }));
+    advanceSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
+    EXPECT_NE(dynamic_cast<BossDialog*>(findNode("mBossLayer")), nullptr) << "back on the page it was started from";
+    EXPECT_EQ(gd()->getSaveFailedCount(), 1);
+    EXPECT_EQ(gd()->getMyChallengeCnt(), 1);
+    EXPECT_FALSE(gd()->getOwedPlay().any());
+    EXPECT_EQ(text(findNode("mBossLayer/mBossLayer/challengeCntBg/challengeCntTitle")), "Left Chance (1/1)");
+}
+
+TEST_F(BossDialogTest, AChanceGivenBackShowsOnThePage) {
+    // No content server: the song's files fail at once, and the page stays.
+    startAgo(1, 10);
+    open(BossDialog::kChooseMode);
+    tap(findNode("mBossLayer/mBossLayer/testItem"));
+    ASSERT_TRUE(framesUntil([this] { return logContains("the boss play did not start"); }));
+    EXPECT_EQ(gd()->getMyChallengeCnt(), 1);
+    EXPECT_EQ(text(findNode("mBossLayer/mBossLayer/challengeCntBg/challengeCntTitle")), "Left chance (1/1)");
+    EXPECT_EQ(findNode("mBossLayer/mBossLayer/testItem/challengeAdImg")->getOpacity(), 0);
+    EXPECT_EQ(findNode("mBossLayer/mBossLayer/testItem/challengeBtnTitle")->getOpacity(), 255);
+}
 
 TEST_F(BossDialogTest, WithoutAChanceAVideoPaysForAPlay) {
     startAgo(1, 10);

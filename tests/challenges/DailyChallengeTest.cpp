@@ -11,6 +11,8 @@
 #include "challenges/DailyChallengeDialog.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
+#include "engine/testing/StoreFaults.h"
+#include "home/HomeScene.h"
 #include "kit/MySprite.h"
 #include "state/models/SongModel.h"
 
@@ -199,6 +201,24 @@ TEST_F(DailyChallengeTest, ARoundWhoseSongNeverEntersPlayIsGivenBackOnce) {
     EXPECT_EQ(shown("mDailyChallengeMid/mDailyChallengeLeft"), "LUCKY SONGS (2/2)");
     launch("pass");
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2) << "nothing is owed any more";
+}
+
+TEST_F(DailyChallengeTest, ARoundWhoseEntryIsNotSavedDoesNotStartAndGivesItsPlayBack) {
+    period(100, 2);
+    open()->onPlayBtn(0);
+    // The save after the play is spent, the song's entry into play, is refused.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::testing::StoreFaults::failCommits(store->getCommitCount() + 1, 1);
+    advanceSeconds(0.5f);
+    EXPECT_TRUE(logContains("go to game scene: song 1002"));
+    EXPECT_TRUE(logContains("into play was not saved"));
+    EXPECT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
+    ASSERT_NE(dynamic_cast<DailyChallengeDialog*>(findNode(DailyChallengeDialog::kNodeName)), nullptr)
+        << "back on the page it was started from";
+    EXPECT_EQ(gd()->getSaveFailedCount(), 1);
+    EXPECT_EQ(gd()->getDailyChallengeCnt(), 2) << "given back";
+    EXPECT_FALSE(gd()->getOwedPlay().any());
+    EXPECT_EQ(shown("mDailyChallengeMid/mDailyChallengeLeft"), "LUCKY SONGS (2/2)");
 }
 
 TEST_F(DailyChallengeTest, AfterBothRoundsThePageShowsTheSongsAndTheirMics) {

@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override {
         store->setRollbackListener(nullptr);
+        store->setSavedListener(nullptr);
         World::TearDown();
     }
 
@@ -640,6 +641,39 @@ TEST_F(UserDefaultTest, StepsWaitingForTheSaveRunOnlyOnceTheOutermostCommitHasSa
         EXPECT_FALSE(outer.commit());
     }
     EXPECT_TRUE(ran.empty());
+}
+
+// The saved listener hears of every write that reached the file, after the steps that waited
+// for it, and of nothing else: a transaction that wrote nothing, a refused one, a refused set.
+TEST_F(UserDefaultTest, TheSavedListenerHearsOfEveryWriteThatReachedTheFile) {
+    std::vector<std::string> heard;
+    store->setSavedListener([&heard] { heard.push_back("saved"); });
+    store->setIntegerForKey("mCurMoney", 1);
+    store->setIntegerForKey("mCurMoney", 1);
+    EXPECT_EQ(heard.size(), 1u) << "an unchanged set writes nothing";
+    {
+        engine::StoreTransaction nothing;
+        EXPECT_TRUE(nothing.commit());
+    }
+    EXPECT_EQ(heard.size(), 1u);
+    {
+        engine::StoreTransaction payment;
+        store->setIntegerForKey("mCurMoney", 2);
+        store->whenSaved([&heard] { heard.push_back("step"); });
+        EXPECT_TRUE(payment.commit());
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"saved", "step", "saved"}));
+
+    engine::testing::StoreFaults::failCommits(store->getCommitCount(), 2);
+    {
+        engine::StoreTransaction refused;
+        store->setIntegerForKey("mCurMoney", 3);
+        EXPECT_FALSE(refused.commit());
+    }
+    store->setIntegerForKey("mCurMoney", 4);
+    EXPECT_EQ(heard.size(), 3u);
+    store->setIntegerForKey("mCurMoney", 5);
+    EXPECT_EQ(heard.size(), 4u) << "the disk takes writes again";
 }
 
 // The failure harness: a purchase that shows "Bought" after a refused commit, or keeps its copy

@@ -55,9 +55,10 @@ protected:
     }
 
     // The home scene on the services tables with the weekly levels of the level pop-up's
-    // fixture (week 2 level 1 plays built-in song 3 for a ticket or 500 coins), the pop-up open.
-    // The search path stays for the rest of the test, so these rows come last.
-    void openWeeklyLevel() {
+    // fixture (week 2 level 1 plays built-in song 3 for a ticket or 500 coins; week 3 level 1
+    // song 11, whose files must be fetched), the pop-up open. The search path stays for the
+    // rest of the test, so these rows come last.
+    void openWeeklyLevel(int week = 2) {
         setAssetRoot(std::string(RHYTHM_FIXTURES) + "/services");
         engine::FileUtils::getInstance()->addSearchPath(std::string(RHYTHM_FIXTURES) + "/songs/weekly");
         GameData* data = relaunch();
@@ -67,7 +68,7 @@ protected:
         data->setIsFirstOpenStory(true);
         data->setLastGetTicketTime(now());
         openHome();
-        NewStoryChallengeDialog::open(2, 1, NewStoryChallengeDialog::kFromPage, NewStoryChallengeDialog::kPageZOrder);
+        NewStoryChallengeDialog::open(week, 1, NewStoryChallengeDialog::kFromPage, NewStoryChallengeDialog::kPageZOrder);
         advanceSeconds(0.3f);
     }
 
@@ -206,13 +207,25 @@ protected:
         };
         return refusable(std::move(flow), song, [this, notification] { return postCounts[notification] > 0; });
     }
-    // A paid play: it succeeds when its song has entered play and settled what it owed. Its
-    // entry not stored leaves the play owed, which the next launch gives back, so no later flow
-    // is compared.
+    // A paid play: it succeeds when its song has entered play. Its entry not stored starts no
+    // play, and the payment comes back.
     StoreFlow refusablePlay(StoreFlow flow, int song) {
-        StoreFlow checked = refusable(std::move(flow), song, [this] { return inPlay() && !gd()->getOwedPlay().any(); });
-        checked.afterwards = nullptr;
-        return checked;
+        return refusable(std::move(flow), song, [this] { return inPlay(); });
+    }
+    // A paid play whose song's files fail: it succeeds when the payment has come back. Its
+    // refund not stored comes back with the next save that works (the later reward's).
+    StoreFlow refusableRefund(StoreFlow flow, int song) {
+        const std::function<void()> setUp = flow.setUp;
+        flow.setUp = [this, setUp] {
+            setUp();
+            sentBefore = givenBackLines();
+        };
+        return refusable(std::move(flow), song, [this] { return !inPlay() && givenBackLines() > sentBefore; });
+    }
+    int givenBackLines() const {
+        int count = 0;
+        for (const LogLine& line : logLines()) count += line.text.find("payment is given back") != std::string::npos;
+        return count;
     }
 
     int sentBefore = 0;
@@ -222,6 +235,12 @@ protected:
 };
 
 TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
+    const auto playDailySlot = [this](int slot) {
+        return [this, slot] {
+            openDaily()->onPlayBtn(slot);
+            advanceSeconds(0.5f);
+        };
+    };
     const std::vector<StoreFlow> flows = {
         refusable({"song bought with coins",
                    {"mCurMoney", "mSongIsUnlock_1002"},
@@ -291,12 +310,16 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
         refusablePlay({"daily challenge round paid, then its song enters play",
                        withOwed({"dailyChallengeCnt", "mStartGameNum"}),
                        [&] { dailyPeriod(100, 2); },
-                       [&] {
-                           openDaily()->onPlayBtn(0);
-                           advanceSeconds(0.5f);
-                       },
+                       playDailySlot(0),
                        nextLaunch},
                       1002),
+        // No content server: the files of 1004 fail at once.
+        refusableRefund({"daily challenge round paid, then its song's files fail",
+                         withOwed({"dailyChallengeCnt", "dailyChallengeSongId0"}),
+                         [&] { dailyPeriod(100, 2); },
+                         playDailySlot(1),
+                         nextLaunch},
+                        1004),
         refusable({"daily challenge period rolled over",
                    {"dailyChallengeStartTime", "dailyChallengeCnt", "dailyChallengeSongEarn0", "dailyChallengeSongEarn1"},
                    [&] {
@@ -346,6 +369,18 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                        },
                        nextLaunch},
                       3),
+        refusableRefund({"weekly level paid with coins, then its song's files fail",
+                         withOwed({"mCurMoney", "lastStoryChallengeIndex"}),
+                         [&] {
+                             openWeeklyLevel(3);
+                             gd()->setCurMoney(800);
+                         },
+                         [&] {
+                             tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyDiamondBtn");
+                             advanceSeconds(1.0f);
+                         },
+                         nextLaunch},
+                        11),
     };
     for (const StoreFlow& flow : flows) {
         SCOPED_TRACE(flow.name);

@@ -6,7 +6,9 @@
 #include "../home/HomeWorld.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/testing/StoreFaults.h"
 #include "songs/NewStoryChallengeDialog.h"
+#include "songs/NewStoryLayer.h"
 #include "play/GameScene.h"
 
 namespace {
@@ -49,6 +51,21 @@ protected:
     void setTickets(int n) { store()->setIntegerForKey("curTicket", n); }
     bool started(int song) const { return logContains("go to game scene: song " + std::to_string(song) + ", mode 4"); }
     bool dialogShown() const { return findNode("NewStoryChallengeDialog") != nullptr; }
+    bool inPlay() const { return dynamic_cast<GameScene*>(runningScene()) != nullptr; }
+    bool onTheWeeklyPage() const {
+        return dynamic_cast<HomeScene*>(runningScene()) && dynamic_cast<NewStoryLayer*>(findNode("mModLayer"));
+    }
+
+    // The phone's storage fills up, and is freed again.
+    static void fillDisk() { engine::testing::StoreFaults::failCommits(store()->getCommitCount(), -1); }
+    static void freeSpace() { engine::testing::StoreFaults::failCommits(-1); }
+    // The next launch, on the home scene.
+    void relaunchHome() {
+        store()->reopen();
+        GameData::resetForTests();
+        gd()->setIsGoogleSH(false);
+        openHome();
+    }
 };
 
 TEST_F(WeeklyLevelDialogTest, ShowsTheLevelAndItsPrices) {
@@ -241,6 +258,116 @@ TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {
     EXPECT_EQ(gd()->getCurSong(), 3);
     EXPECT_TRUE(started(3));
     EXPECT_EQ(gd()->getCurMoney(), 0);
+}
+
+TEST_F(WeeklyLevelDialogTest, APaidLevelWhoseEntryIsNotSavedDoesNotStart) {
+    // Three times over: paid, then the disk fills before the song enters play, then a launch.
+    gd()->setCurMoney(800);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int told = gd()->getSaveFailedCount();
+        open(2, 1);
+        tapButton("mBuyDiamondBtn");
+        ASSERT_EQ(gd()->getCurMoney(), 300) << "paid";
+        fillDisk();
+        advanceSeconds(0.5f);
+        EXPECT_FALSE(inPlay()) << "the song does not start";
+        EXPECT_TRUE(onTheWeeklyPage()) << "back on the page it was started from";
+        EXPECT_GT(gd()->getSaveFailedCount(), told) << "the player is told";
+        EXPECT_NE(findNode(GameData::kSaveFailedTipName), nullptr) << "there";
+        EXPECT_EQ(gd()->getOwedPlay().coins, 500) << "still owed: nothing can be given back on a full disk";
+        EXPECT_EQ(barText("mMoneyBtn"), "300");
+        relaunchHome();
+        EXPECT_EQ(gd()->getCurMoney(), 800) << "the launch gives it back";
+    }
+    EXPECT_EQ(gd()->getStartGameNum(), 0) << "no play was counted";
+}
+
+TEST_F(WeeklyLevelDialogTest, WhatARefusedEntryOwesComesBackWithTheNextSaveThatWorks) {
+    gd()->setCurMoney(800);
+    open(2, 1);
+    tapButton("mBuyDiamondBtn");
+    fillDisk();
+    advanceSeconds(0.5f);
+    ASSERT_FALSE(inPlay());
+    ASSERT_EQ(gd()->getCurMoney(), 300);
+    // Another save on the full disk gives nothing back either.
+    store()->setBoolForKey("mIsVoiceEnable", false);
+    EXPECT_EQ(gd()->getCurMoney(), 300);
+    EXPECT_FALSE(logContains("payment is given back"));
+
+    freeSpace();
+    store()->setBoolForKey("mIsVoiceEnable", true);
+    EXPECT_EQ(gd()->getCurMoney(), 800) << "back with the first save that works";
+    EXPECT_FALSE(gd()->getOwedPlay().any());
+    EXPECT_EQ(barText("mMoneyBtn"), "800");
+    EXPECT_TRUE(logContains("payment is given back"));
+    relaunchHome();
+    EXPECT_EQ(gd()->getCurMoney(), 800) << "once";
+}
+
+TEST_F(WeeklyLevelDialogTest, TwoPaymentsOfTheSameLevelNeverBuyOnePlay) {
+    // The first payment's refund is refused on a full disk; space is freed; the level is paid
+    // again and played: one play costs one price.
+    struct Case {
+        const char* name;
+        int week;
+        bool filesFail;  // the song's files fail; else the pop-up leaves before its play
+    };
+    const Case cases[] = {{"the pop-up leaves before its play", 2, false}, {"the song's files fail", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relaunchHome();
+        gd()->setCurMoney(1000);
+        const int song = c.week == 2 ? 3 : 11;
+        open(c.week, 1);
+        tapButton("mBuyDiamondBtn");
+        ASSERT_EQ(gd()->getCurMoney(), 500);
+        fillDisk();
+        if (c.filesFail) {
+            // No content server: the download screen fails at once.
+            ASSERT_TRUE(framesUntil([this] { return logContains("Failure"); }));
+        } else {
+            runScene(HomeScene::create());
+            advanceSeconds(0.5f);
+        }
+        ASSERT_EQ(gd()->getOwedPlay().coins, 500) << "the refund was refused";
+        ASSERT_EQ(gd()->getCurMoney(), 500);
+        freeSpace();
+
+        // The song's files are there now.
+        if (c.filesFail) writeWritable("data/" + std::to_string(song) + ".mp3", "ID3");
+        open(c.week, 1);
+        tapButton("mBuyDiamondBtn");
+        ASSERT_TRUE(framesUntil([this] { return inPlay(); }));
+        EXPECT_EQ(gd()->getCurMoney(), 500);
+        EXPECT_FALSE(gd()->getOwedPlay().any());
+        store()->reopen();
+        GameData::resetForTests();
+        EXPECT_EQ(gd()->getCurMoney(), 500) << "nothing more comes back";
+    }
+}
+
+TEST_F(WeeklyLevelDialogTest, AReplayFromTheResultsWhoseEntryIsNotSavedGoesToTheWeeklyPage) {
+    gd()->setCurMoney(1000);
+    gd()->setCurModel(4);
+    gd()->setCurSong(3);
+    gd()->setLastStoryChallengeIndex(3);
+    open(2, 1, NewStoryChallengeDialog::kFromResultsAgain);
+    tapButton("mBuyDiamondBtn");
+    fillDisk();
+    advanceSeconds(0.5f);
+    EXPECT_FALSE(inPlay());
+    EXPECT_TRUE(onTheWeeklyPage()) << "the results are not shown twice";
+    ASSERT_EQ(gd()->getOwedPlay().coins, 500) << "its refund is refused as well";
+
+    // Paid again once there is space: the first payment comes back with it.
+    freeSpace();
+    open(2, 1);
+    tapButton("mBuyDiamondBtn");
+    advanceSeconds(0.5f);
+    EXPECT_TRUE(inPlay());
+    EXPECT_EQ(gd()->getCurMoney(), 500) << "one price for the one play";
 }
 
 }  // namespace

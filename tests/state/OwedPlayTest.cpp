@@ -2,6 +2,7 @@
 // comes back once when the play does not start (in this run or at the next launch), and never
 // wraps a balance.
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "CoreGameDataWorld.h"
@@ -120,6 +121,41 @@ TEST_F(OwedPlayTest, AGiveBackInsideARefusedPaymentIsNotLoggedAsGiven) {
     EXPECT_EQ(gd()->getCurrentTicket(), 1);
     EXPECT_EQ(gd()->getOwedPlay().songId, 3);
     EXPECT_EQ(gd()->getOwedPlay().coins, 500);
+}
+
+TEST_F(OwedPlayTest, TwoPaymentsForOneSongNeverBuyOnePlay) {
+    // Each kind of payment, paid twice for song 3 (the first play never started), then the
+    // song enters play once: one payment is spent, the other comes back.
+    struct Kind {
+        const char* name;
+        int coins, tickets, dailyPlays, bossChances;
+        std::function<int()> held;
+        std::function<void(int)> set;
+    };
+    // A relaunch makes a new GameData: each step asks for the current one.
+    const Kind kinds[] = {
+        {"coins", 500, 0, 0, 0, [] { return gd()->getCurMoney(); }, [](int n) { gd()->setCurMoney(n); }},
+        {"tickets", 0, 1, 0, 0, [] { return gd()->getCurrentTicket(); }, [](int n) { gd()->setCurrentTicket(n); }},
+        {"daily rounds", 0, 0, 1, 0, [] { return gd()->getDailyChallengeCnt(); },
+         [](int n) { gd()->setDailyChallengeCnt(n); }},
+        {"boss chances", 0, 0, 0, 1, [] { return gd()->getMyChallengeCnt(); },
+         [](int n) { gd()->setMyChallengeCnt(n); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const int price = kind.coins + kind.tickets + kind.dailyPlays + kind.bossChances;
+        kind.set(2 * price);
+        for (int payment = 0; payment < 2; ++payment) {
+            engine::StoreTransaction transaction;
+            kind.set(kind.held() - price);
+            ASSERT_TRUE(gd()->addOwedPlay(3, kind.coins, kind.tickets, kind.dailyPlays, kind.bossChances) && transaction.commit());
+        }
+        EXPECT_TRUE(gd()->onOwedPlayEntered(3));
+        EXPECT_EQ(kind.held(), price) << "one play, one price";
+        EXPECT_FALSE(gd()->getOwedPlay().any());
+        relaunch();
+        EXPECT_EQ(kind.held(), price) << "and nothing more at the next launch";
+    }
 }
 
 }  // namespace
