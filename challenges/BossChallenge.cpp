@@ -117,11 +117,17 @@ int BossChallenge::cycleState(std::int64_t now) {
 int BossChallenge::applyCycle(std::int64_t now) {
     GameData* data = gd();
     const std::int64_t t = data->getBossChallengeLastTime();
-    if (t != 0 && data->getIsBossChallengeOpen() && windowElapsed(now) > kWindowSeconds) {
-        data->setIsBossChallengeOpen(false);
-    }
+    const bool windowEnded = t != 0 && data->getIsBossChallengeOpen() && windowElapsed(now) > kWindowSeconds;
+    // An ended window reads as closed whether or not its flag is cleared yet.
     const int state = cycleState(now);
-    if (state == kCoolDown && t - now > kCooldownCapSeconds) capCoolDown(now);
+    const bool tooFar = state == kCoolDown && t - now > kCooldownCapSeconds;
+    if (windowEnded || tooFar) {
+        // Checked every frame: not saved, a later frame tries again, and the state is the same.
+        (void)data->periodicSaves.bossCycle.save([data, now, windowEnded, tooFar] {
+            if (windowEnded) data->setIsBossChallengeOpen(false);
+            if (tooFar) capCoolDown(now);
+        });
+    }
     data->setBossChallengeType(state);
     return state;
 }

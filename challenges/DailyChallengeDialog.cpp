@@ -363,9 +363,11 @@ void DailyChallengeDialog::refreshCountDown() {
     }
     if (mStatusRolling) return;
     mStatusRolling = true;
-    const bool rolled = rollOver(t);
+    // Checked every frame: a rollover the store refuses is tried again less and less often.
+    bool rolled = false;
+    const bool saved = GameData::getInstance()->periodicSaves.dailyPeriod.save([this, t, &rolled] { rolled = rollOver(t); });
     mStatusRolling = false;
-    if (rolled) refreshStatus();
+    if (saved && rolled) refreshStatus();
 }
 
 void DailyChallengeDialog::refreshCountDown(float dt) {

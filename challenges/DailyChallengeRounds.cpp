@@ -83,7 +83,8 @@ bool DailyChallengeDialog::rollOver(std::int64_t now) {
     if (!startPeriod(now)) return false;
     drawSongs();
     if (!transaction.commit()) return false;
-    GameData::getInstance()->dailySongsFresh = true;
+    // Inside the page's periodic save this commit only joins it.
+    engine::UserDefault::getInstance()->whenSaved([] { GameData::getInstance()->dailySongsFresh = true; });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,7 @@ void UserDefault::ensureOpen() {
     _writeCount = 0;
     _commitCount = 0;
     _commitAttempts = 0;
+    _busyWaitMs = 0;
 
     std::string root = FileUtils::getInstance()->getWritablePath();
     FileUtils::getInstance()->createDirectory(root);
@@ -128,7 +130,7 @@ UserDefault::Open UserDefault::openFile(const std::string& path, std::string& wh
         _db = nullptr;
         return Open::Failed;
     }
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_handler(_db, &UserDefault::onBusy, this);
     // WAL with synchronous NORMAL: a committed set is in the log before the call returns,
     // so killing the process cannot lose it (only a power cut could).
     const char* setup =
@@ -265,6 +267,7 @@ void UserDefault::close() {
     _txOpenInFile = false;
     _txFailure.clear();
     _txAbandoned = false;
+    _txOnItsOwn = false;
     _scopeChangesAtBegin.clear();
     _whenSaved.clear();
     _txBefore.clear();
@@ -284,6 +287,8 @@ void UserDefault::reopen() {
 void UserDefault::resetForTests() {
     close();
     _refuseWritingOpen = false;
+    _busySleep = nullptr;
+    _busyWaitMs = 0;
     _commitAttempts = 0;
     _writeCount = 0;
     _commitCount = 0;
@@ -373,6 +378,8 @@ void UserDefault::beginTransaction() {
         _txOpenInFile = false;
         _txFailure.clear();
         _txAbandoned = false;
+        _txOnItsOwn = false;
+        _txToldBefore = false;
         _txChanges = 0;
         _txBefore.clear();
         _txUnsavedBefore = _unsaved;
@@ -434,16 +441,49 @@ void UserDefault::endTransactionWithoutCommit() {
 }
 
 void UserDefault::endRolledBack(Rollback why) {
+    _lastRollback = _txFailure;
     const std::string text = "a transaction of " + std::to_string(_txBefore.size()) + " changes was rolled back (" +
                              _txFailure + "); the values are as before it";
-    if (why == Rollback::Refused) log::error(kTag, text);
-    else log::warn(kTag, text);
+    if (_txOnItsOwn) {
+        // The save that began it says so, once a run of refusals.
+        if (why == Rollback::Refused && _txToldBefore) why = Rollback::RefusedAgain;
+    } else if (why == Rollback::Refused) {
+        log::error(kTag, text);
+    } else {
+        log::warn(kTag, text);
+    }
     std::vector<std::string> restored;
     restored.reserve(_txBefore.size());
     for (const auto& entry : _txBefore) restored.push_back(entry.first);
     rollBackTransaction();
     // A copy: the listener may set another one.
     if (RollbackListener listener = _rollbackListener) listener(restored, why);
+}
+
+void UserDefault::beginOnItsOwn(bool toldBefore) {
+    const bool outermost = _txDepth == 0;
+    beginTransaction();
+    if (!outermost) return;
+    _txOnItsOwn = true;
+    _txToldBefore = toldBefore;
+}
+
+int UserDefault::onBusy(void* self, int attempt) {
+    auto* store = static_cast<UserDefault*>(self);
+    // A save the game makes on its own tries again later instead of holding up the frame.
+    if (store->_txDepth > 0 && store->_txOnItsOwn) return 0;
+    // As SQLite's own busy timeout: short steps first, so a lock held briefly costs little.
+    static const int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int steps = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
+    int waited = 0;
+    for (int i = 0; i < attempt && i < steps; ++i) waited += kSteps[i];
+    if (attempt > steps) waited += (attempt - steps) * kSteps[steps - 1];
+    if (waited >= kBusyWaitMilliseconds) return 0;
+    const int step = std::min(attempt < steps ? kSteps[attempt] : kSteps[steps - 1], kBusyWaitMilliseconds - waited);
+    if (store->_busySleep) store->_busySleep(step);
+    else sqlite3_sleep(step);
+    store->_busyWaitMs += step;
+    return 1;
 }
 
 void UserDefault::whenSaved(std::function<void()> step) {

@@ -19,6 +19,7 @@
 struct sqlite3;
 
 namespace engine {
+class PeriodicSave;
 namespace testing {
 class StoreFaults;
 }
@@ -72,8 +73,10 @@ public:
     // transaction had created and that are gone again included). The game state holds copies
     // of stored values and brings them back from here. Stays set across close and reopen.
     // Refused: the file would not take it (a full disk, a busy or read-only store, a torn
-    // page). Abandoned: a scope ended without commit; nothing went wrong with the file.
-    enum class Rollback { Refused, Abandoned };
+    // page). RefusedAgain: so was a save the game retries on its own (engine::PeriodicSave),
+    // whose first refusal of the run was Refused. Abandoned: a scope ended without commit;
+    // nothing went wrong with the file.
+    enum class Rollback { Refused, RefusedAgain, Abandoned };
     using RollbackListener = std::function<void(const std::vector<std::string>& restoredKeys, Rollback why)>;
     void setRollbackListener(RollbackListener listener);
     // Called after every commit that reached the file (an outermost transaction's, once its
@@ -92,6 +95,10 @@ public:
     // Statements that changed the file since it was opened (tests prove unchanged sets
     // write nothing).
     int64_t getWriteCount() const { return _writeCount; }
+    // How long writes waited since the open for a store another process held (at most
+    // kBusyWaitMilliseconds a statement, and never for a save the game makes on its own).
+    static constexpr int kBusyWaitMilliseconds = 2000;
+    int64_t getBusyWaitMilliseconds() const { return _busyWaitMs; }
 
     // While read-only, every set and delete is refused (memory and file stay as they are);
     // the first refused one logs a line. Used when the application is about to end and
@@ -115,6 +122,7 @@ public:
 
 private:
     friend class testing::StoreFaults;
+    friend class PeriodicSave;
     UserDefault() = default;
     ~UserDefault();
 
@@ -164,6 +172,13 @@ private:
     // tells the listener.
     void endRolledBack(Rollback why);
     void tellSaved();
+    // Begins the outermost transaction of a save the game makes on its own (PeriodicSave): it
+    // does not wait for a busy store, and its rollback is logged by the save itself and told
+    // as RefusedAgain when `toldBefore`.
+    void beginOnItsOwn(bool toldBefore);
+    // SQLite's busy handler: waits in growing steps up to kBusyWaitMilliseconds a statement,
+    // except inside a transaction begun on its own.
+    static int onBusy(void* self, int attempt);
     // The transaction cannot commit any more: its SQLite transaction is rolled back at once and
     // later writes inside it stay in memory until it ends.
     void failTransaction(const std::string& why);
@@ -180,6 +195,11 @@ private:
     int64_t _txChanges = 0;       // sets and deletes that changed a value inside it
     std::vector<int64_t> _scopeChangesAtBegin;  // _txChanges when each open scope began
     std::vector<std::function<void()>> _whenSaved;
+    bool _txOnItsOwn = false;     // begun by a PeriodicSave
+    bool _txToldBefore = false;   // ... whose last try was refused too
+    std::string _lastRollback;    // why the last transaction rolled back
+    int64_t _busyWaitMs = 0;
+    std::function<void(int milliseconds)> _busySleep;  // tests wait without sleeping
     std::unordered_map<std::string, std::optional<std::string>> _txBefore;
     std::unordered_set<std::string> _txUnsavedBefore;
     int64_t _txWriteCountBefore = 0;

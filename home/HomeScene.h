@@ -35,11 +35,8 @@ public:
     static constexpr float kTapBlockSeconds = 0.1f;
     static constexpr float kMusicKeeperInterval = 2.0f;
 
-    // Ticket refill: one ticket once this many seconds passed with none held.
-    static constexpr std::int64_t kTicketRefillSeconds = 3540;
-    // Daily challenge: a period lasts kDailyPeriodSeconds (inclusive) with kDailyPlays plays.
+    // Daily challenge: a period lasts kDailyPeriodSeconds (inclusive).
     static constexpr std::int64_t kDailyPeriodSeconds = 86400;
-    static constexpr int kDailyPlays = 2;
 
     // Songs started before a side button or pop-up shows.
     static constexpr int kBattlePassSongs = 2;
@@ -170,6 +167,5 @@ private:
 
     bool m_viewBuilt = false;
     // A stored time in the future is logged once a scene, not every frame.
-    bool m_futureTicketLogged = false;
     bool m_futureDailyLogged = false;
 };

@@ -6,6 +6,7 @@
 
 #include "challenges/BossChallenge.h"
 #include "challenges/BossDialog.h"
+#include "challenges/DailyChallengeDialog.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Clock.h"
@@ -13,7 +14,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "home/HomeScene.h"
 #include "home/HomeSceneNames.h"
 #include "kit/MySprite.h"
@@ -62,40 +62,7 @@ void HomeScene::onUpdateBossTime(float) {
     refreshDailyPeriod(now);
 }
 
-void HomeScene::refreshTickets(std::int64_t now) {
-    GameData* gd = GameData::getInstance();
-    const int balance = gd->getCurrentTicket();
-    if (balance >= 1) {
-        // The wait restarts while a ticket is held, so spending the last starts a full wait.
-        gd->setLastGetTicketTime(clampToInt(now));
-        return;
-    }
-    std::int64_t last = gd->getLastGetTicketTime();
-    if (last > now) {
-        // A clock set back: the wait starts again now rather than running longer than a refill.
-        if (!m_futureTicketLogged) engine::log::warn(kTag, "ticket wait began in the future; restarted now");
-        m_futureTicketLogged = true;
-        last = 0;
-    }
-    if (last == 0) {
-        last = now;
-        gd->setLastGetTicketTime(clampToInt(now));
-    }
-    if (now > last + kTicketRefillSeconds) {
-        // The new wait and the refilled ticket: both or neither.
-        engine::StoreTransaction refill;
-        gd->setLastGetTicketTime(clampToInt(now));
-        gd->setCurrentTicket(balance + 1);
-        // Not stored: the wait goes on and the next second's refresh tries again.
-        if (!refill.commit()) return;
-        gd->updateTicket(this, false, "");
-        return;
-    }
-    if (balance != 0) return;
-    const std::int64_t left = last + kTicketRefillSeconds - now;
-    const std::string text = left >= 60 ? std::to_string(left / 60) + "m" : std::to_string(left) + "s";
-    gd->updateTicket(this, false, text);
-}
+void HomeScene::refreshTickets(std::int64_t now) { GameData::getInstance()->refreshTicketWait(this, now); }
 
 void HomeScene::refreshBossTime() {
     engine::Node* holder = getChildByName(kBossBg);
@@ -148,7 +115,7 @@ void HomeScene::refreshDailyPeriod(std::int64_t now) {
         // plays that were left.
         if (!m_futureDailyLogged) engine::log::warn(kTag, "daily challenge began in the future; moved to now");
         m_futureDailyLogged = true;
-        gd->setDailyChallengeStartTime(clampToInt(now));
+        (void)gd->periodicSaves.dailyPeriod.save([gd, now] { gd->setDailyChallengeStartTime(clampToInt(now)); });
         red->setVisible(gd->getDailyChallengeCnt() > 0);
         return;
     }
@@ -156,14 +123,12 @@ void HomeScene::refreshDailyPeriod(std::int64_t now) {
         red->setVisible(gd->getDailyChallengeCnt() > 0);
         return;
     }
-    // A new period with its plays, never one without them.
-    engine::StoreTransaction period;
-    gd->setDailyChallengeStartTime(clampToInt(now));
-    gd->setDailyChallengeCnt(kDailyPlays);
-    gd->setIsFirstOverDailyChallenge(false);
-    for (int slot = 0; slot < 2; ++slot) gd->setDailyChallengeSongEarn(slot, 0);
-    for (int slot = 0; slot < 3; ++slot) gd->setDailyChallengeSongList(slot, 0);
-    if (!period.commit()) return;
+    // A new period with its plays, never one without them; not saved, a later frame tries again.
+    bool started = false;
+    if (!gd->periodicSaves.dailyPeriod.save([&started, now] { started = DailyChallengeDialog::startPeriod(now); }) ||
+        !started) {
+        return;
+    }
     red->setVisible(true);
 }
 

@@ -60,8 +60,7 @@ void TicketDialog::refreshCountDown(float) {
     if (!panel || !panel->getChildByName("mCountDown") || !panel->getChildByName("mIcon") || !panel->getChildByName("mNum")) {
         return;
     }
-    GameData* gd = GameData::getInstance();
-    if (gd->getLastGetTicketTime() == 0) gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
+    GameData::getInstance()->startTicketWaitIfNone(engine::clock::nowSeconds());
 }
 
 void TicketDialog::onClaimBtn() {

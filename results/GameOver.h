@@ -42,8 +42,6 @@ public:
     static constexpr float kExitDelay = 0.2f;         // "addSongList", "addHomeBtn"
     static constexpr float kVideoPollInterval = 0.5f;
     static constexpr float kMusicWatchInterval = 2.0f;  // "initmp3"
-    // Ticket regeneration: one ticket every 3540 s, up to a balance of 1.
-    static constexpr int kTicketPeriod = 3540;
     // A bar far above 100 (a broken result) would count for minutes; the count stops here.
     static constexpr float kCountUpCeiling = 200.0f;
 

@@ -12,7 +12,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonDisplay.h"
 #include "engine/Sprite.h"
-#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "results/GameOver.h"
@@ -393,33 +392,4 @@ void GameOver::showAchievementTip(const std::string& icon, const std::string& na
     banner->addChild(tick);
 }
 
-void GameOver::refreshTick(float) {
-    GameData* gd = GameData::getInstance();
-    const int now = static_cast<int>(engine::clock::nowSeconds());
-    const int tickets = gd->getCurrentTicket();
-    if (tickets >= 1) {
-        // The period starts when the balance drops to 0.
-        gd->setLastGetTicketTime(now);
-        return;
-    }
-    int last = gd->getLastGetTicketTime();
-    if (last == 0) {
-        gd->setLastGetTicketTime(now);
-        last = now;
-    }
-    const long long due = static_cast<long long>(last) + kTicketPeriod;
-    if (now > due) {
-        // The new period and its ticket together: a kill between would restart the wait with
-        // no ticket given.
-        engine::StoreTransaction grant;
-        gd->setLastGetTicketTime(now);
-        gd->setCurrentTicket(tickets >= 0 ? 1 : tickets + 1);
-        if (!grant.commit()) return;
-        gd->updateTicket(this, false, "");
-        return;
-    }
-    if (tickets != 0) return;
-    const long long remaining = due - now;
-    const std::string text = remaining <= 59 ? std::to_string(remaining) + "s" : std::to_string(remaining / 60) + "m";
-    gd->updateTicket(this, false, text);
-}
+void GameOver::refreshTick(float) { GameData::getInstance()->refreshTicketWait(this, engine::clock::nowSeconds()); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PeriodicSave.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "state/CatalogueTable.h"
@@ -328,6 +329,15 @@ public:
     void setLastGetTicketTime(int t);
     int getTicketStoreNum() const;
     void setTicketStoreNum(int n);
+    // The ticket refill (GameDataTickets.cpp), checked every frame by the home scene and the
+    // results page at wall-clock `now`: while a ticket is held the wait restarts, and one
+    // ticket comes kTicketRefillSeconds + 1 s after the balance dropped below 1 (a wait that
+    // began in the future, a clock set back, starts again now). Refreshes the ticket box of
+    // `scene`'s currency bar: the balance after a refill, the countdown while none is held.
+    static constexpr int kTicketRefillSeconds = 3540;
+    void refreshTicketWait(engine::Node* scene, std::int64_t now);
+    // Starts the wait at `now` when none is stored (the ticket dialog's check).
+    void startTicketWaitIfNone(std::int64_t now);
     // How the last paid weekly story play starts (1 from the weekly page, 2 the next level
     // from the results, 3 the same level again); -1 until a play is paid in this run.
     int weeklyStoryPlayWay = -1;
@@ -708,6 +718,14 @@ public:
     StoredInt pendingPassExp{"mPendingPassExp"};
     // A new daily challenge draw was stored and the daily page has not shown it yet.
     bool dailySongsFresh = false;
+    // The saves the game makes on its own, every frame or second: each waits out its own
+    // refusals (engine::PeriodicSave) without holding back the others.
+    struct PeriodicSaves {
+        engine::PeriodicSave tickets{"the ticket refill"};
+        engine::PeriodicSave dailyPeriod{"the daily challenge period"};
+        engine::PeriodicSave bossCycle{"the boss challenge cycle"};
+    };
+    PeriodicSaves periodicSaves;
 
     // ---- Shared labels, tips, avatar button and the currency fly-in (GameDataTips.cpp) -----
     // base + "_tw.png", "_jp.png" or "_us.png" by the current language.
@@ -818,6 +836,8 @@ private:
     // Shows the save-failed message on the running scene, or waits for one.
     void tellSaveFailed();
     int mSaveFailedCount = 0;
+    // A stored ticket wait in the future is logged once a run, not every frame.
+    bool mFutureTicketLogged = false;
     int mSaveFailedShownCount = 0;
     // A message no scene could show yet: each frame looks for a scene until one shows it.
     bool mSaveFailedPending = false;

@@ -4,6 +4,7 @@
 // folder that cannot be written. In-tree only: this header is not installed, and its library
 // (engine_faults) is linked by the tests and the host program, never by the game.
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 namespace testing {
@@ -26,6 +27,15 @@ public:
     // read-only open is taken (tests run as root, which ignores file permissions).
     // resetForTests() ends it.
     static void refuseWritingOpen(bool refuse);
+    // The store's waits for a store another process holds call `sleep` instead of sleeping
+    // (null: sleep again), so a test holds the store without waiting two seconds a write and
+    // reads how long the game would have waited (UserDefault::getBusyWaitMilliseconds()).
+    // resetForTests() ends it.
+    static void setBusySleep(std::function<void(int milliseconds)> sleep);
+    // Another connection takes the store's write lock and holds it (as another process of
+    // the game would) until called with false; the store's writes meanwhile meet a busy store.
+    // False when the lock could not be taken.
+    static bool holdFromAnotherConnection(bool hold);
 };
 
 }  // namespace testing

@@ -13,6 +13,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/PeriodicSave.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/CommitPoints.h"
@@ -142,7 +143,9 @@ TEST_F(UserDefaultTest, ASetThatFailedIsWrittenWhenRepeated) {
     store->setIntegerForKey("mCurMoney", 1);
     store->setIntegerForKey("gone", 1);
 
-    // Another connection holds the write lock: the store's writes fail once its busy wait ends.
+    // Another connection holds the write lock: the store's writes fail once its busy wait ends
+    // (two seconds it counts without sleeping them).
+    engine::testing::StoreFaults::setBusySleep([](int) {});
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -359,6 +362,7 @@ TEST_F(UserDefaultTest, AFailedTransactionLeavesTheStoreAsBefore) {
     store->setIntegerForKey("unsavedBefore", 1);
     const int64_t writes = store->getWriteCount();
 
+    engine::testing::StoreFaults::setBusySleep([](int) {});
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((root + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -730,6 +734,61 @@ TEST_F(UserDefaultTest, TheFailureHarnessCatchesAFlowThatGoesOnAfterARefusedComm
                             "purchase, commit 1 of 1 refused: the game held");
     EXPECT_NONFATAL_FAILURE(engine::testing::expectUnchangedWhenCommitFails(purchase(KeepsCopy, false, true, game)),
                             "purchase, commit 1 of 1 refused, then the second flow");
+}
+
+// A save the game makes on its own never waits for a store another connection holds, where a
+// player's flow waits its two seconds; refused, it waits 2 s, then 4 s, ... of game time before
+// it tries again, logs once a run of refusals and once when it is saved again, and the listener
+// hears the first refusal of the run as Refused and the later ones as RefusedAgain.
+TEST_F(UserDefaultTest, APeriodicSaveNeverWaitsForABusyStoreAndBacksOffWhenRefused) {
+    using engine::testing::StoreFaults;
+    store->setIntegerForKey("lastGetTicketTime", 1);
+    StoreFaults::setBusySleep([](int) {});
+    listen();
+    runScene(engine::Scene::create());
+    engine::PeriodicSave save("the ticket refill");
+    int tries = 0;
+    int value = 1;
+    const auto write = [&] {
+        ++tries;
+        store->setIntegerForKey("lastGetTicketTime", ++value);
+    };
+    ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(true));
+    clearLog();
+
+    EXPECT_FALSE(save.save(write));
+    EXPECT_EQ(store->getBusyWaitMilliseconds(), 0) << "the frame did not wait";
+    EXPECT_EQ(rollbacks, 1);
+    EXPECT_EQ(cause, UserDefault::Rollback::Refused);
+    EXPECT_EQ(store->getIntegerForKey("lastGetTicketTime"), 1);
+    // Tried at 0 s, then 2 s, 6 s, 14 s after it.
+    const struct { float after; int tries; } schedule[] = {{1.9f, 1}, {0.2f, 2}, {3.8f, 2}, {0.4f, 3}, {8.2f, 4}};
+    for (const auto& step : schedule) {
+        advanceSeconds(step.after);
+        (void)save.save(write);
+        EXPECT_EQ(tries, step.tries) << engine::Director::getInstance()->getTotalTime();
+    }
+    EXPECT_EQ(rollbacks, 4);
+    EXPECT_EQ(cause, UserDefault::Rollback::RefusedAgain);
+    EXPECT_EQ(errorLines(logLines()), 1);
+    EXPECT_TRUE(logContains("the ticket refill was not saved (cannot begin: database is locked)"));
+    EXPECT_EQ(store->getBusyWaitMilliseconds(), 0);
+
+    // A player's flow meanwhile waits for the store as before.
+    {
+        engine::StoreTransaction purchase;
+        store->setIntegerForKey("mCurMoney", 5);
+        EXPECT_FALSE(purchase.commit());
+    }
+    EXPECT_EQ(store->getBusyWaitMilliseconds(), UserDefault::kBusyWaitMilliseconds);
+
+    ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(false));
+    advanceSeconds(16.2f);
+    EXPECT_TRUE(save.save(write));
+    EXPECT_TRUE(logContains("the ticket refill is saved again, after 4 refusals"));
+    const int saved = value;
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("lastGetTicketTime"), saved);
 }
 
 // A normal end of the application folds the write-ahead log back into the file: the file copied

@@ -2,6 +2,7 @@
 // each at its boundaries, and the menu music keeper.
 #include "HomeWorld.h"
 #include "engine/Label.h"
+#include "engine/testing/StoreFaults.h"
 
 namespace {
 
@@ -142,6 +143,84 @@ TEST_F(HomeTimersTest, ClockSetBackMovesTheDailyStartAndKeepsThePlaysLeft) {
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 0);
     at(-3600 + 86401);
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
+}
+
+// The timers' saves are the game's own: while another connection holds the store no frame
+// waits for it, so the frame rate holds, and while the store refuses them (held, or full) they
+// try again less and less often, with one log line and one message a run of refusals, where
+// every frame wrote, failed, rolled back and read back before. Then what they held is saved.
+TEST_F(HomeTimersTest, ABusyOrFullStoreNeitherHoldsUpNorFloodsTheTimers) {
+    using engine::testing::StoreFaults;
+    enum Save { TicketHeld, RefillDue, DailyPeriodEnded };
+    const struct {
+        const char* name;
+        bool held;  // else full
+        Save save;
+        const char* logged;
+    } cases[] = {
+        {"held, a ticket held (the wait is saved every second)", true, TicketHeld, "the ticket refill"},
+        {"full, a ticket held", false, TicketHeld, "the ticket refill"},
+        {"full, a refill falls due", false, RefillDue, "the ticket refill"},
+        {"held, the daily period ends", true, DailyPeriodEnded, "the daily challenge period"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setNow(0);
+        GameData::resetForTests();
+        // Falls due at the first second below: the refill, or the period's end.
+        gd()->setCurrentTicket(c.save == TicketHeld ? 1 : 0);
+        gd()->setLastGetTicketTime(c.save == RefillDue ? now() - GameData::kTicketRefillSeconds : now());
+        gd()->setDailyChallengeStartTime(c.save == DailyPeriodEnded ? now() - HomeScene::kDailyPeriodSeconds : now());
+        gd()->setDailyChallengeCnt(0);
+        StoreFaults::setBusySleep([](int) {});
+        openHome();
+        int readBacks = 0;
+        engine::NotificationCenter::getInstance()->addObserver(
+            runningScene(), [&readBacks](engine::Ref*) { ++readBacks; }, GameData::kStoreRolledBackNotification,
+            nullptr);
+        const int64_t waited = store()->getBusyWaitMilliseconds();
+        const int told = gd()->getSaveFailedCount();
+        clearLog();
+        if (c.held) {
+            ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(true));
+        } else {
+            StoreFaults::failCommits(store()->getCommitCount(), -1);
+        }
+        for (int second = 1; second <= 20; ++second) {
+            setNow(second);
+            advanceFrames(60);
+        }
+        EXPECT_EQ(store()->getBusyWaitMilliseconds(), waited) << "a frame waited for the store";
+        // Tried at 1 s, then 2, 4 and 8 s later.
+        EXPECT_EQ(readBacks, 4);
+        int errors = 0;
+        for (const auto& line : logLines()) errors += line.level == engine::log::Level::Error;
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(logContains(std::string(c.logged) + " was not saved"));
+        EXPECT_EQ(gd()->getSaveFailedCount(), told + 1);
+        EXPECT_EQ(gd()->getCurrentTicket(), c.save == TicketHeld ? 1 : 0);
+        EXPECT_EQ(gd()->getDailyChallengeCnt(), 0);
+
+        if (c.held) {
+            ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(false));
+        } else {
+            StoreFaults::failCommits(-1);
+        }
+        for (int second = 21; second <= 36; ++second) {
+            setNow(second);
+            advanceFrames(60);
+        }
+        EXPECT_TRUE(logContains(std::string(c.logged) + " is saved again"));
+        engine::NotificationCenter::getInstance()->removeAllObservers(runningScene());
+        store()->reopen();
+        if (c.save == DailyPeriodEnded) {
+            EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
+            EXPECT_EQ(gd()->getDailyChallengeStartTime(), now() + 31);
+        } else {
+            EXPECT_EQ(gd()->getCurrentTicket(), 1);
+            EXPECT_GE(gd()->getLastGetTicketTime(), now() + 31);
+        }
+    }
 }
 
 TEST_F(HomeTimersTest, MusicKeeperRestartsTheMenuMusicOnlyWhenNothingPlays) {

@@ -314,7 +314,7 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          [this]() {
              launch("results");
              gd()->setCurrentTicket(0);
-             gd()->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()) - 2 * GameOver::kTicketPeriod);
+             gd()->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()) - 2 * GameData::kTicketRefillSeconds);
          },
          []() { GameOver::create()->refreshTick(0); }, next}, nullptr, later},
         {{"battle pass level bought with diamonds",

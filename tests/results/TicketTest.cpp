@@ -5,6 +5,7 @@
 
 #include "ResultsWorld.h"
 #include "engine/Clock.h"
+#include "engine/testing/StoreFaults.h"
 
 namespace {
 
@@ -43,6 +44,49 @@ TEST_F(TicketTest, WithATicketTheLastGrantFollowsTheClock) {
     advanceFrames(1);
     EXPECT_EQ(gd()->getLastGetTicketTime(), static_cast<int>(engine::clock::nowSeconds()));
     EXPECT_EQ(gd()->getCurrentTicket(), 2);
+}
+
+// The results page's check is a save the game makes on its own: a store another connection
+// holds costs its frames no wait, and a refusal (held, or a full disk) is tried again after 2,
+// 4, 8 s ..., said once in the log and once to the player, where every frame retried before.
+TEST_F(TicketTest, ABusyOrFullStoreNeitherHoldsUpNorFloodsTheRefill) {
+    using engine::testing::StoreFaults;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held by another connection" : "full");
+        wipeStore();
+        launch();
+        const int now = static_cast<int>(engine::clock::nowSeconds());
+        gd()->setCurrentTicket(0);
+        gd()->setLastGetTicketTime(now - 4000);
+        // The rating prompt stays away: the mark it stores once is not the ticket check's.
+        gd()->setEvaluation(true);
+        StoreFaults::setBusySleep([](int) {});
+        GameOver* scene = enter(Result{});
+        const int told = gd()->getSaveFailedCount();
+        clearLog();
+        if (held) {
+            ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(true));
+        } else {
+            StoreFaults::failCommits(store()->getCommitCount(), -1);
+        }
+        advanceSeconds(20.0f);
+        EXPECT_EQ(store()->getBusyWaitMilliseconds(), 0) << "a frame waited for the store";
+        int errors = 0;
+        for (const auto& line : logLines()) errors += line.level == engine::log::Level::Error;
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(gd()->getSaveFailedCount(), told + 1);
+        EXPECT_EQ(gd()->getCurrentTicket(), 0);
+
+        if (held) {
+            ASSERT_TRUE(StoreFaults::holdFromAnotherConnection(false));
+        } else {
+            StoreFaults::failCommits(-1);
+        }
+        advanceSeconds(16.0f);
+        EXPECT_EQ(text(scene, "mUserBg/mTicketBtn/mLabel"), "1");
+        store()->reopen();
+        EXPECT_EQ(gd()->getCurrentTicket(), 1);
+    }
 }
 
 }  // namespace
