@@ -131,6 +131,11 @@ UserDefault::Open UserDefault::openFile(const std::string& path, std::string& wh
         return Open::Failed;
     }
     sqlite3_busy_handler(_db, &UserDefault::onBusy, this);
+    // The log file stays between runs: deleting it at the close and making it again at the
+    // next run's first write would cost that file's sync and its folder's every run. The close
+    // still folds it back into the store, which then alone holds every value.
+    int persist = 1;
+    sqlite3_file_control(_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     // WAL with synchronous NORMAL: a committed set is in the log before the call returns,
     // so killing the process cannot lose it (only a power cut could).
     const char* setup =

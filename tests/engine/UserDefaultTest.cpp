@@ -792,7 +792,8 @@ TEST_F(UserDefaultTest, APeriodicSaveNeverWaitsForABusyStoreAndBacksOffWhenRefus
 }
 
 // A normal end of the application folds the write-ahead log back into the file: the file copied
-// alone elsewhere holds every value.
+// alone elsewhere holds every value. The log file itself stays for the next run (making it again
+// would cost two syncs a run), and a kill in that run still loses nothing.
 TEST_F(UserDefaultTest, AfterANormalEndTheFileAloneHoldsEveryValue) {
     const std::string path = UserDefault::storePath();
     store->setIntegerForKey("mCurMoney", 500);
@@ -807,7 +808,7 @@ TEST_F(UserDefaultTest, AfterANormalEndTheFileAloneHoldsEveryValue) {
     engine::Director::getInstance()->end();
     engine::Director::getInstance()->mainLoop();
 
-    EXPECT_TRUE(!fs::exists(path + "-wal") || fs::file_size(path + "-wal") == 0);
+    EXPECT_TRUE(fs::exists(path + "-wal")) << "the log file is kept between runs";
     fs::create_directories(root + "copy");
     fs::copy_file(path, root + "copy/UserDefault.sqlite");
     sqlite3* copy = nullptr;
@@ -823,6 +824,19 @@ TEST_F(UserDefaultTest, AfterANormalEndTheFileAloneHoldsEveryValue) {
         &rows, nullptr);
     sqlite3_close(copy);
     EXPECT_EQ(rows, "mCurMoney=500 name=Ada songOwned=true ");
+
+    // The next run writes into the kept log and is killed.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault::getInstance()->setIntegerForKey("mCurMoney", 300);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(store->getIntegerForKey("mCurMoney"), 300);
+    EXPECT_EQ(store->getStringForKey("name"), "Ada");
 }
 
 // A store that can be read but not written is read, also with the write-ahead log a kill left
