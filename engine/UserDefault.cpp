@@ -3,11 +3,15 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -183,37 +187,90 @@ int UserDefault::readAll() {
     return rc;
 }
 
-bool UserDefault::openReadOnly(const std::string& path, std::string& why) {
+namespace {
+
+// The path as a URI with its parameters: only the characters that would end or change it are
+// escaped.
+std::string fileUri(const std::string& path, const char* parameters) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+bool isFile(const std::string& path) {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A log longer than its 32-byte header holds commits.
+bool logHoldsCommits(const std::string& path) {
+    struct stat info;
+    return ::stat((path + "-wal").c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 32;
+}
+
+}  // namespace
+
+bool UserDefault::readAllFrom(const std::string& name, int flags, std::string& why) {
+    if (sqlite3_open_v2(name.c_str(), &_db, flags, nullptr) == SQLITE_OK) {
+        _cache.clear();
+        const int rc = readAll();
+        // A torn page ends the scan early: what was read before it is shown.
+        if (rc == SQLITE_DONE || (isDamage(rc) && !_cache.empty())) return true;
+    }
+    why = _db ? sqlite3_errmsg(_db) : "out of memory";
+    sqlite3_close(_db);
+    _db = nullptr;
+    _cache.clear();
+    return false;
+}
+
+bool UserDefault::readPrivateCopy(const std::string& path, std::string& why) {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    std::string folder = ((error ? std::filesystem::path("/tmp") : temp) / "rhythm-store-XXXXXX").string();
+    if (!::mkdtemp(&folder[0])) {
+        why = std::string("no private copy: ") + std::strerror(errno);
+        return false;
+    }
+    const std::string copy = folder + "/" + kFileName;
+    bool read = std::filesystem::copy_file(path, copy, error) &&
+                std::filesystem::copy_file(path + "-wal", copy + "-wal", error);
+    if (!read) why = "no private copy: " + error.message();
+    read = read && readAllFrom(copy, SQLITE_OPEN_READWRITE, why);
+    // Only the values are kept: the copy goes at once, and writes are refused without a file.
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+    std::filesystem::remove_all(folder, error);
+    return read;
+}
+
+bool UserDefault::openReadOnly(const std::string& path, std::string& why) {
+    if (!isFile(path)) {
         why = "no store to read";
         return false;
     }
-    for (const char* mode : {"mode=ro", "immutable=1"}) {
-        std::string uri = "file:";
-        // The path as a URI: only the characters that would end or change it are escaped.
-        for (char c : path) {
-            if (c == '%' || c == '?' || c == '#') {
-                char escaped[4];
-                std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-                uri += escaped;
-            } else {
-                uri += c;
-            }
-        }
-        uri += std::string("?") + mode;
-        if (sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-            _cache.clear();
-            const int rc = readAll();
-            // A torn page ends the scan early: what was read before it is shown.
-            if (rc == SQLITE_DONE || (isDamage(rc) && !_cache.empty())) return true;
-        }
-        why = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
-        _db = nullptr;
+    // A plain read-only connection replays a log a kill left, where the log's index ("-shm") is
+    // there or can be made. (The test hook's folder, like a real unwritable one, cannot make it.)
+    const bool indexCanBeRead = !_refuseWritingOpen || isFile(path + "-shm");
+    if (indexCanBeRead && readAllFrom(fileUri(path, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, why)) {
+        return true;
     }
-    _cache.clear();
-    return false;
+    // Where it cannot (a folder that may only be read, the index gone as after a copy of the
+    // folder), the commits only the log holds are read from a private copy of both.
+    if (logHoldsCommits(path)) {
+        if (readPrivateCopy(path, why)) return true;
+        log::warn(kTag, "the log of " + path + " cannot be read (" + why + "); its last commits are not shown");
+    }
+    // After a normal end there is no log to miss: the file alone, as it stands.
+    return readAllFrom(fileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, why);
 }
 
 bool UserDefault::replaceDamaged(const std::string& path, const std::string& why) {
@@ -315,7 +372,7 @@ void UserDefault::store(const std::string& key, const std::string& text) {
     if (it != _cache.end() && it->second == text && !_unsaved.count(key)) return;
     rememberBeforeTransaction(key);
     _cache[key] = text;
-    if (!_db) return;
+    if (!_db && !_fileReadOnly) return;
 
     write("INSERT INTO data (key, value) VALUES (?1, ?2) "
           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -611,7 +668,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     if (it == _cache.end() && !_unsaved.count(key)) return;
     rememberBeforeTransaction(key);
     if (it != _cache.end()) _cache.erase(it);
-    if (!_db) return;
+    if (!_db && !_fileReadOnly) return;
 
     write("DELETE FROM data WHERE key = ?1", key, nullptr, "delete");
 }

@@ -129,8 +129,15 @@ private:
     enum class Open { Ok, Damaged, Failed };
     // Reads the file without writing anything beside it: first as a normal read-only
     // connection (which replays a write-ahead log left by a kill), then, where the log's index
-    // cannot be made, as an immutable file. False when neither can read it.
+    // cannot be made, from a private copy of the file and its log, then as an immutable file.
+    // False when none can read it.
     bool openReadOnly(const std::string& path, std::string& why);
+    // Opens `name` (a path or a URI) with `flags` and fills the cache from it; false (closed,
+    // cache empty, why set) when it cannot be read.
+    bool readAllFrom(const std::string& name, int flags, std::string& why);
+    // Reads a copy of the file and its log made in the temporary folder, where the log's index
+    // can be made, and removes the copy again. No connection stays open.
+    bool readPrivateCopy(const std::string& path, std::string& why);
     // Fills the cache from the open file; the scan's last result code.
     int readAll();
     void ensureOpen();

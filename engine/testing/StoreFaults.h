@@ -23,8 +23,9 @@ public:
     // Later commits succeed again. A negative afterCommits, close() and resetForTests() turn it
     // off.
     static void failCommits(int64_t afterCommits, int64_t count = 1);
-    // The next opens fail to open the file for writing, as an unwritable folder does, so the
-    // read-only open is taken (tests run as root, which ignores file permissions).
+    // The next opens fail as in a folder the process may not write (tests run as root, which
+    // ignores file permissions): the file cannot be opened for writing, so the read-only open
+    // is taken, and its log's index ("-shm") cannot be made where it is not there already.
     // resetForTests() ends it.
     static void refuseWritingOpen(bool refuse);
     // The store's waits for a store another process holds call `sleep` instead of sleeping

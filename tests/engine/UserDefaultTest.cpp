@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -840,20 +841,33 @@ TEST_F(UserDefaultTest, AfterANormalEndTheFileAloneHoldsEveryValue) {
 }
 
 // A store that can be read but not written is read, also with the write-ahead log a kill left
-// (replayed); a transaction that writes is refused and the listener told, a single set holds
-// for the session only, and nothing reaches the file. Root ignores file permissions, so the
-// unwritable open is the test hook.
+// (replayed), and also where the log's index is gone, as after a copy of the folder (read from
+// a private copy, which goes again); a transaction that writes is refused and the listener
+// told, a single set holds for the session only, and nothing reaches the file. Root ignores
+// file permissions, so the unwritable folder is the test hook.
 TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
-    enum Case { KilledWithALog, EndedNormally };
-    for (Case c : {KilledWithALog, EndedNormally}) {
-        SCOPED_TRACE(c == KilledWithALog ? "killed with a log" : "ended normally");
+    const struct {
+        const char* name;
+        bool killed;     // else ended normally
+        bool withoutIndex;
+    } cases[] = {{"killed with a log", true, false},
+                 {"killed, copied without the log's index", true, true},
+                 {"ended normally", false, false},
+                 {"ended normally, copied without the log's index", false, true}};
+    const std::string temp = root + "temp";
+    fs::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string keptTemp = oldTemp ? oldTemp : "";
+    setenv("TMPDIR", temp.c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         store->resetForTests();
         const std::string path = UserDefault::storePath();
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(path + suffix);
         store->setIntegerForKey("mCurDiamond", 100);
         store->setIntegerForKey("mCurMoney", 7);
         store->close();
-        if (c == KilledWithALog) {
+        if (c.killed) {
             pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
@@ -864,11 +878,12 @@ TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_GT(fs::file_size(path + "-wal"), 0u);
         }
+        if (c.withoutIndex) fs::remove(path + "-shm");
         engine::testing::StoreFaults::refuseWritingOpen(true);
         listen();
         rollbacks = 0;
         clearLog();
-        const int money = c == KilledWithALog ? 50 : 7;
+        const int money = c.killed ? 50 : 7;
 
         EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);
         EXPECT_TRUE(store->isFileReadOnly());
@@ -894,6 +909,12 @@ TEST_F(UserDefaultTest, AStoreThatCanOnlyBeReadIsReadAndKeepsNothing) {
         EXPECT_EQ(store->getIntegerForKey("mCurDiamond"), 100);
         EXPECT_EQ(store->getIntegerForKey("mCurMoney"), money);
         EXPECT_FALSE(store->hasKey("volume"));
+        EXPECT_TRUE(fs::is_empty(temp)) << "the private copy is gone";
+    }
+    if (oldTemp) {
+        setenv("TMPDIR", keptTemp.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
     }
 }
 
