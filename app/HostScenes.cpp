@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace {
 // Built on first use: registrations run during static initialisation, in any order.
@@ -44,4 +46,10 @@ std::string hostInputMoment(double at) {
     char text[32];
     std::snprintf(text, sizeof text, " at %.3f s", at);
     return text;
+}
+
+void setUpHostState(const std::function<void()>& writes) {
+    engine::StoreTransaction setUp;
+    writes();
+    if (!setUp.commit()) engine::log::warn("host", "the options' state was not saved; the scene shows what the store holds");
 }

@@ -43,6 +43,10 @@ const HostScene* findHostScene(const std::string& name);
 
 bool registerHostScene(HostScene scene);
 
+// The state a scene's options give the player (balances, unlocks, claims), written as the
+// game's own flows write them: in one store transaction.
+void setUpHostState(const std::function<void()>& writes);
+
 // Taps and drags of the command line happen at their moment on the director's clock and are
 // given between the two frames around it, stamped with it, as a phone hands a touch to the
 // frame after it. Due once the next frame would pass `at`:

@@ -132,9 +132,8 @@ void BattlePassDialog::initView() {
     GameData* gd = GameData::getInstance();
     gd->setBannerVisible(false, "");
     // Opened without the home scene (from the daily page), the levels start as the home
-    // scene starts them.
-    if (gd->getBattlePassSkipLevel() == 0) gd->setBattlePassSkipLevel(gd->getBattlePassModelCount() + 1);
-    if (gd->getBattlePassLevel() == 0) gd->setBattlePassLevel(1);
+    // scene starts them; unsaved, the page shows the levels the store holds.
+    (void)gd->startBattlePassLevels();
     refreshLevel();
     FirebaseAnalyticsService::getInstance()->trackEventThinking("enter_battlepass");
 

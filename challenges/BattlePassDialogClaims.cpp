@@ -196,7 +196,17 @@ void BattlePassDialog::refreshCurrencies() {
 }
 
 void BattlePassDialog::onGrantReward(int code, int v) {
-    if (grantReward(code, v)) showGrantedReward(code, v);
+    bool granted = false;
+    {
+        engine::StoreTransaction grant;
+        granted = grantReward(code, v);
+        if (!grant.commit()) {
+            refreshItemLock();
+            refreshCurrencies();
+            return;
+        }
+    }
+    if (granted) showGrantedReward(code, v);
 }
 
 bool BattlePassDialog::grantReward(int code, int v) {

@@ -370,6 +370,7 @@ void UserDefault::store(const std::string& key, const std::string& text) {
     ensureOpen();
     auto it = _cache.find(key);
     if (it != _cache.end() && it->second == text && !_unsaved.count(key)) return;
+    checkTransactionOnly(key);
     rememberBeforeTransaction(key);
     _cache[key] = text;
     if (!_db && !_fileReadOnly) return;
@@ -563,6 +564,14 @@ void UserDefault::tellSaved() {
     if (std::function<void()> listener = _savedListener) listener();
 }
 
+void UserDefault::setTransactionOnlyKeys(KeyFilter isTransactionOnly) { _transactionOnly = std::move(isTransactionOnly); }
+
+void UserDefault::checkTransactionOnly(const std::string& key) {
+    if (_txDepth > 0 || !_transactionOnly || !_transactionOnly(key)) return;
+    ++_changesOutsideTransaction;
+    log::error(kTag, "key " + key + " changed outside a transaction: its flow cannot know whether it was kept");
+}
+
 bool UserDefault::refusedForTests() {
     const int64_t number = ++_commitAttempts;
     if (_failAfter < 0 || number <= _failAfter) return false;
@@ -666,6 +675,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     ensureOpen();
     auto it = _cache.find(key);
     if (it == _cache.end() && !_unsaved.count(key)) return;
+    checkTransactionOnly(key);
     rememberBeforeTransaction(key);
     if (it != _cache.end()) _cache.erase(it);
     if (!_db && !_fileReadOnly) return;

@@ -84,6 +84,16 @@ public:
     // and what a refused save left waiting can be saved now. Stays set across close and reopen.
     void setSavedListener(std::function<void()> listener);
 
+    // The keys that may change only inside a transaction (the game names its balances and
+    // grants, whose flows must see whether their change was kept). A set or delete that changes
+    // one outside any transaction is a programming error: it goes ahead as before, one error
+    // line names the key, and it is counted, so tests fail on it. Stays set across close and
+    // reopen; null: no key is such.
+    using KeyFilter = std::function<bool(const std::string& key)>;
+    void setTransactionOnlyKeys(KeyFilter isTransactionOnly);
+    // Those changes so far in this process.
+    int64_t getChangesOutsideTransactionCount() const { return _changesOutsideTransaction; }
+
     // Commits that reached the file since it was opened: one a set or delete outside a
     // transaction, one a transaction. (Crash and failure tests cut or refuse them by this
     // number: engine/testing/StoreFaults.h, which is not installed.)
@@ -218,6 +228,11 @@ private:
     int64_t _failCount = 0;
     RollbackListener _rollbackListener;
     std::function<void()> _savedListener;
+    KeyFilter _transactionOnly;
+    int64_t _changesOutsideTransaction = 0;
+    // A change of key is about to be made: logs and counts it when it belongs in a transaction
+    // and none is open.
+    void checkTransactionOnly(const std::string& key);
 };
 
 // Groups every store write made while it lives into one transaction: all of them reach the

@@ -276,7 +276,12 @@ void ChristmasLayer::pollVideo() {
     unschedule(kPollKey);
     gd()->removeVideoMc();
     addAllTaskNode();
-    gd()->setChristmasStockings(saturating::add(gd()->getChristmasStockings(), christmas::kVideoStockings));
+    {
+        engine::StoreTransaction reward;
+        gd()->setChristmasStockings(saturating::add(gd()->getChristmasStockings(), christmas::kVideoStockings));
+        // Unsaved, nothing was given and nothing flies.
+        if (!reward.commit()) return;
+    }
     engine::Node* backdrop = getChildByName(kBackdrop);
     engine::Node* bar = backdrop ? backdrop->getChildByName(kBarName) : nullptr;
     if (engine::Node* button = bar ? bar->getChildByName("mRewardBtn") : nullptr) {

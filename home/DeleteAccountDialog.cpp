@@ -111,9 +111,11 @@ void DeleteAccountDialog::onConfirm() {
     if (gd()->onIsSwitchScene()) return;
     gd()->playEffect("Sound/click.mp3", false);
     if (!m_ending) {
+        // Unsaved, the account stays as it was and so does the game: the dialog waits for
+        // another confirm.
+        if (!gd()->clearLocalAccountData()) return;
         m_ending = true;
         stopWriters();
-        gd()->clearLocalAccountData();
         engine::UserDefault::getInstance()->setReadOnly(true);
     }
     // One pending end, however often confirm is tapped.

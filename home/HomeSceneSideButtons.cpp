@@ -185,8 +185,7 @@ void HomeScene::buildBattlePassButton() {
 
 void HomeScene::refreshBattlePassInfo() {
     GameData* gd = GameData::getInstance();
-    if (gd->getBattlePassSkipLevel() == 0) gd->setBattlePassSkipLevel(gd->getBattlePassModelCount() + 1);
-    if (gd->getBattlePassLevel() == 0) gd->setBattlePassLevel(1);
+    (void)gd->startBattlePassLevels();
 
     engine::Node* button = getChildByName(kBattlePassBtn);
     if (!button) return;

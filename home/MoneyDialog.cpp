@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "home/DialogMask.h"
 #include "home/PopUpFrame.h"
 #include "kit/CollectRewardDialog.h"
@@ -111,10 +112,18 @@ void MoneyDialog::updateMoneyCallback(float) {
     if (result == kVideoRewarded) {
         unschedule(kPollKey);
         if (m_paid) return;
-        // Paid in the same step that reads the result; the dialog goes and no later result
-        // of this request reaches it.
+        {
+            // Paid in the same step that reads the result; unsaved, nothing is paid, nothing
+            // flies and the dialog stays for another video, as after a failed one.
+            engine::StoreTransaction reward;
+            gd->setCurMoney(saturating::add(gd->getCurMoney(), kRewardCoins));
+            if (!reward.commit()) {
+                gd->removeVideoMc();
+                return;
+            }
+        }
+        // The dialog goes and no later result of this request reaches it.
         m_paid = true;
-        gd->setCurMoney(saturating::add(gd->getCurMoney(), kRewardCoins));
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (scene) {
             CollectRewardDialog* fly = CollectRewardDialog::create();

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/UserDefault.h"
 #include "kit/MySprite.h"
 #include "kit/XalUtils.h"
 #include "profile/ProfileKit.h"
@@ -197,7 +198,12 @@ void GmDialog::dealAmounts(const Currency& currency) {
 void GmDialog::applyAmount(const Currency& currency, const std::string& caption) {
     // "+n" adds n, "=0" empties.
     const int value = caption == "=0" ? 0 : saturating::add(currency.balance(), std::stoi(caption.substr(1)));
-    currency.store(value);
+    {
+        engine::StoreTransaction change;
+        currency.store(value);
+        // Unsaved, the store's rollback has put the bars back and said so.
+        if (!change.commit()) return;
+    }
     if (engine::Node* parent = getParent()) currency.refresh(parent);
     currency.refresh(this);
     (this->*currency.change)();
@@ -210,7 +216,9 @@ void GmDialog::addSwitch(const char* name, const char* caption, const char* capt
         kButtonPicture,
         [this, which, onTap](engine::Ref*) {
             if (which == "signBtn") {
+                engine::StoreTransaction reopen;
                 gd()->setNewSignInState(true);
+                if (!reopen.commit()) return;
             } else if (which == "autoBtn") {
                 gd()->devAutoPlay = !gd()->devAutoPlay;
             } else if (which == "autoPassBtn") {

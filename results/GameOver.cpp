@@ -36,7 +36,6 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 GameOver::GameOver() {
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, [this](engine::Ref* o) { addPumpkinNodeBanner(o); }, "addPumpkinNode", nullptr);
-    centre->addObserver(this, [this](engine::Ref* o) { refreshTicketFly(o); }, "refreshTicketFly", nullptr);
 }
 
 GameOver::~GameOver() {
@@ -79,8 +78,6 @@ void GameOver::onKeyBack() {}
 void GameOver::addPumpkinNodeBanner(engine::Ref*) {
     GameData::getInstance()->setBannerVisible(true, "banner_halloween");
 }
-
-void GameOver::refreshTicketFly(engine::Ref*) { GameData::getInstance()->doAnim(8, 0, nullptr); }
 
 // ---- The build ----------------------------------------------------------------------------
 

@@ -73,9 +73,8 @@ public:
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
     virtual void onKeyBack();
 
-    // Observers of "addPumpkinNode" and "refreshTicketFly".
+    // Observer of "addPumpkinNode".
     void addPumpkinNodeBanner(engine::Ref* object);
-    void refreshTicketFly(engine::Ref* object);
 
     // The build, run once by onEnter.
     virtual void initView();

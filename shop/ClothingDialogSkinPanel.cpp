@@ -236,9 +236,14 @@ void ClothingDialog::rebuildPanel(int kindCode, int id) {
         const int done = completedSongs(songs.songs);
         const int total = static_cast<int>(songs.songs.size());
         if (done >= total) {
+            // Earned by the songs: given once it is stored; unsaved, the panel shows the
+            // songs done and the next build gives it again.
+            engine::StoreTransaction unlock;
             shoppurchase::grant(skin);
-            rebuildPanel(kindCode, id);
-            return;
+            if (unlock.commit()) {
+                rebuildPanel(kindCode, id);
+                return;
+            }
         }
         char text[160];
         std::snprintf(text, sizeof(text), "Finish All %s Song to unlock (%d/%d)", songs.tabName.c_str(), done, total);

@@ -475,8 +475,13 @@ void ModLayer::updateModCallback(float) {
     if (outcome != storypage::kVideoRewarded) return;
     ModModel* mod = gd->getModModel(cover);
     if (!mod || mod->getModUnlock() == 0) return;
-    mod->setModUnlock(0);
-    engine::UserDefault::getInstance()->setIntegerForKey("mModUnlock_" + std::to_string(mod->getModIndex()), 0);
+    {
+        // Unsaved, the store's rollback reads the mod's lock back and nothing opens.
+        engine::StoreTransaction unlock;
+        mod->setModUnlock(0);
+        engine::UserDefault::getInstance()->setIntegerForKey("mModUnlock_" + std::to_string(mod->getModIndex()), 0);
+        if (!unlock.commit()) return;
+    }
     if (cover != m_currentCover) return;
     if (engine::Node* start = getChildByName(kStartBtn)) start->setVisible(true);
     if (engine::Node* video = getChildByName(kVideoBtn)) video->setVisible(false);

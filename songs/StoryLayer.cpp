@@ -141,7 +141,10 @@ void StoryLayer::initView() {
         if (mod && mod->getModUnlock() == 0) ++count;
     }
     if (count == 0) {
+        // Nothing to pay: the compensation is marked done. Unsaved, the next page asks again.
+        engine::StoreTransaction done;
         gd->setStoryModeCompensation(true);
+        (void)done.commit();
         return;
     }
     addCompensationLayer(count);

@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonFactory.h"
 #include "engine/UserDefault.h"
+#include "state/BalanceKeys.h"
 #include "state/models/HotUpateListModel.h"
 
 namespace {
@@ -22,6 +23,10 @@ const char* const kPackageName = "tempova.rhythm.battle";
 const size_t kPageNameMax = 32;
 
 GameData* s_instance = nullptr;
+
+// Told to the store when the game is loaded, before any of its code runs, so every write of
+// the process is under the rule from the first on.
+const bool kBalanceKeysGuarded = (balancekeys::guard(), true);
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
@@ -126,8 +131,14 @@ void GameData::initKey() {
     applyGuideRule();
     mIsReplay = false;
     mFirstGamePlay = false;
-    // The local date of now is taken by the game-day step itself.
-    runGameDayStep();
+    {
+        // The local date of now is taken by the game-day step itself. The day's claims (the
+        // calendars, the free pumpkin, the tasks) open with the new day or not at all; unsaved,
+        // the copies are read back and the next launch opens them.
+        engine::StoreTransaction day;
+        runGameDayStep();
+        (void)day.commit();
+    }
     wearOnlyWearableSkins();
     initKeyRememberedFirstSong();
     mStoryModel = 1;
@@ -381,7 +392,7 @@ std::string GameData::getCurPageName() {
 
 // ---- Account reset ----------------------------------------------------------------------
 
-void GameData::clearLocalAccountData() {
+bool GameData::clearLocalAccountData() {
     static const char* const kKeys[] = {
         "year", "yday", "mOnlyReward", "mDifficultyRrise", "mRookieguidetest", "mStoryModel",
         "mCurSignInDay", "mNewCurSignInDay", "mPumpkinNum", "mPumpkinRewardNum", "mGetPumpkinNum",
@@ -398,9 +409,13 @@ void GameData::clearLocalAccountData() {
         "mEvaluation", "mStoryModeCompensation", "mChristmasLayerAutomatic",
     };
     engine::UserDefault* ud = store();
+    engine::StoreTransaction reset;
     for (const char* key : kKeys) ud->deleteValueForKey(key);
     ud->deleteValueForKey("GoogleSHVersionCode_" + mStrVersion);
+    // Unsaved, the account is still there, in the store and in memory.
+    if (!reset.commit()) return false;
     resetAccountMemory();
+    return true;
 }
 
 // ---- Small services ---------------------------------------------------------------------

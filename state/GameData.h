@@ -193,10 +193,11 @@ public:
     std::string getCurPageName();
     std::string getStrVersion() const { return mStrVersion; }
 
-    // Deletes the account keys from the store and puts the values loaded from them back to
-    // their defaults (GameDataAccount.cpp). Kept keys (volume, language, per-song progress,
-    // ownership, statistics) and their values stay.
-    void clearLocalAccountData();
+    // Deletes the account keys from the store in one transaction and puts the values loaded
+    // from them back to their defaults (GameDataAccount.cpp). Kept keys (volume, language,
+    // per-song progress, ownership, statistics) and their values stay. False when the store
+    // did not save it: then nothing was deleted.
+    bool clearLocalAccountData();
     // Idle skeletal animation of name, added to parent; null when it cannot be built.
     engine::Node* onAddDragonBonesDaiji(std::string name, engine::Node* parent,
                                         std::string animation);
@@ -260,6 +261,10 @@ public:
     void setIsFirstOpenPassPort(bool v);
     // Experience and level climbed from `total`, in one transaction; its commit's result.
     [[nodiscard]] bool refreshPassPortLevel(int total);
+    // The pass starts at level 1, its bonus levels after the table's last: stored the first
+    // time the pass is shown (the home scene's button or the pass page, whichever comes
+    // first). False when that did not save.
+    [[nodiscard]] bool startBattlePassLevels();
     int dealExp(int exp, int level);
     int dealLevel(int exp, int level);
     // Mics level `level` costs: its row's score; 15 without a row or for a row costing nothing.
@@ -746,7 +751,9 @@ public:
     // experience. The balance moves once, when the fly-in starts (a ticket too), so a fly-in
     // cut short by a scene change has still credited or charged exactly once. A ticket cut
     // short by a new fly-in lands at once ("refreshChallenge"), so the level it paid for goes on.
-    void doAnim(int kind, int amount, engine::Node* node);
+    // The credit or charge is its own store transaction (call it outside one): false when it
+    // did not commit, or no ticket was held, and then nothing flies.
+    bool doAnim(int kind, int amount, engine::Node* node);
     // The coin (0) or diamond (1) fly-in of doAnim for an amount already added to the
     // balance: the counters count up to the balance and nothing is credited again.
     void doAnimCredited(int kind, int amount, engine::Node* node);

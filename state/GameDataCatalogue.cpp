@@ -510,9 +510,15 @@ void GameData::addSongList() {
     });
 
     const std::string storyFile = review ? "data/storylist_ios.csv" : "data/storylist.csv";
-    loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, std::string_view cell) {
-        fillStory(storyFile, r, c, cell, readers);
-    });
+    {
+        // The story songs the table opens are stored as open, as every unlock is: in a
+        // transaction. Unsaved, the table still opens them, and the next load stores them.
+        engine::StoreTransaction opened;
+        loadCatalogueTable(csv, this, storyFile, mStoryTable, [&](StoryModel* r, int c, std::string_view cell) {
+            fillStory(storyFile, r, c, cell, readers);
+        });
+        (void)opened.commit();
+    }
 
     const std::string newStoryFile = "data/newstorylist.csv";
     loadCatalogueTable(csv, this, newStoryFile, mNewStoryTable, [&](NewStoryModel* r, int c, std::string_view cell) {

@@ -143,6 +143,14 @@ bool GameData::refreshPassPortLevel(int total) {
     return transaction.commit();
 }
 
+bool GameData::startBattlePassLevels() {
+    if (getBattlePassSkipLevel() != 0 && getBattlePassLevel() != 0) return true;
+    engine::StoreTransaction start;
+    if (getBattlePassSkipLevel() == 0) setBattlePassSkipLevel(getBattlePassModelCount() + 1);
+    if (getBattlePassLevel() == 0) setBattlePassLevel(1);
+    return start.commit();
+}
+
 int GameData::dealExp(int exp, int level) { return climbPassLevels(exp, level).exp; }
 
 int GameData::dealLevel(int exp, int level) { return climbPassLevels(exp, level).level; }

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "kit/MultiLanguageManager.h"
 #include "kit/MySelfLabelTTF.h"
 #include "kit/MySprite.h"
@@ -326,17 +327,23 @@ void GameData::arriveFlyIn(int kind, int icon, int count, int share, int old, in
     }
 }
 
-void GameData::doAnim(int kind, int amount, engine::Node* node) {
+bool GameData::doAnim(int kind, int amount, engine::Node* node) {
     // A ticket fly-in spends a ticket: with none held there is nothing to spend, so nothing
     // flies and no level is started by its landing.
     if (kind == kFlyTicket && getCurrentTicket() < 1) {
         engine::log::warn(kTag, "no ticket to spend; the ticket fly-in does not start");
-        return;
+        return false;
     }
     int old = 0;
     int oldLevel = 0;
-    creditFlyIn(kind, amount, old, oldLevel);
+    {
+        engine::StoreTransaction credit;
+        creditFlyIn(kind, amount, old, oldLevel);
+        // Unsaved, nothing flies: the bars show what the store holds.
+        if (!credit.commit()) return false;
+    }
     flyIn(kind, amount, old, oldLevel, node);
+    return true;
 }
 
 void GameData::doAnimCredited(int kind, int amount, engine::Node* node) {

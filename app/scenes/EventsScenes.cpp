@@ -59,8 +59,10 @@ void printDays(const char* title, engine::Node* page, int claimed, bool waiting)
 }
 
 void applyProgress(const HostOptions& options, void (GameData::*setDay)(int), void (GameData::*setState)(bool)) {
-    if (options.has("day")) (gd()->*setDay)(options.number("day", 0));
-    if (options.has("taken")) (gd()->*setState)(false);
+    setUpHostState([&options, setDay, setState] {
+        if (options.has("day")) (gd()->*setDay)(options.number("day", 0));
+        if (options.has("taken")) (gd()->*setState)(false);
+    });
 }
 
 // ---- seven-day sign-in calendar --------------------------------------------------------
@@ -251,9 +253,11 @@ std::string pumpkinState() {
 }
 
 bool openPumpkin(const HostOptions& options) {
-    if (options.has("pumpkins")) gd()->setPumpkinNum(options.number("pumpkins", 0));
-    if (options.has("claimed")) gd()->setPumpkinRewardNum(options.number("claimed", 0));
-    if (options.has("no-free")) gd()->setGetPumpkinNum(0);
+    setUpHostState([&options] {
+        if (options.has("pumpkins")) gd()->setPumpkinNum(options.number("pumpkins", 0));
+        if (options.has("claimed")) gd()->setPumpkinRewardNum(options.number("claimed", 0));
+        if (options.has("no-free")) gd()->setGetPumpkinNum(0);
+    });
     s_lastPumpkin.clear();
     if (options.has("counter")) {
         engine::Scene* scene = engine::Scene::create();
@@ -388,8 +392,10 @@ void printChristmas(ChristmasLayer* page) {
 }
 
 bool openChristmas(const HostOptions& options) {
-    if (options.has("stockings")) gd()->setChristmasStockings(options.number("stockings", 0));
-    if (options.has("last-step")) gd()->setUserChristmasStockings(options.number("last-step", 0));
+    setUpHostState([&options] {
+        if (options.has("stockings")) gd()->setChristmasStockings(options.number("stockings", 0));
+        if (options.has("last-step")) gd()->setUserChristmasStockings(options.number("last-step", 0));
+    });
     if (options.has("task-ads")) gd()->setTaskAdNum(options.number("task-ads", 0));
     // A fixed local time, so the countdown and the days left read the same on every run:
     // 2022-12-20 18:30:00.

@@ -117,7 +117,7 @@ bool openHome(const HostOptions& options) {
     gd->setFirstGame(options.has("first-launch"));
     gd->setCurModel(options.number("mode", 0));
     if (options.has("songs")) gd->setStartGameNum(options.number("songs", 0));
-    if (options.has("tickets")) gd->setCurrentTicket(options.number("tickets", 0));
+    if (options.has("tickets")) setUpHostState([&options, gd] { gd->setCurrentTicket(options.number("tickets", 0)); });
     if (!openHostHome(options)) return false;
     g_watch = Watch();
     return true;

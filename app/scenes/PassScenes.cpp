@@ -190,10 +190,12 @@ bool openPass(const HostOptions& options) {
     openHostScene("close_battle_pass", BattlePassDialog::kNodeName);
     GameData* data = gd();
     data->setIsFirstOpenPassPort(!options.has("first-visit"));
-    if (options.has("level")) data->setBattlePassLevel(options.number("level", 1));
-    if (options.has("mics")) data->setBattlePassExp(options.number("mics", 0));
-    if (options.has("skip")) data->setBattlePassSkipLevel(options.number("skip", 0));
-    if (options.has("diamonds")) data->setCurDiamond(options.number("diamonds", 0));
+    setUpHostState([&options, data] {
+        if (options.has("level")) data->setBattlePassLevel(options.number("level", 1));
+        if (options.has("mics")) data->setBattlePassExp(options.number("mics", 0));
+        if (options.has("skip")) data->setBattlePassSkipLevel(options.number("skip", 0));
+        if (options.has("diamonds")) data->setCurDiamond(options.number("diamonds", 0));
+    });
     if (!BattlePassDialog::show()) return false;
     std::printf("battle pass opened, %d table levels\n", data->getBattlePassModelCount());
     gLastPass = passText();
@@ -278,8 +280,10 @@ bool openDaily(const HostOptions& options) {
     GameData* data = gd();
     data->setIsFirstOpenDailyChallenge(!options.has("guide"));
     if (options.has("elapsed")) {
-        data->setDailyChallengeStartTime(static_cast<int>(now() - options.number("elapsed", 0)));
-        data->setDailyChallengeCnt(options.number("plays", DailyChallengeDialog::kPlaysPerPeriod));
+        setUpHostState([&options, data] {
+            data->setDailyChallengeStartTime(static_cast<int>(now() - options.number("elapsed", 0)));
+            data->setDailyChallengeCnt(options.number("plays", DailyChallengeDialog::kPlaysPerPeriod));
+        });
     }
     DailyChallengeDialog* page = DailyChallengeDialog::create();
     if (!page) return false;

@@ -256,8 +256,10 @@ void printGallery() {
 void unlockCharacter(int id) {
     GalleryModel* g = info()->getGalleryModelById(id);
     if (!g || g->getModelUnlock() == 0) return;
-    store()->setBoolForKey("mGalleryModelRed_" + std::to_string(id), true);
-    store()->setIntegerForKey("mGalleryModel_" + std::to_string(id), 0);
+    setUpHostState([id] {
+        store()->setBoolForKey("mGalleryModelRed_" + std::to_string(id), true);
+        store()->setIntegerForKey("mGalleryModel_" + std::to_string(id), 0);
+    });
     g->setIsNewUnlock(true);
     g->setModelUnlock(0);
     info()->setCurRedGalleryNum(info()->getCurRedGalleryNum() + 1);
@@ -628,7 +630,7 @@ void answerVideo(const HostOptions& options) {
 
 bool openRename(const HostOptions& options) {
     parseInputs(options);
-    if (options.has("coins")) gd()->setCurMoney(options.number("coins", gd()->getCurMoney()));
+    if (options.has("coins")) setUpHostState([&options] { gd()->setCurMoney(options.number("coins", gd()->getCurMoney())); });
     g_pending = true;
     return openHome() != nullptr;
 }

@@ -257,10 +257,12 @@ void printAccountKeys(const char* prefix) {
 bool openAccountDelete(const HostOptions& options) {
     parseDrags(options);
     // An account worth deleting.
-    gd()->setCurMoney(gd()->getCurMoney() + 250);
-    gd()->setFirstGame(false);
-    gd()->setCheckTime(30);
-    gd()->setLastGetTicketTime(gd()->getLastGetTicketTime() + 1);
+    setUpHostState([] {
+        gd()->setCurMoney(gd()->getCurMoney() + 250);
+        gd()->setFirstGame(false);
+        gd()->setCheckTime(30);
+        gd()->setLastGetTicketTime(gd()->getLastGetTicketTime() + 1);
+    });
     if (!openSettingsOnHome()) return false;
     engine::Scene* scene = director()->getRunningScene();
     scene->removeChildByName(DeleteAccountDialog::kNodeName);

@@ -32,8 +32,10 @@ double now() { return engine::Director::getInstance()->getTotalTime(); }
 
 // Balances first, so a scene can show what a tap buys.
 void applyBalances(const HostOptions& options) {
-    if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
-    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
+    setUpHostState([&options] {
+        if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
+        if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
+    });
 }
 
 const char* kindWord(int kind) {

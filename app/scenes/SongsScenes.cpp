@@ -184,8 +184,10 @@ bool openSongs(const HostOptions& options) {
         gd()->addOtherList();
         gd()->addSongList();
     }
-    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
-    if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
+    setUpHostState([&options] {
+        if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
+        if (options.has("diamonds")) gd()->setCurDiamond(options.number("diamonds", 0));
+    });
     if (options.has("tab")) gd()->setSongType(options.number("tab", 1));
     if (options.has("first-song")) gd()->setIsFirstSong(true);
     // Not the first launch, whose dialogue would come first; and the sign-in calendar would

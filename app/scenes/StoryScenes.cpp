@@ -79,7 +79,7 @@ void prepareGame() {
 template <typename Page>
 Page* openOnHome(const HostOptions& options) {
     gd()->setCurModel(StoryLayer::kStoryGameMode);
-    if (options.has("coins")) gd()->setCurMoney(options.number("coins", 0));
+    if (options.has("coins")) setUpHostState([&options] { gd()->setCurMoney(options.number("coins", 0)); });
     HomeScene* home = HomeScene::create();
     if (!home) return nullptr;
     director()->replaceScene(home);
@@ -182,7 +182,7 @@ std::string storyState() {
 bool openStory(const HostOptions& options) {
     prepareGame();
     if (options.has("compensation")) {
-        gd()->setStoryModeCompensation(false);
+        setUpHostState([] { gd()->setStoryModeCompensation(false); });
         // Mods opened before the story mode came are what the compensation pays for.
         for (int i = 1; i < gd()->getModModelCount(); ++i) {
             if (ModModel* mod = gd()->getModModel(i)) mod->setModUnlock(0);
@@ -293,7 +293,7 @@ bool markCompleted(const std::string& list, bool apply) {
             !parseWholeNumber(item.substr(dot + 1), level) || week < 0 || level < 0) {
             return false;
         }
-        if (apply) gd()->setWeekBarrierStatus(week, level, 1);
+        if (apply) setUpHostState([week, level] { gd()->setWeekBarrierStatus(week, level, 1); });
         any = true;
     }
     return any;

@@ -78,11 +78,13 @@ bool open(const HostOptions& options) {
     gd->setIsGoogleSH(false);
     gd->setFirstGame(false);
     gd->setIsShowSignDialog(false);
-    if (options.has("tickets")) gd->setCurrentTicket(options.number("tickets", 0));
-    if (options.has("coins")) gd->setCurMoney(options.number("coins", 0));
-    if (options.has("last-level")) gd->setLastStoryChallengeIndex(options.number("last-level", 0));
-    // The ticket refill clock starts now, so no ticket appears during the run.
-    gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
+    setUpHostState([&options, gd] {
+        if (options.has("tickets")) gd->setCurrentTicket(options.number("tickets", 0));
+        if (options.has("coins")) gd->setCurMoney(options.number("coins", 0));
+        if (options.has("last-level")) gd->setLastStoryChallengeIndex(options.number("last-level", 0));
+        // The ticket refill clock starts now, so no ticket appears during the run.
+        gd->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()));
+    });
     if (!openHostHome(options)) return false;
     g_watch = Watch();
     return true;

@@ -53,6 +53,12 @@ void resetEverything() {
 
 }  // namespace
 
+void seedStore(const std::function<void()>& writes) {
+    StoreTransaction seed;
+    writes();
+    EXPECT_TRUE(seed.commit()) << "the test's seed of the store did not commit";
+}
+
 void World::SetUp() {
     clearLog();
     log::setMinimumLevel(log::Level::Debug);
@@ -72,6 +78,7 @@ void World::SetUp() {
     }
     FileUtils::getInstance()->setWritablePath(_writableRoot);
     UserDefault::getInstance()->resetForTests();
+    _changesOutsideBefore = UserDefault::getInstance()->getChangesOutsideTransactionCount();
 
     random::seed(1);
     clock::setFixed(kFixedClock);
@@ -89,7 +96,20 @@ void World::SetUp() {
     _touchDown = false;
 }
 
+void World::expectNoChangeOutsideTransaction() {
+    const int64_t now = UserDefault::getInstance()->getChangesOutsideTransactionCount();
+    const int64_t changes = now - _changesOutsideBefore;
+    _changesOutsideBefore = now;
+    if (changes == 0) return;
+    std::string lines;
+    for (const LogLine& line : logLines()) {
+        if (line.text.find("changed outside a transaction") != std::string::npos) lines += "\n  " + line.str();
+    }
+    ADD_FAILURE() << changes << " change(s) of a balance or grant outside a store transaction" << lines;
+}
+
 void World::TearDown() {
+    expectNoChangeOutsideTransaction();
     resetEverything();
     if (!_writableRoot.empty() && _writableRoot != "/tmp/") {
         std::error_code ec;

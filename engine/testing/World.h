@@ -12,8 +12,11 @@
 //    store; no asset root (setAssetRoot picks one, e.g. a fixture folder);
 //  - every log line captured (debug level and up), readable with logLines().
 // Time only moves when the test advances it, by whole frames of 1/60 s (as a float).
+// A test fails when the code under test changed a key the store keeps for transactions only
+// (the game's balances and grants) outside one; its own set-up seeds them with seedStore().
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -31,6 +34,10 @@ class Node;
 class Scene;
 
 namespace testing {
+
+// A test's set-up of stored values: the writes of `writes` go in one store transaction, as the
+// game's own flows write balances and grants, and must commit.
+void seedStore(const std::function<void()>& writes);
 
 class World : public ::testing::Test {
 public:
@@ -120,6 +127,11 @@ protected:
     // Indented text, one node a line (see NodeDump.h).
     std::string dumpTree(const Node* node) const;
 
+    // ----- the store -----
+    // Fails the test when the code under test changed a key kept for transactions only outside
+    // one, since the test began or the last call (TearDown calls it); names the keys from the log.
+    void expectNoChangeOutsideTransaction();
+
     // ----- logs -----
     // A copy: worker threads (HTTP, downloads) may log while the test reads.
     std::vector<LogLine> logLines() const;
@@ -134,6 +146,7 @@ private:
     std::vector<LogLine> _logLines;
     Vec2 _touchLocation;
     bool _touchDown = false;
+    int64_t _changesOutsideBefore = 0;
 };
 
 }  // namespace testing

@@ -12,6 +12,8 @@
 #include "engine/UserDefault.h"
 #include "kit/MultiLanguageManager.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 const char* const kNames = "type;placement";
@@ -45,7 +47,7 @@ protected:
         outcomes.push_back(code);
         gd()->removeVideoMc();
         screen->unschedule("videoCheck");
-        if (code == 3) gd()->setCurMoney(gd()->getCurMoney() + kReward);
+        if (code == 3) seedStore([&] { gd()->setCurMoney(gd()->getCurMoney() + kReward); });
     }
 
     int showVideoCount() const { return engine::UserDefault::getInstance()->getIntegerForKey("mShowVideo", 0); }

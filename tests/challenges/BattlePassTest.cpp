@@ -19,6 +19,8 @@
 #include "state/models/SongModel.h"
 #include "stats/BannerModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class BattlePassTest : public BossWorld {
@@ -40,9 +42,11 @@ protected:
     }
 
     BattlePassDialog* open(int level, int mics = 0, int skip = 6) {
-        gd()->setBattlePassLevel(level);
-        gd()->setBattlePassExp(mics);
-        gd()->setBattlePassSkipLevel(skip);
+        seedStore([&] {
+            gd()->setBattlePassLevel(level);
+            gd()->setBattlePassExp(mics);
+            gd()->setBattlePassSkipLevel(skip);
+        });
         return BattlePassDialog::show();
     }
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
@@ -149,7 +153,7 @@ TEST_F(BattlePassTest, BonusLevelsPayOncePerLevelBeyondTheTable) {
     EXPECT_EQ(intros, 3);
 
     // A skip level inside the table would take the premium flag of that level.
-    gd()->setBattlePassSkipLevel(3);
+    seedStore([&] { gd()->setBattlePassSkipLevel(3); });
     page->onClaimBonusReward();
     EXPECT_EQ(gd()->getCurDiamond(), diamonds + 3 * BattlePassDialog::kBonusDiamonds);
     EXPECT_FALSE(gd()->getIsBattlePassRewardGet(3, "pre"));
@@ -157,7 +161,7 @@ TEST_F(BattlePassTest, BonusLevelsPayOncePerLevelBeyondTheTable) {
 
 TEST_F(BattlePassTest, BuyingALevelChargesItsPriceAndKeepsTheMics) {
     BattlePassDialog* page = open(1, 8);
-    gd()->setCurDiamond(20);
+    seedStore([&] { gd()->setCurDiamond(20); });
     page->onBuyLevel();
     EXPECT_EQ(gd()->getCurDiamond(), 0);
     EXPECT_EQ(gd()->getBattlePassLevel(), 2);
@@ -171,13 +175,13 @@ TEST_F(BattlePassTest, BuyingALevelChargesItsPriceAndKeepsTheMics) {
     EXPECT_EQ(intros, 2);
 
     // Level 2's row costs nothing: it is sold at the default, not given away.
-    gd()->setCurDiamond(100);
+    seedStore([&] { gd()->setCurDiamond(100); });
     page->onBuyLevel();
     EXPECT_EQ(gd()->getCurDiamond(), 100 - BattlePassDialog::kDefaultLevelPrice);
     EXPECT_EQ(logCount("no usable price"), 1);
 
     // From the last table level on there is no level to buy.
-    gd()->setBattlePassLevel(5);
+    seedStore([&] { gd()->setBattlePassLevel(5); });
     const int left = gd()->getCurDiamond();
     page->onBuyLevel();
     EXPECT_EQ(gd()->getCurDiamond(), left);
@@ -201,14 +205,14 @@ TEST_F(BattlePassTest, OpeningMakesOneLevelStepAndTheBarNeverDividesByNothing) {
     EXPECT_EQ(bar("mBattlePassProgressLabel"), "14/30");
     engine::Node* fill = findNode("mBattlePassLayer/mBattlePassLayer/mBattlePassMidBg/mBattlePassProgress");
     EXPECT_FLOAT_EQ(fill->getScaleX(), 14.0f / 30.0f);
-    gd()->setBattlePassLevel(2);
+    seedStore([&] { gd()->setBattlePassLevel(2); });
     page->refreshBar();
     EXPECT_EQ(bar("mBattlePassProgressLabel"), "14/0");
     EXPECT_FLOAT_EQ(fill->getScaleX(), 1.0f);
 }
 
 TEST_F(BattlePassTest, ButtonsFollowTheStoredState) {
-    gd()->setIsBattlePassRewardGet(1, "free", true);
+    seedStore([&] { gd()->setIsBattlePassRewardGet(1, "free", true); });
     open(3, 0, 6);
     // Row i shows level 6 - i.
     MySprite* claimed = button("mBattlePassItemBg5/mBattleFreeRewardBg");

@@ -10,6 +10,8 @@
 #include "engine/testing/StoreFaults.h"
 #include "state/models/ChallengeBotModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using BC = BossChallenge;
@@ -91,10 +93,12 @@ TEST_F(BossChallengeTest, StartDrawsTheRosterAndResetsThePlayer) {
         gd()->setChallengeBotScore(k, 999);
         gd()->setChallengeBotAddScoreCnt(k, 2);
     }
-    gd()->setMyChallengeScore(5);
-    gd()->setMyLastChallengeScore(5);
-    gd()->setMyChallengeGrade(3);
-    gd()->setMyChallengeHasGetReward(true);
+    seedStore([&] {
+        gd()->setMyChallengeScore(5);
+        gd()->setMyLastChallengeScore(5);
+        gd()->setMyChallengeGrade(3);
+        gd()->setMyChallengeHasGetReward(true);
+    });
     const std::int64_t start = now();
     ASSERT_TRUE(BC::startChallenge(1, start));
 

@@ -8,6 +8,8 @@
 #include "home/HomeScene.h"
 #include "engine/UserDefault.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class BossDialogTest : public BossWorld {
@@ -215,7 +217,7 @@ TEST_F(BossDialogTest, AChanceGivenBackShowsOnThePage) {
 
 TEST_F(BossDialogTest, WithoutAChanceAVideoPaysForAPlay) {
     startAgo(1, 10);
-    gd()->setMyChallengeCnt(0);
+    seedStore([&] { gd()->setMyChallengeCnt(0); });
     const struct {
         int result;
         bool plays;

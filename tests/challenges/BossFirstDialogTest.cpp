@@ -5,6 +5,8 @@
 #include "challenges/BossFirstDialog.h"
 #include "engine/FileUtils.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class BossFirstDialogTest : public BossWorld {
@@ -77,10 +79,12 @@ TEST_F(BossFirstDialogTest, OkStartsNothingWhileAChallengeRuns) {
 }
 
 TEST_F(BossFirstDialogTest, CoolDownCountdownIsCappedAndClosesThePage) {
-    gd()->setIsFirstOpenNightMare(true);
-    gd()->setMyChallengeHasGetReward(true);
-    gd()->setMyChallengeBossType(1);
-    gd()->setBossChallengeLastTime(static_cast<int>(now() + 30000));
+    seedStore([&] {
+        gd()->setIsFirstOpenNightMare(true);
+        gd()->setMyChallengeHasGetReward(true);
+        gd()->setMyChallengeBossType(1);
+        gd()->setBossChallengeLastTime(static_cast<int>(now() + 30000));
+    });
     open(BossDialog::kCoolDownMode);
     EXPECT_EQ(findNode("mBossLayer/mBossGetRewardDialog"), nullptr) << "the reward was taken";
     EXPECT_EQ(gd()->getBossChallengeLastTime(), now() + 28800);

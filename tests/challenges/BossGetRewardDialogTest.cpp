@@ -6,6 +6,8 @@
 #include "challenges/BossGetRewardDialog.h"
 #include "engine/Director.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class BossGetRewardDialogTest : public BossWorld {
@@ -64,7 +66,7 @@ TEST_F(BossGetRewardDialogTest, EitherButtonPaysOnceAndSetsTheFlagFirst) {
     for (const char* button : {"mBossGetRewardBtn", "mBossGetRewardDi/mBossGetRewardClose"}) {
         SCOPED_TRACE(button);
         finish(1, {10, 20, 30, 40}, 50);
-        gd()->setCurDiamond(7);
+        seedStore([&] { gd()->setCurDiamond(7); });
         open(1);
         engine::Node* first = findNode(mask(), button);
         ASSERT_NE(first, nullptr);
@@ -84,7 +86,7 @@ TEST_F(BossGetRewardDialogTest, EitherButtonPaysOnceAndSetsTheFlagFirst) {
 
 TEST_F(BossGetRewardDialogTest, DiamondsStopAtTheIntLimit) {
     finish(1, {10, 20, 30, 40}, 50);
-    gd()->setCurDiamond(INT_MAX - 150);
+    seedStore([&] { gd()->setCurDiamond(INT_MAX - 150); });
     open(1);
     tap(findNode(mask(), "mBossGetRewardBtn"));
     advanceFrames(2);

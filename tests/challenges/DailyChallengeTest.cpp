@@ -16,6 +16,8 @@
 #include "kit/MySprite.h"
 #include "state/models/SongModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class DailyChallengeTest : public BossWorld {
@@ -38,8 +40,10 @@ protected:
     }
     // A period that started `ago` seconds ago with `plays` left and slots holding songs.
     void period(std::int64_t ago, int plays, std::vector<int> slots = {1002, 1004, 1007}) {
-        gd()->setDailyChallengeStartTime(static_cast<int>(now() - ago));
-        gd()->setDailyChallengeCnt(plays);
+        seedStore([&] {
+            gd()->setDailyChallengeStartTime(static_cast<int>(now() - ago));
+            gd()->setDailyChallengeCnt(plays);
+        });
         for (int k = 0; k < 3; ++k) gd()->setDailyChallengeSongList(k, slots[static_cast<size_t>(k)]);
     }
     std::vector<int> slots() const {
@@ -249,8 +253,10 @@ TEST_F(DailyChallengeTest, AfterBothRoundsThePageShowsTheSongsAndTheirMics) {
 
 TEST_F(DailyChallengeTest, TheBarShowsThePassAndOpensIt) {
     period(100, 2);
-    gd()->setBattlePassLevel(9);
-    gd()->setBattlePassExp(16);
+    seedStore([&] {
+        gd()->setBattlePassLevel(9);
+        gd()->setBattlePassExp(16);
+    });
     std::vector<std::string> closed;
     engine::NotificationCenter::getInstance()->addObserver(
         runningScene(), [&closed](engine::Ref*) { closed.push_back("closed"); }, "close_daily_challenge", nullptr);

@@ -500,6 +500,44 @@ TEST_F(UserDefaultTest, TheFailureHookRefusesTheChosenCommitsAndNoOthers) {
     }
 }
 
+// The keys named for transactions only: a change of one outside a transaction goes ahead, is
+// logged with its key and counted, and fails the test fixture; a set that changes nothing, a
+// change inside a transaction and the keys not named are not counted. The names stay across a
+// reopen.
+TEST_F(UserDefaultTest, AChangeOfATransactionOnlyKeyOutsideATransactionIsCountedAndFailsTheTest) {
+    store->setTransactionOnlyKeys([](const std::string& key) { return key.rfind("coins", 0) == 0; });
+    const int64_t before = store->getChangesOutsideTransactionCount();
+    store->setIntegerForKey("volume", 3);
+    {
+        engine::StoreTransaction grant;
+        store->setIntegerForKey("coins", 10);
+        store->setIntegerForKey("coinsWaiting", 5);
+        EXPECT_TRUE(grant.commit());
+    }
+    store->setIntegerForKey("coins", 10);
+    EXPECT_EQ(store->getChangesOutsideTransactionCount(), before);
+
+    store->setIntegerForKey("coins", 11);
+    store->reopen();
+    store->deleteValueForKey("coinsWaiting");
+    store->deleteValueForKey("coinsWaiting");
+    EXPECT_EQ(store->getChangesOutsideTransactionCount(), before + 2);
+    EXPECT_TRUE(logContains("key coins changed outside a transaction"));
+    EXPECT_TRUE(logContains("key coinsWaiting changed outside a transaction"));
+    store->reopen();
+    EXPECT_EQ(store->getIntegerForKey("coins"), 11);
+    EXPECT_FALSE(store->hasKey("coinsWaiting"));
+
+    static decltype(this) self;
+    self = this;
+    EXPECT_NONFATAL_FAILURE(self->expectNoChangeOutsideTransaction(),
+                            "2 change(s) of a balance or grant outside a store transaction\n"
+                            "  UserDefault: key coins changed outside a transaction");
+    store->setTransactionOnlyKeys(nullptr);
+    store->setIntegerForKey("coins", 12);
+    EXPECT_EQ(store->getChangesOutsideTransactionCount(), before + 2);
+}
+
 // A refused transaction puts back, before the listener hears of it, every key it touched: a
 // changed one, one it created, one it deleted, also inside a nested scope that had committed.
 TEST_F(UserDefaultTest, ARefusedTransactionPutsBackEveryKeyThenTellsTheListenerOnce) {

@@ -9,6 +9,8 @@
 #include "events/ChristmasLayer.h"
 #include "events/ChristmasProgress.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 TEST(ChristmasProgress, DaysLeftFillAndCountedTexts) {
@@ -129,7 +131,7 @@ TEST_F(ChristmasLayerTest, BadTasksShowWhatTheyCanAndPayNothing) {
 
 TEST_F(ChristmasLayerTest, StepsAreClaimedInOrder) {
     const int coins = gd()->getCurMoney();
-    gd()->setChristmasStockings(160);
+    seedStore([&] { gd()->setChristmasStockings(160); });
     ChristmasLayer* layer = openPage();
     EXPECT_NEAR(layer->getFillPercent(), (125 + 0.2f * 55) / 695 * 100, 1e-3);
     EXPECT_NE(findNode(bar(), "mRewardBtn/mBoySpRedTip"), nullptr);
@@ -180,7 +182,7 @@ TEST_F(ChristmasLayerTest, VideoBonusPaysTenStockingsOnce) {
 
 TEST_F(ChristmasLayerTest, EqualStepNumbersShowFullAndPayInOrder) {
     useCatalogue("short");
-    gd()->setChristmasStockings(50);
+    seedStore([&] { gd()->setChristmasStockings(50); });
     ChristmasLayer* layer = openPage();
     EXPECT_NEAR(layer->getFillPercent(), 70.0f / 695 * 100, 1e-3);
     const int coins = gd()->getCurMoney();

@@ -7,6 +7,8 @@
 #include "engine/Clock.h"
 #include "events/PumpkinLayer.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class PumpkinLayerTest : public EventsWorld {
@@ -30,8 +32,10 @@ protected:
         advanceSeconds(seconds);
     }
     void setCounts(int collected, int claimed) {
-        gd()->setPumpkinNum(collected);
-        gd()->setPumpkinRewardNum(claimed);
+        seedStore([&] {
+            gd()->setPumpkinNum(collected);
+            gd()->setPumpkinRewardNum(claimed);
+        });
     }
 };
 
@@ -123,7 +127,7 @@ TEST_F(PumpkinLayerTest, FreePumpkinOnceADayThenTheCornerCloses) {
     EXPECT_EQ(labelText(panel("mPanelWord")), "Reward") << "the free pumpkin reached row 0";
 
     // The next game day brings one more.
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     EXPECT_EQ(gd()->getGetPumpkinNum(), 1);
 
     tapAndSettle(corner("mOkBtn"));

@@ -7,6 +7,8 @@
 #include "engine/Scale9Sprite.h"
 #include "events/PumpkinNode.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class PumpkinNodeTest : public EventsWorld {
@@ -38,8 +40,10 @@ TEST_F(PumpkinNodeTest, ShowsTheWayToTheNextReward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         scene->removeChildByName("mPumpkinNode");
-        gd()->setPumpkinNum(c.collected);
-        gd()->setPumpkinRewardNum(c.claimed);
+        seedStore([&] {
+            gd()->setPumpkinNum(c.collected);
+            gd()->setPumpkinRewardNum(c.claimed);
+        });
         open();
         EXPECT_EQ(labelText(path("mNextNum/mNextNumLabel")), c.label);
         auto* label = findNode(path("mNextNum/mNextNumLabel"));
@@ -54,17 +58,19 @@ TEST_F(PumpkinNodeTest, ShowsTheWayToTheNextReward) {
         EXPECT_EQ(findNode(path("mStartDot/mBar/mEndDot/mRewardBox/mBoySpRedTip")) != nullptr, c.full && c.box);
     }
     // Row 0's box carries its coins.
-    gd()->setPumpkinNum(4);
-    gd()->setPumpkinRewardNum(0);
+    seedStore([&] {
+        gd()->setPumpkinNum(4);
+        gd()->setPumpkinRewardNum(0);
+    });
     scene->removeChildByName("mPumpkinNode");
     open();
     EXPECT_EQ(labelText(path("mStartDot/mBar/mEndDot/mRewardBox/mRewardNum")), "+50");
 }
 
 TEST_F(PumpkinNodeTest, RebuildsOnTheEventPagesCloseAndOpensThePage) {
-    gd()->setPumpkinNum(4);
+    seedStore([&] { gd()->setPumpkinNum(4); });
     PumpkinNode* counter = open();
-    gd()->setPumpkinNum(12);
+    seedStore([&] { gd()->setPumpkinNum(12); });
     engine::NotificationCenter::getInstance()->postNotification("addPumpkinNode");
     EXPECT_EQ(counter->getChildrenCount(), 1u) << "rebuilt, not added twice";
     EXPECT_EQ(labelText(path("mNextNum/mNextNumLabel")), "10/10");
@@ -76,8 +82,10 @@ TEST_F(PumpkinNodeTest, RebuildsOnTheEventPagesCloseAndOpensThePage) {
 
 TEST_F(PumpkinNodeTest, EqualThresholdsShowAFullBar) {
     useCatalogue("short");
-    gd()->setPumpkinNum(12);
-    gd()->setPumpkinRewardNum(1);
+    seedStore([&] {
+        gd()->setPumpkinNum(12);
+        gd()->setPumpkinRewardNum(1);
+    });
     open();
     EXPECT_EQ(labelText(path("mNextNum/mNextNumLabel")), "0/0");
     EXPECT_FLOAT_EQ(findNode(path("mStartDot/mBar/mFill"))->getContentSize().width, 530);

@@ -10,6 +10,8 @@
 #include "state/models/ShopHeroModel.h"
 #include "stats/PictureModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class SevenSignInDialogTest : public EventsWorld {
@@ -48,8 +50,10 @@ protected:
         return out;
     }
     void setProgress(int claimed, bool waiting) {
-        gd()->setNewCurSignInDay(claimed);
-        gd()->setNewSignInState(waiting);
+        seedStore([&] {
+            gd()->setNewCurSignInDay(claimed);
+            gd()->setNewSignInState(waiting);
+        });
     }
     void claimToday(int i) {
         tap(findNode(claimButton(i)));
@@ -121,7 +125,7 @@ TEST_F(SevenSignInDialogTest, EachRewardCodePaysAndAnnounces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("day " + std::to_string(c.day + 1));
-        gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+        seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
         const int before = c.posts ? *c.posts : 0;
         open();
         claimToday(c.day);
@@ -184,7 +188,7 @@ TEST_F(SevenSignInDialogTest, OnlyTodaysOpenCellPaysAndOnlyOnce) {
     EXPECT_EQ(gd()->getNewCurSignInDay(), 1);
     EXPECT_EQ(looks(), "CLLLLLL");
     // The next game day opens day 2.
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     open();
     EXPECT_EQ(looks(), "COLLLLL");
 }
@@ -205,7 +209,7 @@ TEST_F(SevenSignInDialogTest, ShortTableShowsItsDaysAndPaysWhatItCan) {
     EXPECT_EQ(*names, 1);
 
     // An unknown code counts the day and pays nothing.
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     open();
     claimToday(1);
     EXPECT_EQ(gd()->getNewCurSignInDay(), 2);
@@ -213,7 +217,7 @@ TEST_F(SevenSignInDialogTest, ShortTableShowsItsDaysAndPaysWhatItCan) {
     EXPECT_TRUE(logContains("unknown reward code 9"));
 
     // An unknown hero skin: its key is written, but no other skin is unlocked or put on.
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     const int hero = gd()->getCurUseHero();
     open();
     claimToday(2);
@@ -222,7 +226,7 @@ TEST_F(SevenSignInDialogTest, ShortTableShowsItsDaysAndPaysWhatItCan) {
     EXPECT_TRUE(logContains("which the catalogue does not know"));
 
     // Past the table's end nothing is open and nothing pays.
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     calendar = open();
     calendar->onClaim(3);
     EXPECT_EQ(gd()->getNewCurSignInDay(), 3);

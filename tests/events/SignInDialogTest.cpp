@@ -6,6 +6,8 @@
 #include "events/SignInDialog.h"
 #include "state/models/ShopNoteModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class SignInDialogTest : public EventsWorld {
@@ -23,8 +25,10 @@ protected:
     }
     static std::string cell(int i) { return "mDailyGift/bg1/signInSp" + std::to_string(i); }
     void setProgress(int claimed, bool waiting) {
-        gd()->setCurSignInDay(claimed);
-        gd()->setSignInState(waiting);
+        seedStore([&] {
+            gd()->setCurSignInDay(claimed);
+            gd()->setSignInState(waiting);
+        });
     }
     void tapAndSettle(const std::string& path) {
         ASSERT_NE(findNode(path), nullptr) << path;
@@ -58,7 +62,7 @@ TEST_F(SignInDialogTest, CoinDayPaysOnceAndTheNextDayOpensTomorrow) {
     EXPECT_EQ(gd()->getCurMoney(), coins + 20);
     EXPECT_EQ(gd()->getCurSignInDay(), 1);
 
-    gd()->setCurGameDay(gd()->getCurGameDay() + 1);
+    seedStore([&] { gd()->setCurGameDay(gd()->getCurGameDay() + 1); });
     open();
     EXPECT_TRUE(claimed(0));
     EXPECT_TRUE(claimable(1));

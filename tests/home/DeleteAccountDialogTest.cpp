@@ -7,6 +7,8 @@
 #include "engine/UserDefault.h"
 #include "home/DeleteAccountDialog.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class DeleteAccountDialogTest : public SettingsWorld {
@@ -39,15 +41,19 @@ protected:
             engine::Node::onEnter();
             schedule([](float) {
                 auto* ud = engine::UserDefault::getInstance();
-                ud->setIntegerForKey("lastGetTicketTime", ud->getIntegerForKey("lastGetTicketTime", 0) + 1);
+                seedStore([&] {
+                    ud->setIntegerForKey("lastGetTicketTime", ud->getIntegerForKey("lastGetTicketTime", 0) + 1);
+                });
             }, "refill");
         }
     };
 };
 
 TEST_F(DeleteAccountDialogTest, CancelClosesAtOnceAndChangesNothing) {
-    gd()->setIsGoogleSH(false);
-    gd()->setCurMoney(4321);
+    seedStore([&] {
+        gd()->setIsGoogleSH(false);
+        gd()->setCurMoney(4321);
+    });
     DeleteAccountDialog* dialog = openDeletion();
     ASSERT_NE(dialog, nullptr);
     tapAndSettle(button("cancel"));
@@ -60,17 +66,19 @@ TEST_F(DeleteAccountDialogTest, CancelClosesAtOnceAndChangesNothing) {
 }
 
 TEST_F(DeleteAccountDialogTest, ConfirmDeletesTheAccountForGoodAndEndsTheApplication) {
-    gd()->setIsGoogleSH(false);
-    gd()->setCurMoney(4321);
-    gd()->setCheckTime(-60);
-    gd()->setIsVoiceEnable(false);
-    gd()->setIsVibrationEnable(false);
-    gd()->setRivalBlock(1);
-    gd()->setFirstGame(false);
-    gd()->setEvaluation(true);
-    gd()->setBgmVolume(0.3f);
-    store()->setStringForKey("game_lang", "japanese");
-    store()->setIntegerForKey("mSongIsUnlock_1002", 0);
+    seedStore([&] {
+        gd()->setIsGoogleSH(false);
+        gd()->setCurMoney(4321);
+        gd()->setCheckTime(-60);
+        gd()->setIsVoiceEnable(false);
+        gd()->setIsVibrationEnable(false);
+        gd()->setRivalBlock(1);
+        gd()->setFirstGame(false);
+        gd()->setEvaluation(true);
+        gd()->setBgmVolume(0.3f);
+        store()->setStringForKey("game_lang", "japanese");
+        store()->setIntegerForKey("mSongIsUnlock_1002", 0);
+    });
     scene->addChild(Writer::make());
     advanceFrames(3);
     ASSERT_EQ(store()->getIntegerForKey("lastGetTicketTime", 0), 3);
@@ -118,8 +126,10 @@ TEST_F(DeleteAccountDialogTest, ConfirmDeletesTheAccountForGoodAndEndsTheApplica
 }
 
 TEST_F(DeleteAccountDialogTest, TapsDuringASceneSwitchAreIgnored) {
-    gd()->setIsGoogleSH(false);
-    gd()->setCurMoney(4321);
+    seedStore([&] {
+        gd()->setIsGoogleSH(false);
+        gd()->setCurMoney(4321);
+    });
     DeleteAccountDialog* dialog = openDeletion();
     ASSERT_NE(dialog, nullptr);
     gd()->onSwitchScene(false, false, 99, 1.0f);

@@ -3,11 +3,16 @@
 
 #include "HomeWorld.h"
 #include "engine/Director.h"
+#include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "home/DCJoinDialog.h"
 #include "home/MoneyDialog.h"
 #include "home/TicketDialog.h"
 #include "kit/AppSettings.h"
+#include "kit/CollectRewardDialog.h"
 #include "kit/MySprite.h"
+
+using engine::testing::seedStore;
 
 namespace {
 
@@ -42,7 +47,7 @@ protected:
 
 TEST_F(HomeDialogsTest, FinishedVideoPaysThreeHundredOnceAndCloses) {
     addBar();
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     openMoney("shoppage");
     tapVideo();
     tapVideo();  // the overlay is held: one request
@@ -67,7 +72,7 @@ TEST_F(HomeDialogsTest, FinishedVideoPaysThreeHundredOnceAndCloses) {
 
 TEST_F(HomeDialogsTest, FailedVideoLeavesTheDialogOpenForAnotherTry) {
     addBar();
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     MoneyDialog* dialog = openMoney("homepage");
     tapVideo();
     gd()->setVideoCallbackNum(4, false);
@@ -85,8 +90,55 @@ TEST_F(HomeDialogsTest, FailedVideoLeavesTheDialogOpenForAnotherTry) {
     EXPECT_EQ(gd()->getCurMoney(), 400);
 }
 
+// A reward the store does not keep is not paid: the bar and a relaunch show the coins of
+// before, the player is told, nothing flies in, and the dialog stays for another video.
+TEST_F(HomeDialogsTest, AVideoRewardTheStoreDoesNotKeepIsNotPaid) {
+    const auto flyIns = [this] {
+        int count = 0;
+        for (engine::Node* child : scene->getChildren()) count += dynamic_cast<CollectRewardDialog*>(child) != nullptr;
+        return count;
+    };
+    const auto relaunch = [] {
+        engine::UserDefault::getInstance()->reopen();
+        GameData::resetForTests();
+    };
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "a store that can only be read" : "a full disk");
+        seedStore([&] { gd()->setCurMoney(100); });
+        engine::testing::StoreFaults::refuseWritingOpen(readOnly);
+        relaunch();
+        scene = runScene(engine::Scene::create());
+        addBar();
+        const int failed = gd()->getSaveFailedCount();
+        MoneyDialog* dialog = openMoney("homepage");
+        tapVideo();
+        if (!readOnly) engine::testing::StoreFaults::failCommits(engine::UserDefault::getInstance()->getCommitCount());
+        gd()->setVideoCallbackNum(3, false);
+        advanceSeconds(0.5f);
+        EXPECT_EQ(gd()->getCurMoney(), 100);
+        EXPECT_EQ(counterText("mMoneyBtn"), "100");
+        EXPECT_EQ(gd()->getSaveFailedCount(), failed + 1);
+        EXPECT_NE(scene->getChildByName(GameData::kSaveFailedTipName), nullptr);
+        EXPECT_EQ(flyIns(), 0);
+        EXPECT_NE(findNode("mMoneyDialog"), nullptr);
+        if (!readOnly) {
+            // With space again, the next video pays once.
+            advanceSeconds(2.0f);
+            dialog->onVideoBtn();
+            gd()->setVideoCallbackNum(3, false);
+            advanceSeconds(0.5f);
+            EXPECT_EQ(gd()->getCurMoney(), 400);
+            EXPECT_EQ(flyIns(), 1);
+        }
+        relaunch();
+        EXPECT_EQ(gd()->getCurMoney(), readOnly ? 100 : 400);
+        engine::testing::StoreFaults::refuseWritingOpen(false);
+        relaunch();
+    }
+}
+
 TEST_F(HomeDialogsTest, ClosingWhileWaitingStopsThePoll) {
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     MoneyDialog* dialog = openMoney("freeplay");
     tapVideo();
     dialog->onExitBtn();
@@ -99,13 +151,13 @@ TEST_F(HomeDialogsTest, ClosingWhileWaitingStopsThePoll) {
 
 TEST_F(HomeDialogsTest, TicketClaimMovesTheStoredTicketsAndRestartsTheClock) {
     addBar();
-    gd()->setLastGetTicketTime(0);
+    seedStore([&] { gd()->setLastGetTicketTime(0); });
     TicketDialog* dialog = openOnScene<TicketDialog>("mTicket");
     dialog->initView("homepage");
     advanceFrames(1);
     EXPECT_EQ(gd()->getLastGetTicketTime(), now()) << "seeded within one frame";
 
-    gd()->setCurrentTicket(2);
+    seedStore([&] { gd()->setCurrentTicket(2); });
     setNow(100);
     tap(findNode("mTicket/mTicketLayer/mTicketLayerNode/mBuyTicketBtn"));
     advanceFrames(1);
@@ -113,7 +165,7 @@ TEST_F(HomeDialogsTest, TicketClaimMovesTheStoredTicketsAndRestartsTheClock) {
     EXPECT_EQ(gd()->getLastGetTicketTime(), now() + 100);
     EXPECT_EQ(findNode("mTicket"), nullptr);
 
-    gd()->setTicketStoreNum(3);
+    seedStore([&] { gd()->setTicketStoreNum(3); });
     dialog = openOnScene<TicketDialog>("mTicket");
     dialog->initView("");
     dialog->onClaimBtn();
@@ -124,15 +176,17 @@ TEST_F(HomeDialogsTest, TicketClaimMovesTheStoredTicketsAndRestartsTheClock) {
 }
 
 TEST_F(HomeDialogsTest, CoinAndTicketCreditsStopAtTheIntLimit) {
-    gd()->setCurMoney(INT_MAX - 100);
+    seedStore([&] { gd()->setCurMoney(INT_MAX - 100); });
     openMoney("shoppage");
     tapVideo();
     gd()->setVideoCallbackNum(3, false);
     advanceSeconds(0.5f);
     EXPECT_EQ(gd()->getCurMoney(), INT_MAX);
 
-    gd()->setCurrentTicket(INT_MAX - 1);
-    gd()->setTicketStoreNum(3);
+    seedStore([&] {
+        gd()->setCurrentTicket(INT_MAX - 1);
+        gd()->setTicketStoreNum(3);
+    });
     TicketDialog* dialog = openOnScene<TicketDialog>("mTicket");
     dialog->initView("");
     dialog->onClaimBtn();

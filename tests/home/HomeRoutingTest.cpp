@@ -10,6 +10,8 @@
 #include "shop/ShopDialog.h"
 #include "songs/NewStoryLayer.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class HomeRoutingTest : public HomeWorld {};
@@ -125,13 +127,13 @@ TEST_F(HomeRoutingTest, ShopNotificationClicksTwiceAndFreeOfferOpensTheCoins) {
     advanceSeconds(0.5f);
     tap(findNode("mBtnDi/mSongBtn"));
     advanceSeconds(0.5f);
-    gd()->setIsShopDiamondFreeTime(now() + 10);
+    seedStore([&] { gd()->setIsShopDiamondFreeTime(now() + 10); });
     tap(findNode("mBtnDi/mShopBtn"));
     advanceSeconds(0.5f);
     EXPECT_EQ(dynamic_cast<ShopDialog*>(findNode("mShopLayer"))->getPage(), 1) << "the offer is not due yet";
     tap(findNode("mBtnDi/mSongBtn"));
     advanceSeconds(0.5f);
-    gd()->setIsShopDiamondFreeTime(now() - 10);
+    seedStore([&] { gd()->setIsShopDiamondFreeTime(now() - 10); });
     tap(findNode("mBtnDi/mShopBtn"));
     advanceSeconds(0.5f);
     EXPECT_EQ(dynamic_cast<ShopDialog*>(findNode("mShopLayer"))->getPage(), 2);
@@ -179,10 +181,12 @@ TEST_F(HomeRoutingTest, BossSongReturnOpensTheRankingAndHoldsThePopUps) {
 }
 
 TEST_F(HomeRoutingTest, DailySongReturnOpensTheDailyPageAndLeavesItsMics) {
-    gd()->setStartGameNum(7);
-    gd()->setCurModel(5);
-    gd()->setIsDailyChallenge(true);
-    gd()->pendingPassExp = 40;
+    seedStore([&] {
+        gd()->setStartGameNum(7);
+        gd()->setCurModel(5);
+        gd()->setIsDailyChallenge(true);
+        gd()->pendingPassExp = 40;
+    });
     const int exp = gd()->getBattlePassExp();
     const int level = gd()->getBattlePassLevel();
     openHome();
@@ -242,8 +246,10 @@ TEST_F(HomeRoutingTest, DueCalendarOpensOnceAndStopsTheChain) {
     EXPECT_EQ(calendars, 1);
 
     // Its close updates the sign-in button.
-    gd()->setNewSignInState(false);
-    gd()->setNewCurSignInDay(7);
+    seedStore([&] {
+        gd()->setNewSignInState(false);
+        gd()->setNewCurSignInDay(7);
+    });
     calendar->onExitBtn();
     EXPECT_FALSE(shown("mSignInBtn"));
     EXPECT_FALSE(findNode("mSignInBtn/mSignInBtnTip")->isVisible());

@@ -4,6 +4,8 @@
 #include "engine/Label.h"
 #include "state/models/BattlePassModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class HomeSideButtonsTest : public HomeWorld {
@@ -16,8 +18,10 @@ protected:
 };
 
 TEST_F(HomeSideButtonsTest, FirstRefreshStoresLevelOneAndTheBonusStart) {
-    store()->setIntegerForKey("battlePassLevel4", 0);
-    store()->setIntegerForKey("battlePassSkipLevel4", 0);
+    seedStore([&] {
+        store()->setIntegerForKey("battlePassLevel4", 0);
+        store()->setIntegerForKey("battlePassSkipLevel4", 0);
+    });
     openHome();
     EXPECT_EQ(gd()->getBattlePassLevel(), 1);
     EXPECT_EQ(gd()->getBattlePassSkipLevel(), gd()->getBattlePassModelCount() + 1);
@@ -26,8 +30,10 @@ TEST_F(HomeSideButtonsTest, FirstRefreshStoresLevelOneAndTheBonusStart) {
 TEST_F(HomeSideButtonsTest, PassBarShowsMicsOfTheNeedAndTheNextLevel) {
     // The fixture has no pass table, so every level needs the default 15.
     ASSERT_EQ(gd()->getBattlePassModelCount(), 0);
-    gd()->setBattlePassLevel(3);
-    gd()->setBattlePassExp(6);
+    seedStore([&] {
+        gd()->setBattlePassLevel(3);
+        gd()->setBattlePassExp(6);
+    });
     openHome();
     EXPECT_FALSE(claimShown()) << "no rows: nothing to claim";
     EXPECT_EQ(label("mBattlePassBtn/mBattlePassBtnProLabel"), "6/15");
@@ -57,22 +63,24 @@ protected:
 TEST_F(HomePassTableTest, ClaimStateFollowsTheFirstUnclaimedFreeReward) {
     // Rows 0 to 2 carry free rewards; row 3 has none.
     ASSERT_GE(gd()->getBattlePassModelCount(), 4);
-    gd()->setBattlePassLevel(3);
-    gd()->setBattlePassExp(1);
-    gd()->setIsBattlePassRewardGet(1, "free", true);
-    gd()->setIsBattlePassRewardGet(2, "free", true);
+    seedStore([&] {
+        gd()->setBattlePassLevel(3);
+        gd()->setBattlePassExp(1);
+        gd()->setIsBattlePassRewardGet(1, "free", true);
+        gd()->setIsBattlePassRewardGet(2, "free", true);
+    });
     openHome();
     EXPECT_TRUE(claimShown()) << "level 3's free reward is still to take";
     EXPECT_FALSE(findNode("mBattlePassBtn/mBattlePassBtnProLabel")->isVisible());
 
-    gd()->setIsBattlePassRewardGet(3, "free", true);
+    seedStore([&] { gd()->setIsBattlePassRewardGet(3, "free", true); });
     post("refreshBattlePassIntro");
     EXPECT_FALSE(claimShown());
     EXPECT_EQ(label("mBattlePassBtn/mBattlePassBtnProLabel"),
               "1/" + std::to_string(gd()->getBattlePassModel(3)->getBattlePassScore()));
 
     // Level 4 would look at row 3, which has no free reward types.
-    gd()->setBattlePassLevel(4);
+    seedStore([&] { gd()->setBattlePassLevel(4); });
     post("refreshBattlePassIntro");
     EXPECT_FALSE(claimShown());
 }
@@ -103,16 +111,16 @@ TEST_F(HomeSideButtonsTest, SideButtonsFollowTheSongsStarted) {
 }
 
 TEST_F(HomeSideButtonsTest, RedDotsFollowTheirCounts) {
-    gd()->setIsShopDiamondFreeTime(now() - 1);
+    seedStore([&] { gd()->setIsShopDiamondFreeTime(now() - 1); });
     openHome();
     EXPECT_TRUE(findNode("mBtnDi/mShopBtn/mShopBtnRedTip")->isVisible());
-    gd()->setIsShopDiamondFreeUse(true);
+    seedStore([&] { gd()->setIsShopDiamondFreeUse(true); });
     post("refreshShopFreeRed");
     EXPECT_FALSE(findNode("mBtnDi/mShopBtn/mShopBtnRedTip")->isVisible());
 
     // Sign-in tip: today's reward claimed hides it.
     EXPECT_TRUE(findNode("mSignInBtn/mSignInBtnTip")->isVisible());
-    gd()->setNewSignInState(false);
+    seedStore([&] { gd()->setNewSignInState(false); });
     openHome();
     EXPECT_FALSE(findNode("mSignInBtn/mSignInBtnTip")->isVisible());
 
@@ -139,10 +147,12 @@ TEST_F(HomeSideButtonsTest, ProfileDotIsMadeHiddenAndHiddenWhenCountsClear) {
 }
 
 TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndAreCreditedOnce) {
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     // Coins and diamonds are credited where they are won; the home scene only flies them.
-    gd()->addPendingCoins(250);
-    gd()->pendingPassExp = 5;
+    seedStore([&] {
+        gd()->addPendingCoins(250);
+        gd()->pendingPassExp = 5;
+    });
     const int exp = gd()->getBattlePassExp();
     openHome();
     EXPECT_EQ(gd()->getCurMoney(), 350);
@@ -158,7 +168,7 @@ TEST_F(HomeSideButtonsTest, PendingRewardsFlyInOnceAndAreCreditedOnce) {
     post("doMoneyAction");
     EXPECT_EQ(gd()->getCurMoney(), 350);
     const int diamonds = gd()->getCurDiamond();
-    gd()->addPendingDiamonds(7);
+    seedStore([&] { gd()->addPendingDiamonds(7); });
     post("doDiamondAction");
     post("doDiamondAction");
     EXPECT_EQ(gd()->getCurDiamond(), diamonds + 7);

@@ -4,6 +4,8 @@
 #include "engine/Label.h"
 #include "engine/testing/StoreFaults.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class HomeTimersTest : public HomeWorld {
@@ -20,8 +22,10 @@ protected:
 };
 
 TEST_F(HomeTimersTest, OneTicketAfterTheRefillWaitFromZeroOnly) {
-    gd()->setCurrentTicket(0);
-    gd()->setLastGetTicketTime(0);
+    seedStore([&] {
+        gd()->setCurrentTicket(0);
+        gd()->setLastGetTicketTime(0);
+    });
     openHome();
     EXPECT_EQ(gd()->getLastGetTicketTime(), now()) << "a wait never begun starts now";
     EXPECT_EQ(barText("mTicketBtn"), "59m");
@@ -40,7 +44,7 @@ TEST_F(HomeTimersTest, OneTicketAfterTheRefillWaitFromZeroOnly) {
     at(3541 + 10000);
     EXPECT_EQ(gd()->getCurrentTicket(), 1);
     EXPECT_EQ(gd()->getLastGetTicketTime(), now() + 13541);
-    gd()->setCurrentTicket(0);
+    seedStore([&] { gd()->setCurrentTicket(0); });
     at(13541 + 3540);
     EXPECT_EQ(gd()->getCurrentTicket(), 0);
     at(13541 + 3541);
@@ -48,14 +52,18 @@ TEST_F(HomeTimersTest, OneTicketAfterTheRefillWaitFromZeroOnly) {
 }
 
 TEST_F(HomeTimersTest, StoredTicketTimesFarOffPayOnceAndNeverWaitLonger) {
-    gd()->setCurrentTicket(0);
-    gd()->setLastGetTicketTime(1);  // long ago
+    seedStore([&] {
+        gd()->setCurrentTicket(0);
+        gd()->setLastGetTicketTime(1);  // long ago
+    });
     openHome();
     advanceFrames(10);
     EXPECT_EQ(gd()->getCurrentTicket(), 1);
 
-    gd()->setCurrentTicket(0);
-    gd()->setLastGetTicketTime(now() + 50000);  // clock set back
+    seedStore([&] {
+        gd()->setCurrentTicket(0);
+        gd()->setLastGetTicketTime(now() + 50000);  // clock set back
+    });
     at(0);
     EXPECT_EQ(gd()->getLastGetTicketTime(), now());
     EXPECT_EQ(barText("mTicketBtn"), "59m");
@@ -113,9 +121,11 @@ TEST_F(HomeTimersTest, CoolDownFarAheadIsPulledInToEightHours) {
 }
 
 TEST_F(HomeTimersTest, DailyPeriodAtEachBoundary) {
-    gd()->setDailyChallengeStartTime(now());
-    gd()->setDailyChallengeCnt(0);
-    gd()->setDailyChallengeSongList(1, 1002);
+    seedStore([&] {
+        gd()->setDailyChallengeStartTime(now());
+        gd()->setDailyChallengeCnt(0);
+        gd()->setDailyChallengeSongList(1, 1002);
+    });
     openHome();
     EXPECT_FALSE(findNode("mDailyChallengeBtn/dailyChallengeRed")->isVisible()) << "no plays left";
     at(86399);
@@ -131,13 +141,15 @@ TEST_F(HomeTimersTest, DailyPeriodAtEachBoundary) {
 }
 
 TEST_F(HomeTimersTest, ClockSetBackMovesTheDailyStartAndKeepsThePlaysLeft) {
-    gd()->setDailyChallengeStartTime(now() + 5000);
-    gd()->setDailyChallengeCnt(1);
+    seedStore([&] {
+        gd()->setDailyChallengeStartTime(now() + 5000);
+        gd()->setDailyChallengeCnt(1);
+    });
     openHome();
     EXPECT_EQ(gd()->getDailyChallengeStartTime(), now());
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 1);
     // Used up, then the clock goes back again: no fresh plays.
-    gd()->setDailyChallengeCnt(0);
+    seedStore([&] { gd()->setDailyChallengeCnt(0); });
     at(-3600);
     EXPECT_EQ(gd()->getDailyChallengeStartTime(), now() - 3600);
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 0);

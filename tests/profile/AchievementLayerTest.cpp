@@ -15,6 +15,8 @@
 #include "stats/BannerModel.h"
 #include "stats/PictureModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class AchievementPage : public SubPageWorld {
@@ -56,7 +58,7 @@ protected:
 };
 
 TEST_F(AchievementPage, ProgressAndStatesInBothOrdersEachRowInItsOwnSlot) {
-    store()->setBoolForKey("mAchievementModel_2", true);
+    seedStore([&] { store()->setBoolForKey("mAchievementModel_2", true); });
     start();
     info()->setCurSongPerfect(999);
     info()->setCurSongMisses(1);
@@ -101,8 +103,10 @@ TEST_F(AchievementPage, ACoinClaimPaysOnceAndOnlyWithinTheRange) {
     };
     for (const Case& c : {Case{500, 500}, Case{1, 1}, Case{1999, 1999}, Case{2000, 0}, Case{0, 0}, Case{-5, 0}}) {
         SCOPED_TRACE(c.reward);
-        store()->setBoolForKey("mAchievementModel_1", false);
-        store()->setIntegerForKey("mCurMoney", 100);
+        seedStore([&] {
+            store()->setBoolForKey("mAchievementModel_1", false);
+            store()->setIntegerForKey("mCurMoney", 100);
+        });
         start();
         info()->setCurSongPerfect(1000);
         info()->getAchievementModelById(1)->setRewardNum(c.reward);

@@ -6,6 +6,8 @@
 #include "kit/MySprite.h"
 #include "profile/GmDialog.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class GmDialogTest : public ProfileWorld {
@@ -42,7 +44,7 @@ TEST_F(GmDialogTest, TheBarsUnseenButtonOpensThePanelAboveEverything) {
 }
 
 TEST_F(GmDialogTest, AmountButtonsSetTheBalancesAndRewriteTheTitles) {
-    gd()->setCurMoney(250);
+    seedStore([&] { gd()->setCurMoney(250); });
     ASSERT_NE(openPanel(), nullptr);
     EXPECT_EQ(caption("gmTitle1"), "[GM]Increase Money,current:250");
     press("gmBtn1_4");  // =0
@@ -74,9 +76,11 @@ TEST_F(GmDialogTest, SwitchesFlipTheFlagsAndReopenTheWaits) {
     press("autoPassBtn");
     EXPECT_EQ(caption("autoPassBtn/autoPassLabel"), "S+ open:true");
 
-    gd()->setBossChallengeLastTime(12345);
-    gd()->setDailyChallengeStartTime(6789);
-    gd()->setNewSignInState(false);
+    seedStore([&] {
+        gd()->setBossChallengeLastTime(12345);
+        gd()->setDailyChallengeStartTime(6789);
+        gd()->setNewSignInState(false);
+    });
     press("openBossBtn");
     press("openDailyBtn");
     press("signBtn");

@@ -5,6 +5,8 @@
 #include "profile/InputDialog.h"
 #include "state/StringUtils.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class InputDialogTest : public ProfileWorld {
@@ -55,8 +57,10 @@ TEST_F(InputDialogTest, PayingRenamesForThreeHundredCoinsOrOffersCoins) {
     } cases[] = {{300, true}, {299, false}, {5000, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);
-        info()->setGameName("Mira");
-        gd()->setCurMoney(c.coins);
+        seedStore([&] {
+            info()->setGameName("Mira");
+            gd()->setCurMoney(c.coins);
+        });
         int* posts = countPosts("onInputName");
         *posts = 0;
         openDialog();
@@ -97,7 +101,7 @@ TEST_F(InputDialogTest, AnEmptyNameOrOneOfSpacesDoesNothing) {
 }
 
 TEST_F(InputDialogTest, TheVideoStoresTheTextPresentWhenTheRewardArrives) {
-    gd()->setCurMoney(0);
+    seedStore([&] { gd()->setCurMoney(0); });
     int* posts = countPosts("onInputName");
     InputDialog* dialog = openDialog();
     touchEnd();
@@ -199,8 +203,10 @@ TEST_F(InputDialogTest, NamesAreCleanedAsTypedAndAsStored) {
     };
     for (const auto& c : stored) {
         SCOPED_TRACE(c.inField);
-        info()->setGameName(c.before);
-        gd()->setCurMoney(300);
+        seedStore([&] {
+            info()->setGameName(c.before);
+            gd()->setCurMoney(300);
+        });
         openDialog();
         replaceText(c.inField);
         tapAndSettle(button("mPayBtn"));
@@ -239,7 +245,7 @@ TEST_F(InputDialogTest, AStoredNameThatIsNotValidIsNeitherChargedNorStored) {
     // Written by an older build or broken on disk.
     store()->setStringForKey("mGameName", "Bad\xff");
     start();
-    gd()->setCurMoney(1000);
+    seedStore([&] { gd()->setCurMoney(1000); });
     openDialog();
     EXPECT_EQ(field()->getString(), "Bad\xff") << "shown as it is";
     tapAndSettle(button("mPayBtn"));
@@ -275,10 +281,10 @@ TEST_F(InputDialogTest, CloseRemovesTheDialogOnceWithoutASound) {
 }
 
 TEST_F(InputDialogTest, TheDialogsCoinCountFollowsChangesMadeElsewhere) {
-    gd()->setCurMoney(120);
+    seedStore([&] { gd()->setCurMoney(120); });
     openDialog();
     EXPECT_EQ(counterText("mMoneyBtn", findNode("mInputDialog")), "120");
-    gd()->setCurMoney(420);
+    seedStore([&] { gd()->setCurMoney(420); });
     gd()->updateMoney(scene, false, 0);
     EXPECT_EQ(counterText("mMoneyBtn", findNode("mInputDialog")), "420");
 }

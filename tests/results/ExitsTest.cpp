@@ -13,6 +13,8 @@
 #include "state/models/ModModel.h"
 #include "state/models/SongModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class ExitsTest : public ResultsWorld {
@@ -62,7 +64,7 @@ TEST_F(ExitsTest, FreePlayNextSongStartsAtOnceWhenOpen) {
 }
 
 TEST_F(ExitsTest, ALockedNextSongIsUnlockedForGoodByTheVideo) {
-    store()->setIntegerForKey("mSongIsUnlock_503", 3);  // priced in coins
+    seedStore([&] { store()->setIntegerForKey("mSongIsUnlock_503", 3); });  // priced in coins
     launch();
     gd()->setEvaluation(true);
     GameOver* scene = toExitRow(Result{}, 503);
@@ -94,7 +96,7 @@ TEST_F(ExitsTest, ALockedNextSongIsUnlockedForGoodByTheVideo) {
 }
 
 TEST_F(ExitsTest, ASongUnlockedMeanwhileAsksForNoVideo) {
-    store()->setIntegerForKey("mSongIsUnlock_503", 1);
+    seedStore([&] { store()->setIntegerForKey("mSongIsUnlock_503", 1); });
     launch();
     gd()->setEvaluation(true);
     GameOver* scene = toExitRow(Result{}, 503);
@@ -122,11 +124,13 @@ TEST_F(ExitsTest, PendingExperienceIsCreditedOnNextAndReplayOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exit);
-        gd()->setBattlePassExp(c.exp);
-        gd()->setBattlePassLevel(c.level);
+        seedStore([&] {
+            gd()->setBattlePassExp(c.exp);
+            gd()->setBattlePassLevel(c.level);
+        });
         GameOver* scene = toExitRow(Result{}, 502);
         // What the result added waits beside what the case sets.
-        gd()->pendingPassExp = c.pending;
+        seedStore([&] { gd()->pendingPassExp = c.pending; });
         tapNode(findNode(scene, c.exit));
         EXPECT_EQ(gd()->getBattlePassExp(), c.expAfter);
         EXPECT_EQ(gd()->getBattlePassLevel(), c.levelAfter);
@@ -249,8 +253,10 @@ TEST_F(ExitsTest, WeeklyChallengeButtons) {
 
     // A ticket play from the results: the results scene flies the ticket, and its landing
     // starts the next level's song in mode 4.
-    store()->setIntegerForKey("curTicket", 1);
-    gd()->setLastStoryChallengeIndex(0);
+    seedStore([&] {
+        store()->setIntegerForKey("curTicket", 1);
+        gd()->setLastStoryChallengeIndex(0);
+    });
     Result passed;
     passed.mode = 4;
     passed.bar = 95;

@@ -40,6 +40,8 @@
 #include "tests/state/CoreGameDataWorld.h"
 #include "tests/state/ServicesReset.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class KilledMidFlow : public GameDataWorld {
@@ -71,16 +73,18 @@ protected:
     // A result as the play scene hands it over, on the results catalogue.
     void handOver(int mode, float bar, int score) {
         launch("results");
-        gd()->setIsFirstSong(true);
-        gd()->setCurMoney(100);
-        gd()->setCurModel(mode);
-        gd()->setCurSong(501);
-        gd()->setCurSongComplete(true);
-        gd()->setCurSongBar(bar);
-        gd()->setCurSongScore(score);
-        gd()->setCurSongMisses(3);
-        gd()->setCurSongGood(20);
-        gd()->setCurSongPerfect(40);
+        seedStore([&] {
+            gd()->setIsFirstSong(true);
+            gd()->setCurMoney(100);
+            gd()->setCurModel(mode);
+            gd()->setCurSong(501);
+            gd()->setCurSongComplete(true);
+            gd()->setCurSongBar(bar);
+            gd()->setCurSongScore(score);
+            gd()->setCurSongMisses(3);
+            gd()->setCurSongGood(20);
+            gd()->setCurSongPerfect(40);
+        });
     }
 
     template <typename T>
@@ -203,10 +207,12 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
     const std::string season = "4";
     auto openPass = [this](int level, int exp, int skip) {
         launch("challenges/pass");
-        gd()->setBattlePassLevel(level);
-        gd()->setBattlePassExp(exp);
-        gd()->setBattlePassSkipLevel(skip);
-        gd()->setCurDiamond(100);
+        seedStore([&] {
+            gd()->setBattlePassLevel(level);
+            gd()->setBattlePassExp(exp);
+            gd()->setBattlePassSkipLevel(skip);
+            gd()->setCurDiamond(100);
+        });
         pass = BattlePassDialog::show();
         intros = 0;
         engine::NotificationCenter::getInstance()->addObserver(
@@ -218,10 +224,12 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
         ASSERT_TRUE(BossChallenge::startChallenge(1, now - 1300));
         BossChallenge::applyCycle(now);
         for (int k = 0; k < 4; ++k) gd()->setChallengeBotScore(k, 10 * (k + 1));
-        gd()->setMyChallengeScore(50);
-        gd()->setMyLastChallengeScore(50);
-        gd()->setIsFirstOpenNightMare(true);
-        gd()->setCurDiamond(7);
+        seedStore([&] {
+            gd()->setMyChallengeScore(50);
+            gd()->setMyLastChallengeScore(50);
+            gd()->setIsFirstOpenNightMare(true);
+            gd()->setCurDiamond(7);
+        });
         engine::Node* host = add(engine::Node::create(), "mBossLayer");
         BossGetRewardDialog* page = BossGetRewardDialog::create();
         page->setName("mBossGetRewardDialog");
@@ -230,18 +238,22 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
     };
     auto openPumpkins = [this](int collected, int claimed, int waiting) {
         launch("events/full");
-        gd()->setPumpkinNum(collected);
-        gd()->setPumpkinRewardNum(claimed);
-        gd()->setGetPumpkinNum(waiting);
+        seedStore([&] {
+            gd()->setPumpkinNum(collected);
+            gd()->setPumpkinRewardNum(claimed);
+            gd()->setGetPumpkinNum(waiting);
+        });
         pumpkins = add(PumpkinLayer::create(), "mPumpkinLayer");
         pumpkins->initView();
         advanceSeconds(0.2f);
     };
     auto openChristmas = [this](int stockings, int claimedUpTo) {
         launch("events/full");
-        gd()->setTaskSongNum(7);
-        gd()->setChristmasStockings(stockings);
-        gd()->setUserChristmasStockings(claimedUpTo);
+        seedStore([&] {
+            gd()->setTaskSongNum(7);
+            gd()->setChristmasStockings(stockings);
+            gd()->setUserChristmasStockings(claimedUpTo);
+        });
         christmas = add(ChristmasLayer::create(), "mChristmasLayer");
         christmas->initView();
         advanceFrames(1);
@@ -304,17 +316,19 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          {"mPendingPassExp", "battlePassExp" + season, "battlePassLevel" + season},
          [this]() {
              handOver(0, 95, 900);
-             gd()->setBattlePassLevel(1);
+             seedStore([&] { gd()->setBattlePassLevel(1); });
              results = dynamic_cast<GameOver*>(runScene(GameOver::create()));
-             gd()->pendingPassExp = 40;
+             seedStore([&] { gd()->pendingPassExp = 40; });
          },
          [this]() { results->onReplayBtnCallback(); }, next}, nullptr, later},
         {{"the hourly ticket on the results page",
          {"curTicket", "lastGetTicketTime"},
          [this]() {
              launch("results");
-             gd()->setCurrentTicket(0);
-             gd()->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()) - 2 * GameData::kTicketRefillSeconds);
+             seedStore([&] {
+                 gd()->setCurrentTicket(0);
+                 gd()->setLastGetTicketTime(static_cast<int>(engine::clock::nowSeconds()) - 2 * GameData::kTicketRefillSeconds);
+             });
          },
          []() { GameOver::create()->refreshTick(0); }, next}, nullptr, later},
         {{"battle pass level bought with diamonds",
@@ -333,9 +347,11 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          {"battlePassExp" + season, "battlePassLevel" + season},
          [&]() {
              launch("challenges/pass");
-             gd()->setBattlePassLevel(1);
-             gd()->setBattlePassExp(45);
-             gd()->setBattlePassSkipLevel(6);
+             seedStore([&] {
+                 gd()->setBattlePassLevel(1);
+                 gd()->setBattlePassExp(45);
+                 gd()->setBattlePassSkipLevel(6);
+             });
          },
          [this]() { pass = BattlePassDialog::show(); }, next}, nullptr, later},
         {{"boss reward",
@@ -348,17 +364,21 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
           "myChallengeScore", "myChallengeBossType"},
          [this]() {
              launch("challenges/basic");
-             gd()->setMyChallengeHasGetReward(true);
-             gd()->setMyChallengeScore(900);
-             gd()->setMyChallengeCnt(0);
+             seedStore([&] {
+                 gd()->setMyChallengeHasGetReward(true);
+                 gd()->setMyChallengeScore(900);
+                 gd()->setMyChallengeCnt(0);
+             });
          },
          [this]() { flowResult = BossChallenge::startChallenge(2, engine::clock::nowSeconds()); }, next}, [this]() { return flowResult; }, later},
         {{"daily gift, coin day",
          {"mCurSignInDay", "mSignInState", "mCurMoney"},
          [this]() {
              launch("events/full");
-             gd()->setCurSignInDay(0);
-             gd()->setSignInState(true);
+             seedStore([&] {
+                 gd()->setCurSignInDay(0);
+                 gd()->setSignInState(true);
+             });
              calendar = new SignInDialog();
              calendar->init();
              calendar->autorelease();
@@ -397,8 +417,10 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          {"mCurMoney", "mGameName"},
          [this]() {
              launch("profile/card");
-             InformationManager::getInstance()->setGameName("Mira");
-             gd()->setCurMoney(1000);
+             seedStore([&] {
+                 InformationManager::getInstance()->setGameName("Mira");
+                 gd()->setCurMoney(1000);
+             });
              rename = add(InputDialog::create(), InputDialog::kNodeName);
              rename->getTextField()->setString("Koda");
          },
@@ -408,8 +430,10 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
         {{"leaderboard weekly reward",
          {"mCurMoney", "mWeekRankingReward", "mLastWeekRanking"},
          [this]() {
-             engine::UserDefault::getInstance()->setIntegerForKey("mWeekRankingReward", 600);
-             engine::UserDefault::getInstance()->setIntegerForKey("mLastWeekRanking", 15);
+             seedStore([&] {
+                 engine::UserDefault::getInstance()->setIntegerForKey("mWeekRankingReward", 600);
+                 engine::UserDefault::getInstance()->setIntegerForKey("mLastWeekRanking", 15);
+             });
              launch("stats/basic");
              auto* reward = new RankRewardDialog();
              reward->init();

@@ -9,6 +9,8 @@
 #include "engine/testing/StoreFaults.h"
 #include "kit/MySprite.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class RewardsTest : public ResultsWorld {
@@ -112,9 +114,11 @@ TEST_F(RewardsTest, CreditsStopAtTheIntLimit) {
         SCOPED_TRACE(c.name);
         wipeStore();
         launch();
-        gd()->setIsBossChallenge(c.result.mode == 3);
-        gd()->setLastStoryChallengeIndex(0);
-        (gd()->*c.setBalance)(INT_MAX - 1);
+        seedStore([&] {
+            gd()->setIsBossChallenge(c.result.mode == 3);
+            gd()->setLastStoryChallengeIndex(0);
+            (gd()->*c.setBalance)(INT_MAX - 1);
+        });
         enter(c.result);
         EXPECT_EQ((gd()->*c.balance)(), INT_MAX);
     }
@@ -122,7 +126,7 @@ TEST_F(RewardsTest, CreditsStopAtTheIntLimit) {
     // The doubled coins too, on a balance already at the limit.
     wipeStore();
     launch();
-    gd()->setCurMoney(INT_MAX);
+    seedStore([&] { gd()->setCurMoney(INT_MAX); });
     GameOver* scene = enter(Result{0, 501, 100.0f});
     runToStamps(scene);
     scene->onVideoBtnCallback(findNode(scene, "videoBtn"));

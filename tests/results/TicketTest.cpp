@@ -5,7 +5,10 @@
 
 #include "ResultsWorld.h"
 #include "engine/Clock.h"
+#include "engine/NotificationCenter.h"
 #include "engine/testing/StoreFaults.h"
+
+using engine::testing::seedStore;
 
 namespace {
 
@@ -26,8 +29,10 @@ TEST_F(TicketTest, OneTicketAfterThePeriodAndACountdownBefore) {
         wipeStore();
         launch();
         const int now = static_cast<int>(engine::clock::nowSeconds());
-        gd()->setCurrentTicket(c.balance);
-        gd()->setLastGetTicketTime(now - c.sinceLastGrant);
+        seedStore([&] {
+            gd()->setCurrentTicket(c.balance);
+            gd()->setLastGetTicketTime(now - c.sinceLastGrant);
+        });
         GameOver* scene = enter(Result{});
         advanceFrames(1);
         EXPECT_EQ(gd()->getCurrentTicket(), c.balanceAfter);
@@ -37,8 +42,10 @@ TEST_F(TicketTest, OneTicketAfterThePeriodAndACountdownBefore) {
 
 TEST_F(TicketTest, WithATicketTheLastGrantFollowsTheClock) {
     launch();
-    gd()->setCurrentTicket(2);
-    gd()->setLastGetTicketTime(5);
+    seedStore([&] {
+        gd()->setCurrentTicket(2);
+        gd()->setLastGetTicketTime(5);
+    });
     enter(Result{});
     engine::clock::advanceFixed(30);
     advanceFrames(1);
@@ -87,6 +94,18 @@ TEST_F(TicketTest, ABusyOrFullStoreNeitherHoldsUpNorFloodsTheRefill) {
         store()->reopen();
         EXPECT_EQ(gd()->getCurrentTicket(), 1);
     }
+}
+
+// The results page spends no ticket of its own: a ticket is spent only by the flow that starts
+// its play, in the transaction that stores what the play owes.
+TEST_F(TicketTest, ATicketFlyInAskedOfThePageSpendsNothing) {
+    launch();
+    seedStore([&] { gd()->setCurrentTicket(2); });
+    enter(Result{});
+    advanceFrames(1);
+    engine::NotificationCenter::getInstance()->postNotification("refreshTicketFly");
+    advanceSeconds(2.0f);
+    EXPECT_EQ(gd()->getCurrentTicket(), 2);
 }
 
 }  // namespace

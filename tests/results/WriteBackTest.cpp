@@ -12,6 +12,8 @@
 #include "state/models/SongModel.h"
 #include "stats/AchievementModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class WriteBackTest : public ResultsWorld {};
@@ -133,7 +135,7 @@ TEST_F(WriteBackTest, EveryModeStoresWhatItsResultEarns) {
 
 TEST_F(WriteBackTest, ExperienceGateAndPendingExperienceAddUp) {
     launch(false);
-    gd()->pendingPassExp = 4;
+    seedStore([&] { gd()->pendingPassExp = 4; });
     GameOver* scene = enter(result(0, 95, true, 900));
     EXPECT_EQ(scene->expReward, 0) << "no experience before the song list was ever shown";
     EXPECT_EQ(static_cast<int>(gd()->pendingPassExp), 4) << "what was pending stays";

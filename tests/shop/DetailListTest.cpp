@@ -6,6 +6,8 @@
 #include "shop/RewardCode.h"
 #include "shop/ShopDetailDialog.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class DetailListTest : public ShopWorld {
@@ -69,7 +71,7 @@ TEST_F(DetailListTest, SortToggleOrdersBySalePriceWithOwnedItemsLast) {
 }
 
 TEST_F(DetailListTest, BuyingMovesTheItemAmongTheOwnedAndAlwaysTellsThePage) {
-    gd()->setCurDiamond(100);
+    seedStore([&] { gd()->setCurDiamond(100); });
     ShopDetailDialog* list = openList(kRewardSong);
     int* refreshes = countPosts("doShopListRefresh");
     list->onBuySong(1);  // Three, 31

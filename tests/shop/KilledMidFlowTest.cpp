@@ -21,6 +21,8 @@
 #include "shop/ShopDialog.h"
 #include "startup/SplashScene.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using engine::testing::StoreFlow;
@@ -97,8 +99,10 @@ protected:
 
     // A later reward of 5 coins and 5 diamonds, stored from the balances the game holds.
     static void laterReward() {
-        gd()->setCurMoney(gd()->getCurMoney() + 5);
-        gd()->setCurDiamond(gd()->getCurDiamond() + 5);
+        seedStore([&] {
+            gd()->setCurMoney(gd()->getCurMoney() + 5);
+            gd()->setCurDiamond(gd()->getCurDiamond() + 5);
+        });
     }
 
     static bool rewardPopUpShown() {
@@ -158,7 +162,7 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    {"mCurDiamond", "mSongIsUnlock_103"},
                    [this] {
                        freshGame();
-                       gd()->setCurDiamond(100);
+                       seedStore([&] { gd()->setCurDiamond(100); });
                        shop = openShop();
                    },
                    [this] { shop->onBuySong(1); },
@@ -169,7 +173,7 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    {"mCurDiamond", "mShopHeroModel_19"},
                    [this] {
                        freshGame();
-                       gd()->setCurDiamond(1000);
+                       seedStore([&] { gd()->setCurDiamond(1000); });
                        shop = openShop();
                    },
                    [this] { shop->onBuySkin(kRewardHeroSkin, 0); },
@@ -180,8 +184,10 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    {"mCurDiamond", "mCurMoney"},
                    [this, &flyIns] {
                        freshGame();
-                       gd()->setCurDiamond(40);
-                       gd()->setCurMoney(10);
+                       seedStore([&] {
+                           gd()->setCurDiamond(40);
+                           gd()->setCurMoney(10);
+                       });
                        shop = openShopAtHome();
                        flyIns = postsFromNow("doMoneyAction");
                    },
@@ -218,7 +224,7 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    {"mCurMoney", "mShopHeroModel_17", "mCurUseHero"},
                    [this, &unlocksBefore] {
                        freshGame();
-                       gd()->setCurMoney(100);
+                       seedStore([&] { gd()->setCurMoney(100); });
                        wardrobe = openWardrobe();
                        unlocksBefore = skinUnlocks();
                    },
@@ -245,7 +251,7 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    {"mCurDiamond", "mShopHeroModel_12", "mCurUseHero"},
                    [this, &unlocksBefore] {
                        freshGame();
-                       gd()->setCurDiamond(500);
+                       seedStore([&] { gd()->setCurDiamond(500); });
                        wardrobe = openWardrobe();
                        unlocksBefore = skinUnlocks();
                    },
@@ -262,8 +268,10 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
     const auto calendarAt = [this](int claimed) {
         return [this, claimed] {
             freshGame("events/full");
-            gd()->setNewCurSignInDay(claimed);
-            gd()->setNewSignInState(true);
+            seedStore([&] {
+                gd()->setNewCurSignInDay(claimed);
+                gd()->setNewSignInState(true);
+            });
             calendar = openCalendar();
         };
     };
@@ -271,13 +279,15 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
     // A day at home with no ticket and a daily challenge period under way; then a day passes.
     const auto dayAtHome = [this, now] {
         freshGame();
-        gd()->setCurrentTicket(0);
-        gd()->setLastGetTicketTime(now);
-        gd()->setDailyChallengeStartTime(now);
-        gd()->setDailyChallengeCnt(0);
-        gd()->setIsFirstOverDailyChallenge(true);
-        gd()->setDailyChallengeSongEarn(0, 40);
-        gd()->setDailyChallengeSongList(0, 102);
+        seedStore([&] {
+            gd()->setCurrentTicket(0);
+            gd()->setLastGetTicketTime(now);
+            gd()->setDailyChallengeStartTime(now);
+            gd()->setDailyChallengeCnt(0);
+            gd()->setIsFirstOverDailyChallenge(true);
+            gd()->setDailyChallengeSongEarn(0, 40);
+            gd()->setDailyChallengeSongList(0, 102);
+        });
         openHome();
     };
     const auto aDayPasses = [this] {
@@ -333,9 +343,11 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
                    {"lastGetTicketTime", "ticketStoreNum", "curTicket"},
                    [this, now] {
                        freshGame();
-                       gd()->setTicketStoreNum(3);
-                       gd()->setCurrentTicket(1);
-                       gd()->setLastGetTicketTime(now - 100);
+                       seedStore([&] {
+                           gd()->setTicketStoreNum(3);
+                           gd()->setCurrentTicket(1);
+                           gd()->setLastGetTicketTime(now - 100);
+                       });
                    },
                    [this] {
                        TicketDialog* dialog = TicketDialog::create();
@@ -367,7 +379,7 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
                    [this, &shown] {
                        freshGame();
                        openHome();
-                       gd()->pendingPassExp = 5;
+                       seedStore([&] { gd()->pendingPassExp = 5; });
                        shown = postsFromNow("refreshBattlePassIntro");
                    },
                    [this] {

@@ -12,6 +12,8 @@
 #include "state/models/ShopHeroModel.h"
 #include "state/models/SongModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 TEST(ShopPrice, SalePriceAndBadgeAtTheRoundingEdges) {
@@ -47,7 +49,7 @@ TEST(ShopPrice, OnlyFactorsFromZeroToOneAreSaleable) {
 class PurchaseTest : public ShopWorld {};
 
 TEST_F(PurchaseTest, ABalanceOfExactlyThePriceBuysAndStoresOwnership) {
-    gd()->setCurDiamond(240);  // hero 12: 300 at 0.8
+    seedStore([&] { gd()->setCurDiamond(240); });  // hero 12: 300 at 0.8
     const ShopItem hero = ShopItem::byId(kRewardHeroSkin, 12);
     EXPECT_EQ(shoppurchase::buy(hero, scene), shoppurchase::Result::Bought);
     EXPECT_EQ(gd()->getCurDiamond(), 0);
@@ -67,7 +69,7 @@ TEST_F(PurchaseTest, ABalanceOfExactlyThePriceBuysAndStoresOwnership) {
 }
 
 TEST_F(PurchaseTest, ASongPurchaseMarksTheSongUnlocked) {
-    gd()->setCurDiamond(100);
+    seedStore([&] { gd()->setCurDiamond(100); });
     EXPECT_EQ(shoppurchase::buy(ShopItem::byId(kRewardSong, 103), scene), shoppurchase::Result::Bought);
     EXPECT_EQ(gd()->getCurDiamond(), 69);  // 45 at 0.7
     EXPECT_EQ(storedInt("mSongIsUnlock_103"), 0);
@@ -80,7 +82,7 @@ TEST_F(PurchaseTest, ASongPurchaseMarksTheSongUnlocked) {
 }
 
 TEST_F(PurchaseTest, TooFewDiamondsOpensTheTipAndChangesNothing) {
-    gd()->setCurDiamond(239);
+    seedStore([&] { gd()->setCurDiamond(239); });
     EXPECT_EQ(shoppurchase::buy(ShopItem::byId(kRewardHeroSkin, 12), scene), shoppurchase::Result::TooFewDiamonds);
     EXPECT_EQ(gd()->getCurDiamond(), 239);
     EXPECT_EQ(storedInt("mShopHeroModel_12"), -7);
@@ -90,9 +92,9 @@ TEST_F(PurchaseTest, TooFewDiamondsOpensTheTipAndChangesNothing) {
 }
 
 TEST_F(PurchaseTest, WhatIsOwnedOrNotForSaleIsNeverCharged) {
-    gd()->setCurDiamond(1000);
+    seedStore([&] { gd()->setCurDiamond(1000); });
     // Owned by its record, owned only by its stored key, never sold, and bad sale terms.
-    store()->setIntegerForKey("mShopGFModel_21", 0);
+    seedStore([&] { store()->setIntegerForKey("mShopGFModel_21", 0); });
     ShopItem badDiscount = ShopItem::byId(kRewardHeroSkin, 13);
     static_cast<ShopHeroModel*>(const_cast<void*>(badDiscount.record()))->setShopHeroDiscount(1.5f);
     ShopItem negative = ShopItem::byId(kRewardHeroSkin, 11);

@@ -13,6 +13,8 @@
 #include "servers/HttpTestServer.h"
 #include "state/models/GemModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class ShopPageTest : public ShopWorld {
@@ -111,7 +113,7 @@ TEST_F(ShopPageTest, AShopTargetGlidesToItsSectionAndOpensItsFullList) {
 }
 
 TEST_F(ShopPageTest, BuyingASkinChargesOnceAndReordersTheCells) {
-    gd()->setCurDiamond(1000);
+    seedStore([&] { gd()->setCurDiamond(1000); });
     ShopDialog* shop = openPage();
     shop->onBuySkin(kRewardHeroSkin, 0);  // Ivy, 900
     EXPECT_EQ(gd()->getCurDiamond(), 100);
@@ -128,20 +130,20 @@ TEST_F(ShopPageTest, BuyingASkinChargesOnceAndReordersTheCells) {
 }
 
 TEST_F(ShopPageTest, ASongIsBoughtAtItsSalePriceAndNeverTwice) {
-    gd()->setCurDiamond(40);
+    seedStore([&] { gd()->setCurDiamond(40); });
     ShopDialog* shop = openPage();
     shop->onBuySong(1);  // Three, 31
     EXPECT_EQ(gd()->getCurDiamond(), 9);
     EXPECT_EQ(storedInt("mSongIsUnlock_103"), 0);
     EXPECT_EQ(ids(shop->songList()), (std::vector<int>{102, 104, 103, 105}));
     // The owned song's cell, should a stale one still offer it: nothing is charged.
-    gd()->setCurDiamond(100);
+    seedStore([&] { gd()->setCurDiamond(100); });
     shop->onBuySong(2);
     EXPECT_EQ(gd()->getCurDiamond(), 100);
 }
 
 TEST_F(ShopPageTest, ACellBuysOnlyTheSongItShows) {
-    gd()->setCurDiamond(40);
+    seedStore([&] { gd()->setCurDiamond(40); });
     ShopDialog* shop = openPage();
     const auto shownSongs = [this] {
         std::vector<std::string> names;
@@ -153,7 +155,7 @@ TEST_F(ShopPageTest, ACellBuysOnlyTheSongItShows) {
     // Two is bought on the song list while the page stays up, and the lists are rebuilt
     // behind the cells: the first cell still shows Two where the list now holds Three. Its tap
     // buys nothing, and every cell is redrawn.
-    shoppurchase::grant(ShopItem::byId(kRewardSong, 102));
+    seedStore([] { shoppurchase::grant(ShopItem::byId(kRewardSong, 102)); });
     shop->refreshAllList();
     EXPECT_EQ(ids(shop->songList()), (std::vector<int>{103, 104, 102, 105}));
     shop->onBuySong(0);
@@ -165,7 +167,7 @@ TEST_F(ShopPageTest, ACellBuysOnlyTheSongItShows) {
 
     // Four is bought elsewhere too; a refused hero purchase re-sorts every list and every
     // section shows the new order, so the next tap buys what its cell shows.
-    shoppurchase::grant(ShopItem::byId(kRewardSong, 104));
+    seedStore([] { shoppurchase::grant(ShopItem::byId(kRewardSong, 104)); });
     shop->onBuySkin(kRewardHeroSkin, 0);
     EXPECT_EQ(gd()->getCurDiamond(), 40);
     EXPECT_EQ(ids(shop->songList()), (std::vector<int>{103, 102, 104, 105}));
@@ -178,8 +180,10 @@ TEST_F(ShopPageTest, ACellBuysOnlyTheSongItShows) {
 }
 
 TEST_F(ShopPageTest, CoinPacksCreditTheCoinsAtOnceAndLeaveThemToTheFlyIn) {
-    gd()->setCurDiamond(40);
-    gd()->setCurMoney(100);
+    seedStore([&] {
+        gd()->setCurDiamond(40);
+        gd()->setCurMoney(100);
+    });
     int* posts = countPosts("doMoneyAction");
     ShopDialog* shop = openPage();
     shop->onBuyMoney(0);
@@ -197,7 +201,7 @@ TEST_F(ShopPageTest, CoinPacksCreditTheCoinsAtOnceAndLeaveThemToTheFlyIn) {
 }
 
 TEST_F(ShopPageTest, ButtonsIgnoreTapsDuringASceneSwitch) {
-    gd()->setCurDiamond(1000);
+    seedStore([&] { gd()->setCurDiamond(1000); });
     ShopDialog* shop = openPage();
     curtainUp();
     shop->onBuySkin(kRewardHeroSkin, 0);
@@ -307,7 +311,7 @@ TEST_F(ShopPageTest, TheDiscountDeadlineIsRenewedOnlyOncePast) {
 }
 
 TEST_F(ShopPageTest, APurchaseLowInTheFullListRefreshesThePage) {
-    gd()->setCurDiamond(1000);
+    seedStore([&] { gd()->setCurDiamond(1000); });
     ShopDialog* shop = openPage();
     ASSERT_EQ(text("bfItem0", "bfName"), "Ivy");
     // The full list's catalogue order puts Ivy at position 3, below the first row.

@@ -11,6 +11,8 @@
 #include "state/models/ShopNoteModel.h"
 #include "state/models/SongModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class WardrobeTest : public ShopWorld {
@@ -148,14 +150,14 @@ TEST_F(WardrobeTest, FinishingItsSongsMakesASkinOwnedWithoutEquippingIt) {
 
 TEST_F(WardrobeTest, DiamondsUnlockAndEquipOrLeadToTheShop) {
     ClothingDialog* page = openWardrobe();
-    gd()->setCurDiamond(239);
+    seedStore([&] { gd()->setCurDiamond(239); });
     page->onShopHeroBtnState(12);
     panelButton("mDiamondBtn")->activate();
     EXPECT_EQ(gd()->getCurDiamond(), 239);
     EXPECT_EQ(hero(12)->getShopHeroUnlock(), 1);
     ASSERT_NE(scene->getChildByName("ShopDiamondTipDialog"), nullptr);
 
-    gd()->setCurDiamond(240);
+    seedStore([&] { gd()->setCurDiamond(240); });
     panelButton("mDiamondBtn")->activate();
     EXPECT_EQ(gd()->getCurDiamond(), 0);
     EXPECT_EQ(storedInt("mShopHeroModel_12"), 0);
@@ -169,12 +171,12 @@ TEST_F(WardrobeTest, DiamondsUnlockAndEquipOrLeadToTheShop) {
 
 TEST_F(WardrobeTest, CoinsUnlockAndEquipOrOpenTheCoinDialog) {
     ClothingDialog* page = openWardrobe();
-    gd()->setCurMoney(39);
+    seedStore([&] { gd()->setCurMoney(39); });
     page->onShopHeroBtnState(17);
     panelButton("mCoinBtn")->activate();
     EXPECT_EQ(gd()->getCurMoney(), 39);
     EXPECT_NE(scene->getChildByName("mMoneyDialog"), nullptr);
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     panelButton("mCoinBtn")->activate();
     EXPECT_EQ(gd()->getCurMoney(), 60);
     EXPECT_EQ(storedInt("mShopHeroModel_17"), 0);
@@ -259,8 +261,10 @@ TEST_F(WardrobeTest, ALaunchWearsNoSkinThatIsNeitherOwnedNorOffered) {
     // The launch reads the tables of the stored review flag.
     store()->setBoolForKey(std::string("GoogleSHVersionCode_") + kVersionName, false);
     for (const Case& c : cases) {
-        store()->setIntegerForKey(c.worn, c.id);
-        if (c.owned) store()->setIntegerForKey(c.owned, 0);
+        seedStore([&] {
+            store()->setIntegerForKey(c.worn, c.id);
+            if (c.owned) store()->setIntegerForKey(c.owned, 0);
+        });
     }
     relaunch();
     const int worn[] = {gd()->getCurUseHero(), gd()->getCurUseGF(), gd()->getCurUseNote()};

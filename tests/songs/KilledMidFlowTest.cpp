@@ -24,6 +24,8 @@
 #include "songs/StoryPageKit.h"
 #include "state/models/SongModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using engine::testing::StoreFlow;
@@ -62,11 +64,13 @@ protected:
         setAssetRoot(std::string(RHYTHM_FIXTURES) + "/services");
         engine::FileUtils::getInstance()->addSearchPath(std::string(RHYTHM_FIXTURES) + "/songs/weekly");
         GameData* data = relaunch();
-        data->setIsGoogleSH(false);
-        data->setFirstGame(false);
-        data->setIsShowSignDialog(false);
-        data->setIsFirstOpenStory(true);
-        data->setLastGetTicketTime(now());
+        seedStore([&] {
+            data->setIsGoogleSH(false);
+            data->setFirstGame(false);
+            data->setIsShowSignDialog(false);
+            data->setIsFirstOpenStory(true);
+            data->setLastGetTicketTime(now());
+        });
         openHome();
         NewStoryChallengeDialog::open(week, 1, NewStoryChallengeDialog::kFromPage, NewStoryChallengeDialog::kPageZOrder);
         advanceSeconds(0.3f);
@@ -120,9 +124,11 @@ protected:
     // The daily challenge fixture, in a period that started `ago` seconds ago with `plays` left.
     void dailyPeriod(int ago, int plays) {
         GameData* data = launchOn("/challenges/pass");
-        data->setIsFirstOpenDailyChallenge(true);
-        data->setDailyChallengeStartTime(now() - ago);
-        data->setDailyChallengeCnt(plays);
+        seedStore([&] {
+            data->setIsFirstOpenDailyChallenge(true);
+            data->setDailyChallengeStartTime(now() - ago);
+            data->setDailyChallengeCnt(plays);
+        });
         const int slots[] = {1002, 1004, 1007};
         for (int slot = 0; slot < 3; ++slot) data->setDailyChallengeSongList(slot, slots[slot]);
     }
@@ -160,8 +166,10 @@ protected:
     // A later reward of 5 coins and 5 diamonds, stored from the balances the game holds.
     static void laterReward() {
         GameData* data = GameData::getInstance();
-        data->setCurMoney(data->getCurMoney() + 5);
-        data->setCurDiamond(data->getCurDiamond() + 5);
+        seedStore([&] {
+            data->setCurMoney(data->getCurMoney() + 5);
+            data->setCurDiamond(data->getCurDiamond() + 5);
+        });
     }
 
     int events(const char* name) const {
@@ -246,9 +254,11 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                    {"mCurMoney", "mSongIsUnlock_1002"},
                    [&] {
                        GameData* data = launchOn("/songs");
-                       data->setIsFirstSong(true);
-                       data->setGuideSong(false);
-                       data->setCurMoney(500);
+                       seedStore([&] {
+                           data->setIsFirstSong(true);
+                           data->setGuideSong(false);
+                           data->setCurMoney(500);
+                       });
                        openSongList();
                    },
                    [&] { tapSongCell(1002, "Buy"); },
@@ -258,9 +268,11 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                    {"mCurDiamond", "mSongIsUnlock_1003"},
                    [&] {
                        GameData* data = launchOn("/songs");
-                       data->setIsFirstSong(true);
-                       data->setGuideSong(false);
-                       data->setCurDiamond(100);
+                       seedStore([&] {
+                           data->setIsFirstSong(true);
+                           data->setGuideSong(false);
+                           data->setCurDiamond(100);
+                       });
                        openSongList();
                    },
                    [&] { tapSongCell(1003, "Dia"); },
@@ -270,8 +282,10 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                    {"mCurMoney", "mStoryUnlock_1002"},
                    [&] {
                        GameData* data = launchOn("/story");
-                       data->setStoryModeCompensation(true);
-                       data->setCurMoney(100);
+                       seedStore([&] {
+                           data->setStoryModeCompensation(true);
+                           data->setCurMoney(100);
+                       });
                        storypage::addTabPage<StoryLayer>(runningScene());
                    },
                    [&] { tapStorySong(1002, "mStoryMoneyBtn"); },
@@ -280,7 +294,7 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
         refusable({"story compensation",
                    {"mCurMoney", "mStoryModeCompensation"},
                    [&] {
-                       launchOn("/story")->setCurMoney(100);
+                       seedStore([&] { launchOn("/story")->setCurMoney(100); });
                        storypage::addTabPage<StoryLayer>(runningScene());
                    },
                    [&] {
@@ -293,8 +307,10 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                    {"week3Gift1Status", "mCurDiamond"},
                    [&] {
                        GameData* data = launchOn("/story");
-                       data->setWeekBarrierStatus(3, 1, 1);
-                       data->setIsFirstOpenStory(true);
+                       seedStore([&] {
+                           data->setWeekBarrierStatus(3, 1, 1);
+                           data->setIsFirstOpenStory(true);
+                       });
                        storypage::addTabPage<NewStoryLayer>(runningScene());
                    },
                    [&] {
@@ -334,9 +350,11 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                          {"mPendingPassExp", "battlePassExp4", "battlePassLevel4"},
                          [&] {
                              dailyPeriod(100, 2);
-                             gd()->setBattlePassLevel(3);
-                             gd()->setBattlePassExp(5);
-                             gd()->pendingPassExp = 40;
+                             seedStore([&] {
+                                 gd()->setBattlePassLevel(3);
+                                 gd()->setBattlePassExp(5);
+                                 gd()->pendingPassExp = 40;
+                             });
                          },
                          [&] {
                              openDaily();
@@ -349,7 +367,7 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                        withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
                        [&] {
                            openWeeklyLevel();
-                           gd()->setCurMoney(800);
+                           seedStore([] { gd()->setCurMoney(800); });
                        },
                        [&] {
                            tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyDiamondBtn");
@@ -361,7 +379,7 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                        withOwed({"mCurMoney", "curTicket", "mStartGameNum"}),
                        [&] {
                            openWeeklyLevel();
-                           gd()->setCurrentTicket(2);
+                           seedStore([] { gd()->setCurrentTicket(2); });
                        },
                        [&] {
                            tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyMoneyBtn");

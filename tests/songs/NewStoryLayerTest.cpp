@@ -13,6 +13,8 @@
 #include "songs/NewStoryChallengeDialog.h"
 #include "songs/NewStoryLayer.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 // The fixture's cards are 680 x 320.
@@ -135,10 +137,12 @@ TEST_F(NewStoryLayerTest, ScrollsToTheWeekOfTheLevelPlayedLast) {
 
 TEST_F(NewStoryLayerTest, LevelsAndProgressFollowTheStoredCompletions) {
     // Completed out of order: levels 1 and 3 of week 1, level 1 of week 3.
-    gd()->setWeekBarrierStatus(1, 1, 1);
-    gd()->setWeekBarrierStatus(1, 3, 1);
-    gd()->setWeekBarrierStatus(3, 1, 1);
-    gd()->setLastStoryChallengeIndex(2);
+    seedStore([&] {
+        gd()->setWeekBarrierStatus(1, 1, 1);
+        gd()->setWeekBarrierStatus(1, 3, 1);
+        gd()->setWeekBarrierStatus(3, 1, 1);
+        gd()->setLastStoryChallengeIndex(2);
+    });
     openWeekly();
     struct Case {
         int week;
@@ -171,7 +175,7 @@ TEST_F(NewStoryLayerTest, LevelsAndProgressFollowTheStoredCompletions) {
 }
 
 TEST_F(NewStoryLayerTest, AGiftPaysItsDiamondsOnceAndAtClaimTime) {
-    gd()->setWeekBarrierStatus(3, 1, 1);
+    seedStore([&] { gd()->setWeekBarrierStatus(3, 1, 1); });
     openWeekly();
     EXPECT_EQ(rays(3, 1)->getOpacity(), 255) << "one level done: gift 1 claimable";
     EXPECT_GT(gift(3, 1)->getNumberOfRunningActions(), 0u);
@@ -203,7 +207,7 @@ TEST_F(NewStoryLayerTest, AGiftPaysItsDiamondsOnceAndAtClaimTime) {
 }
 
 TEST_F(NewStoryLayerTest, GiftsThatAreNotClaimablePayNothing) {
-    gd()->setWeekBarrierStatus(1, 1, 1);
+    seedStore([&] { gd()->setWeekBarrierStatus(1, 1, 1); });
     // Week 1 in view.
     gd()->setLastStoryChallengeIndex(1);
     openWeekly();
@@ -213,7 +217,7 @@ TEST_F(NewStoryLayerTest, GiftsThatAreNotClaimablePayNothing) {
         int gift;
     };
     // Gift 2 needs two completed levels; gift 1 was claimed meanwhile on another page.
-    gd()->setWeekGiftStatus(1, 1, 1);
+    seedStore([&] { gd()->setWeekGiftStatus(1, 1, 1); });
     const Case cases[] = {{"too few levels", 1, 2}, {"claimed already", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,8 @@
 
 #include "SongsWorld.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class SongUnlockTest : public SongsWorld {
@@ -26,7 +28,7 @@ protected:
 };
 
 TEST_F(SongUnlockTest, BuyingForCoinsChargesOnceAndStartsTheSongAQuarterSecondLater) {
-    gd()->setCurMoney(250);
+    seedStore([&] { gd()->setCurMoney(250); });
     MySprite* buy = button(page, 1002, "Buy");
     ASSERT_NE(buy, nullptr);
     page->onUnlockClick(buy);
@@ -54,7 +56,7 @@ TEST_F(SongUnlockTest, BuyingForCoinsChargesOnceAndStartsTheSongAQuarterSecondLa
 }
 
 TEST_F(SongUnlockTest, ExactlyThePriceBuysAndLessOpensTheCoinDialog) {
-    gd()->setCurMoney(99);
+    seedStore([&] { gd()->setCurMoney(99); });
     page->onUnlockClick(button(page, 1002, "Buy"));
     EXPECT_NE(scene->getChildByName("mMoneyDialog"), nullptr);
     EXPECT_EQ(gd()->getCurMoney(), 99);
@@ -65,22 +67,24 @@ TEST_F(SongUnlockTest, ExactlyThePriceBuysAndLessOpensTheCoinDialog) {
               (std::vector<std::string>{"Coin A;money;freeplay;homepage"}));
 
     advanceSeconds(0.25f);
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     page->onUnlockClick(button(page, 1002, "Buy"));
     EXPECT_EQ(gd()->getCurMoney(), 0);
     EXPECT_EQ(storedUnlock(1002), 0);
 }
 
 TEST_F(SongUnlockTest, DiamondsPayTheDiscountedPriceAndTooFewOpenTheDiamondPopUp) {
-    gd()->setCurDiamond(11);
-    gd()->setPlayGamePageStr("nightmare");
+    seedStore([&] {
+        gd()->setCurDiamond(11);
+        gd()->setPlayGamePageStr("nightmare");
+    });
     page->onUnlockClick(button(page, 1003, "Dia"));
     EXPECT_NE(scene->getChildByName("ShopDiamondTipDialog"), nullptr);
     EXPECT_EQ(gd()->getCurDiamond(), 11);
     EXPECT_EQ(storedUnlock(1003), -7);
 
     advanceSeconds(0.25f);
-    gd()->setCurDiamond(12);
+    seedStore([&] { gd()->setCurDiamond(12); });
     page->onUnlockClick(button(page, 1003, "Dia"));
     EXPECT_EQ(gd()->getCurDiamond(), 0) << "25 x 0.5";
     EXPECT_EQ(storedUnlock(1003), 0);
@@ -148,14 +152,14 @@ TEST_F(SongUnlockTest, AFailedVideoLeavesTheSongLockedAndNothingStored) {
 }
 
 TEST_F(SongUnlockTest, EveryHandlerReadsTheStoredStateBeforeItCharges) {
-    gd()->setCurMoney(500);
+    seedStore([&] { gd()->setCurMoney(500); });
     struct Case {
         const char* what;
         int song;
         const char* button;
     };
     // Another page unlocked 1006 already; the record still says coins.
-    store()->setIntegerForKey("mSongIsUnlock_1006", 0);
+    seedStore([&] { store()->setIntegerForKey("mSongIsUnlock_1006", 0); });
     const Case cases[] = {
         {"a locked song's hidden start", 1002, "Start"},
         {"a song owned in the store", 1006, "Buy"},

@@ -10,12 +10,14 @@
 #include "songs/StoryLayer.h"
 #include "state/models/ModModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class StoryLayerTest : public StoryWorld {
 protected:
     StoryLayer* openStory(bool compensationDone = true) {
-        if (compensationDone) gd()->setStoryModeCompensation(true);
+        if (compensationDone) seedStore([&] { gd()->setStoryModeCompensation(true); });
         return openPage<StoryLayer>();
     }
 
@@ -164,7 +166,7 @@ TEST_F(StoryLayerTest, CoinUnlockChargesOnceAndStartsTheSongInStoryMode) {
 }
 
 TEST_F(StoryLayerTest, TooFewCoinsOpenTheCoinDialogAndChargeNothing) {
-    gd()->setCurMoney(49);
+    seedStore([&] { gd()->setCurMoney(49); });
     openStory();
     tapButton(1002, "mStoryMoneyBtn");
     EXPECT_EQ(gd()->getCurMoney(), 49);
@@ -177,7 +179,7 @@ TEST_F(StoryLayerTest, TooFewCoinsOpenTheCoinDialogAndChargeNothing) {
 TEST_F(StoryLayerTest, UnlockButtonsOfASongOpenedElsewhereChargeAndAskNothing) {
     openStory();
     // Unlocked by another page while this one still shows its buttons.
-    gd()->setStoryModelUnlockForSongId(1002);
+    seedStore([&] { gd()->setStoryModelUnlockForSongId(1002); });
     tapButton(1002, "mStoryMoneyBtn");
     EXPECT_EQ(gd()->getCurMoney(), 100);
     EXPECT_FALSE(gd()->onIsSwitchScene());
@@ -245,12 +247,16 @@ TEST_F(StoryLayerTest, CompensationIsPaidOncePerUnlockedModBesidesTheFirst) {
                           {"none open", {}, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store()->deleteValueForKey("mStoryModeCompensation");
-        for (int mod = 0; mod < 10; ++mod) store()->deleteValueForKey(("mModUnlock_" + std::to_string(mod)).c_str());
-        for (int mod : c.unlockedByKey) storeInt("mModUnlock_" + std::to_string(mod), 0);
+        seedStore([&] {
+            store()->deleteValueForKey("mStoryModeCompensation");
+            for (int mod = 0; mod < 10; ++mod) store()->deleteValueForKey(("mModUnlock_" + std::to_string(mod)).c_str());
+            for (int mod : c.unlockedByKey) storeInt("mModUnlock_" + std::to_string(mod), 0);
+        });
         reload();
-        gd()->setCurMoney(100);
-        if (c.lockQuietRoom) gd()->getModModel(2)->setModUnlock(1);
+        seedStore([&] {
+            gd()->setCurMoney(100);
+            if (c.lockQuietRoom) gd()->getModModel(2)->setModUnlock(1);
+        });
         scene->removeAllChildren();
         openStory(false);
         engine::Node* popUp = findNode("mModLayer/mModSongLayer");

@@ -68,6 +68,8 @@ protected:
         return out;
     }
 
-    static void storeInt(const std::string& key, int value) { store()->setIntegerForKey(key.c_str(), value); }
+    static void storeInt(const std::string& key, int value) {
+        engine::testing::seedStore([&] { store()->setIntegerForKey(key.c_str(), value); });
+    }
     static int storedInt(const std::string& key) { return store()->getIntegerForKey(key.c_str(), -7); }
 };

@@ -11,6 +11,8 @@
 #include "songs/NewStoryLayer.h"
 #include "play/GameScene.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 // Weekly rows of the fixture: 0 (week 1 level 1, song 1, needs 2 tickets, scenario 7),
@@ -27,8 +29,10 @@ protected:
         gd()->setIsShowSignDialog(false);
         // A home scene built after a weekly story play shows the weekly story page, whose
         // rules pop-up would open over everything on a first visit.
-        gd()->setIsFirstOpenStory(true);
-        gd()->setLastGetTicketTime(now());
+        seedStore([&] {
+            gd()->setIsFirstOpenStory(true);
+            gd()->setLastGetTicketTime(now());
+        });
         ASSERT_EQ(gd()->getNewStoryModelCount(), 5);
         openHome();
     }
@@ -48,7 +52,9 @@ protected:
         tap(button);
         advanceFrames(2);
     }
-    void setTickets(int n) { store()->setIntegerForKey("curTicket", n); }
+    void setTickets(int n) {
+        seedStore([&] { store()->setIntegerForKey("curTicket", n); });
+    }
     bool started(int song) const { return logContains("go to game scene: song " + std::to_string(song) + ", mode 4"); }
     bool dialogShown() const { return findNode("NewStoryChallengeDialog") != nullptr; }
     bool inPlay() const { return dynamic_cast<GameScene*>(runningScene()) != nullptr; }
@@ -145,7 +151,7 @@ TEST_F(WeeklyLevelDialogTest, TicketLimits) {
 }
 
 TEST_F(WeeklyLevelDialogTest, CoinPlayNeedsFiveHundred) {
-    gd()->setCurMoney(499);
+    seedStore([&] { gd()->setCurMoney(499); });
     open(2, 1);
     tapButton("mBuyDiamondBtn");
     EXPECT_NE(findNode("mMoneyDialog"), nullptr);
@@ -154,7 +160,7 @@ TEST_F(WeeklyLevelDialogTest, CoinPlayNeedsFiveHundred) {
     EXPECT_FALSE(logContains("go to game scene"));
     runningScene()->removeChildByName("mMoneyDialog");
 
-    gd()->setCurMoney(500);
+    seedStore([&] { gd()->setCurMoney(500); });
     open(2, 1);
     tapButton("mBuyDiamondBtn");
     EXPECT_EQ(gd()->getCurMoney(), 0) << "taken at the tap";
@@ -169,8 +175,10 @@ TEST_F(WeeklyLevelDialogTest, CoinPlayNeedsFiveHundred) {
 }
 
 TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
-    gd()->setCurMoney(800);
-    setTickets(3);
+    seedStore([&] {
+        gd()->setCurMoney(800);
+        setTickets(3);
+    });
     // The handlers check the level themselves, buttons or not.
     NewStoryChallengeDialog* dialog = open(1, 3);
     dialog->onCoinPlayBtn();
@@ -211,7 +219,7 @@ TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
 
 TEST_F(WeeklyLevelDialogTest, APaidPlayWhoseSongFilesFailIsGivenBack) {
     // No content server: the song's files cannot come, so the level never enters play.
-    gd()->setCurMoney(800);
+    seedStore([&] { gd()->setCurMoney(800); });
     open(3, 1);
     tapButton("mBuyDiamondBtn");
     EXPECT_EQ(gd()->getCurMoney(), 300);
@@ -232,10 +240,12 @@ TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {
     EXPECT_EQ(next->getWeek(), 1);
     EXPECT_EQ(next->getLevel(), 1);
 
-    gd()->setCurMoney(1000);
-    gd()->setCurModel(4);
-    gd()->setCurSong(1);
-    gd()->setLastStoryChallengeIndex(0);
+    seedStore([&] {
+        gd()->setCurMoney(1000);
+        gd()->setCurModel(4);
+        gd()->setCurSong(1);
+        gd()->setLastStoryChallengeIndex(0);
+    });
     open(1, 1, NewStoryChallengeDialog::kFromResultsNext);
     tapButton("mBuyDiamondBtn");
     EXPECT_EQ(gd()->getCurSong(), 2);

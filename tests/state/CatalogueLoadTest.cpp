@@ -16,6 +16,8 @@
 #include "state/models/TabModel.h"
 #include "CatalogueFixture.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using Ints = std::vector<int>;
@@ -59,12 +61,14 @@ TEST_F(CatalogueLoad, SongColumnsAreReadAsWritten) {
 }
 
 TEST_F(CatalogueLoad, SongUnlockKeysCombineWithColumn12) {
-    store()->setIntegerForKey("mSongIsUnlock_102", 5);  // column 12 empty: never read
-    store()->setIntegerForKey("mStoryUnlock_102", 1);
-    store()->setIntegerForKey("mSongIsUnlock_104", 0);
-    store()->setIntegerForKey("mSongModIsUnlock_104", 4);
-    store()->setIntegerForKey("mStoryUnlock_104", 0);
-    store()->setIntegerForKey("mStoryUnlock_101", 1);  // only a stored 0 opens a story song
+    seedStore([&] {
+        store()->setIntegerForKey("mSongIsUnlock_102", 5);  // column 12 empty: never read
+        store()->setIntegerForKey("mStoryUnlock_102", 1);
+        store()->setIntegerForKey("mSongIsUnlock_104", 0);
+        store()->setIntegerForKey("mSongModIsUnlock_104", 4);
+        store()->setIntegerForKey("mStoryUnlock_104", 0);
+        store()->setIntegerForKey("mStoryUnlock_101", 1);  // only a stored 0 opens a story song
+    });
     GameData* data = load("catalogue");
     struct Case {
         int id, free, mod, story;
@@ -191,9 +195,11 @@ TEST_F(CatalogueLoad, TablesKeepAtMost200Rows) {
 }
 
 TEST_F(CatalogueLoad, ModsReadTheirColumnsAndUnlockByModIndex) {
-    store()->setIntegerForKey("mModUnlock_3", 0);
-    store()->setIntegerForKey("mModUnlock_0", 0);  // position 0, not the mod number: ignored
-    store()->setIntegerForKey("mModUnlock_8", 1);
+    seedStore([&] {
+        store()->setIntegerForKey("mModUnlock_3", 0);
+        store()->setIntegerForKey("mModUnlock_0", 0);  // position 0, not the mod number: ignored
+        store()->setIntegerForKey("mModUnlock_8", 1);
+    });
     GameData* data = load("catalogue");
     ASSERT_EQ(data->getModModelCount(), 3);
     const ModModel* first = data->getModModel(0);
@@ -244,8 +250,10 @@ TEST_F(CatalogueLoad, StoryRowsBuildTheirParallelLists) {
 }
 
 TEST_F(CatalogueLoad, AStoredStoryUnlockOpensThatSongOnly) {
-    store()->setIntegerForKey("mStoryUnlock_11", 0);
-    store()->setIntegerForKey("mStoryUnlock_10", 2);
+    seedStore([&] {
+        store()->setIntegerForKey("mStoryUnlock_11", 0);
+        store()->setIntegerForKey("mStoryUnlock_10", 2);
+    });
     GameData* data = load("catalogue");
     EXPECT_EQ(data->getStoryModel(0)->StoryUnlocks, (Ints{1, 0, 1}));
 }
@@ -258,13 +266,13 @@ TEST_F(CatalogueLoad, StoryNavigationAndUnlocking) {
     EXPECT_EQ(data->getNextStoryModel(21), nullptr);
     EXPECT_EQ(data->getNextStoryModel(999), nullptr);
 
-    data->setStoryModelUnlockForSongId(12);
+    seedStore([&] { data->setStoryModelUnlockForSongId(12); });
     EXPECT_EQ(store()->getIntegerForKey("mStoryUnlock_12", -1), 0);
     EXPECT_EQ(data->getStoryModel(0)->StoryUnlocks, (Ints{1, 1, 0}));
 
     ASSERT_EQ(data->getSongByID(101)->getSongStoryIsUnlock(), 1);
     const int openBefore = InformationManager::getInstance()->getHavaSongNum();
-    data->setStoryModelUnlockForSongId(101);
+    seedStore([&] { data->setStoryModelUnlockForSongId(101); });
     EXPECT_EQ(data->getSongByID(101)->getSongStoryIsUnlock(), 0);
     EXPECT_EQ(InformationManager::getInstance()->getHavaSongNum(), openBefore + 1);
 }
@@ -322,9 +330,11 @@ TEST_F(CatalogueLoad, TopSongRotationFeaturesLockedSongsInTurn) {
 }
 
 TEST_F(CatalogueLoad, TopSongRotationWithEverySongOpenKeepsTheStoredKey) {
-    store()->setIntegerForKey("mSongIsUnlock_103", 0);
-    store()->setIntegerForKey("mSongIsUnlock_101", 0);
-    store()->setIntegerForKey("mCurTopSongId", 7);
+    seedStore([&] {
+        store()->setIntegerForKey("mSongIsUnlock_103", 0);
+        store()->setIntegerForKey("mSongIsUnlock_101", 0);
+        store()->setIntegerForKey("mCurTopSongId", 7);
+    });
     GameData* data = load("catalogue");
     EXPECT_EQ(data->getCurTopSongId(), 7);
     data->setCurTopSongId(-1);

@@ -10,6 +10,8 @@
 #include "engine/Node.h"
 #include "engine/SkeletonDisplay.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 // Noon UTC of a calendar date, as epoch seconds.
@@ -149,13 +151,15 @@ TEST_F(CoreGameDataTest, AttributionEventCarriesItsToken) {
 TEST_F(CoreGameDataTest, NewDayRearmsDailyValuesButNotFinishedCalendars) {
     engine::clock::setFixed(noonUtc(2026, 3, 1));
     GameData* gd = GameData::getInstance();
-    gd->setPrepareClickHeroNum(0);
-    gd->setGetPumpkinNum(0);
-    gd->setSignInState(false);
-    gd->setNewSignInState(false);
-    gd->setNewCurSignInDay(7);
-    gd->setCurSignInDay(3);
-    gd->setIsShowOpenDiscordWnd(true);
+    seedStore([&] {
+        gd->setPrepareClickHeroNum(0);
+        gd->setGetPumpkinNum(0);
+        gd->setSignInState(false);
+        gd->setNewSignInState(false);
+        gd->setNewCurSignInDay(7);
+        gd->setCurSignInDay(3);
+        gd->setIsShowOpenDiscordWnd(true);
+    });
 
     // Same day: nothing is re-armed.
     gd = relaunch();
@@ -246,7 +250,7 @@ TEST_F(CoreGameDataTest, SettersPersistAcrossRelaunch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData* gd = relaunch();
-        c.set(gd);
+        seedStore([&] { c.set(gd); });
         EXPECT_TRUE(c.readBack(gd)) << "in memory";
         engine::UserDefault::getInstance()->reopen();
         EXPECT_TRUE(c.readBack(relaunch())) << "after relaunch";
@@ -264,8 +268,10 @@ TEST_F(CoreGameDataTest, NewUserFlagIsWrittenButKeptForTheRun) {
 TEST_F(CoreGameDataTest, CurrencySettersReportTheBalance) {
     GameData* gd = GameData::getInstance();
     engine::NativeBridge::clearCallLog();
-    gd->setCurMoney(321);
-    gd->setCurDiamond(-4);  // callers pass the new balance; no sign check
+    seedStore([&] {
+        gd->setCurMoney(321);
+        gd->setCurDiamond(-4);  // callers pass the new balance; no sign check
+    });
     using Args = std::vector<std::string>;
     EXPECT_EQ(analyticsCalls("trackEventThinking_User"),
               (std::vector<Args>{{"money_count", "321", "int"}, {"diamond_count", "-4", "int"}}));
@@ -366,8 +372,10 @@ TEST_F(CoreGameDataTest, AccountResetDeletesExactlyTheListedKeys) {
         "mShopHeroModel_2", "battlePassLevel4", "IsBattlePass4RewardGetfree3", "challengBotScore0",
         "week1Barrier1Status", "hasCompleteUpdate", "GoogleSHVersionCode_9.9.9", "isFirstSong",
     };
-    for (const auto& key : deleted) store()->setIntegerForKey(key, 5);
-    for (const auto& key : kept) store()->setIntegerForKey(key, 5);
+    seedStore([&] {
+        for (const auto& key : deleted) store()->setIntegerForKey(key, 5);
+        for (const auto& key : kept) store()->setIntegerForKey(key, 5);
+    });
     GameData* gd = GameData::getInstance();
 
     gd->clearLocalAccountData();

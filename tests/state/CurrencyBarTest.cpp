@@ -11,6 +11,8 @@
 #include "shop/ShopDialog.h"
 #include "kit/MySprite.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using engine::Vec2;
@@ -43,8 +45,10 @@ TEST_F(CurrencyBarTest, TreeFollowsPlacementAndReviewMode) {
         {"review mode", true, true, 0, true, false, {120, 20}, {315, 20}, false, {}},
         {"rename dialog", false, false, 0, false, false, {120, 20}, {315, 20}, true, {484, 20}},
     };
-    engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 3);
-    gd()->setCurDiamond(42);
+    seedStore([&] {
+        engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 3);
+        gd()->setCurDiamond(42);
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Scene* host = runScene(engine::Scene::create());
@@ -120,9 +124,11 @@ TEST_F(CurrencyBarTest, MissingBarPictureBuildsNothing) {
 
 TEST_F(CurrencyBarTest, CountersShowValuesOrTheRealBalance) {
     addBar();
-    gd()->setCurMoney(1234);
-    gd()->setCurDiamond(56);
-    engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 7);
+    seedStore([&] {
+        gd()->setCurMoney(1234);
+        gd()->setCurDiamond(56);
+        engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 7);
+    });
 
     gd()->updateMoney(scene, false, 0);
     gd()->updateDiamond(scene, false, 0);
@@ -170,7 +176,7 @@ TEST_F(CurrencyBarTest, RenameDialogBarFollowsToo) {
     scene->addChild(dialog, 9999);
     gd()->addMoneyBtn(dialog, "InputDialog", false);
 
-    gd()->setCurMoney(777);
+    seedStore([&] { gd()->setCurMoney(777); });
     gd()->updateMoney(scene, false, 0);
     EXPECT_EQ(counterText("mMoneyBtn"), "777");
     EXPECT_EQ(counterText("mMoneyBtn", dialog), "777");
@@ -282,14 +288,18 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
     ASSERT_NE(home, nullptr);
     runScene(home);
     advanceSeconds(0.3f);
-    gd()->setIsGoogleSH(false);
-    gd()->setCurMoney(1000);
-    gd()->setCurDiamond(10);
+    seedStore([&] {
+        gd()->setIsGoogleSH(false);
+        gd()->setCurMoney(1000);
+        gd()->setCurDiamond(10);
+    });
     gd()->updateMoney(home, false, 0);
     gd()->updateDiamond(home, false, 0);
 
-    gd()->addPendingCoins(150);
-    gd()->addPendingDiamonds(20);
+    seedStore([&] {
+        gd()->addPendingCoins(150);
+        gd()->addPendingDiamonds(20);
+    });
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
     EXPECT_EQ(gd()->getCurMoney(), 1150);
@@ -306,7 +316,7 @@ TEST_F(CurrencyBarTest, HomeSceneFliesPendingCoinsAndDiamondsOnce) {
 
     // Left pending while no home scene was up: flown in once when the next one is built.
     runScene(engine::Scene::create());
-    gd()->addPendingCoins(40);
+    seedStore([&] { gd()->addPendingCoins(40); });
     engine::NotificationCenter::getInstance()->postNotification("doMoneyAction");
     EXPECT_EQ(gd()->getCurMoney(), 1190);
     EXPECT_EQ(gd()->pendingCoins, 40);

@@ -8,6 +8,8 @@
 #include "CoreGameDataWorld.h"
 #include "engine/testing/StoreFaults.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class OwedPlayTest : public GameDataWorld {

@@ -10,6 +10,8 @@
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class ProgressGameDataTest : public GameDataWorld {
@@ -104,7 +106,7 @@ TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
         SCOPED_TRACE(c.name);
         setAssetRoot(std::string(RHYTHM_FIXTURES) + c.fixture);
         GameData* gd = relaunch();
-        gd->setBattlePassLevel(c.level);
+        seedStore([&] { gd->setBattlePassLevel(c.level); });
         EXPECT_EQ(gd->dealLevel(c.total, c.level), c.newLevel);
         EXPECT_EQ(gd->dealExp(c.total, c.level), c.newExp);
         const int64_t writes = store()->getWriteCount();
@@ -117,22 +119,26 @@ TEST_F(ProgressGameDataTest, TheLevelUpIsBoundedWhateverTheExperienceAndTable) {
 
 TEST_F(ProgressGameDataTest, PendingPassExperienceAddsUpAndSurvivesARestart) {
     GameData* gd = GameData::getInstance();
-    gd->pendingPassExp += 3;
-    gd->pendingPassExp += 9;
+    seedStore([&] {
+        gd->pendingPassExp += 3;
+        gd->pendingPassExp += 9;
+    });
     EXPECT_EQ(static_cast<int>(relaunch()->pendingPassExp), 12);
     EXPECT_EQ(store()->getIntegerForKey("mPendingPassExp", 0), 12);
 
     gd = GameData::getInstance();
-    gd->pendingPassExp += INT_MAX;
+    seedStore([&] { gd->pendingPassExp += INT_MAX; });
     EXPECT_EQ(static_cast<int>(gd->pendingPassExp), INT_MAX);
-    gd->pendingPassExp = 0;
+    seedStore([&] { gd->pendingPassExp = 0; });
     EXPECT_EQ(static_cast<int>(relaunch()->pendingPassExp), 0);
 }
 
 TEST_F(ProgressGameDataTest, PreviewsOfTheLevelUpStoreNothing) {
     GameData* gd = launchWithPassTable();
-    gd->setBattlePassLevel(1);
-    gd->setBattlePassExp(4);
+    seedStore([&] {
+        gd->setBattlePassLevel(1);
+        gd->setBattlePassExp(4);
+    });
     EXPECT_EQ(gd->dealExp(35, 1), 5);
     EXPECT_EQ(gd->dealLevel(35, 1), 3);
     EXPECT_EQ(gd->dealLevel(5, 1), 1);
@@ -143,8 +149,10 @@ TEST_F(ProgressGameDataTest, PreviewsOfTheLevelUpStoreNothing) {
 TEST_F(ProgressGameDataTest, LevelSetterReportsTheLevelFirst) {
     GameData* gd = GameData::getInstance();
     engine::NativeBridge::clearCallLog();
-    gd->setBattlePassLevel(6);
-    gd->setCurrentTicket(2);
+    seedStore([&] {
+        gd->setBattlePassLevel(6);
+        gd->setCurrentTicket(2);
+    });
     using Args = std::vector<std::string>;
     EXPECT_EQ(analyticsCalls("trackEventThinking_User"),
               (std::vector<Args>{{"battle_pass_level_4", "6", "int"}, {"ticket_count", "2", "int"}}));
@@ -153,15 +161,17 @@ TEST_F(ProgressGameDataTest, LevelSetterReportsTheLevelFirst) {
 
 TEST_F(ProgressGameDataTest, StoreBackedValuesUseTheirKeys) {
     GameData* gd = GameData::getInstance();
-    gd->setIsBattlePassRewardGet(12, "free", true);
-    gd->setWeekBarrierStatus(2, 3, 1);
-    gd->setWeekGiftStatus(2, 1, 1);
-    gd->setChallengeBotScore(7, 900);
-    gd->setChallengeBotName(7, "Rex");
-    gd->setDailyChallengeSongList(2, 1003);
-    gd->setDailyChallengeSongEarn(1, 40);
-    gd->setBattlePassSkipLevel(31);
-    gd->setIsFirstOpenPassPort(true);
+    seedStore([&] {
+        gd->setIsBattlePassRewardGet(12, "free", true);
+        gd->setWeekBarrierStatus(2, 3, 1);
+        gd->setWeekGiftStatus(2, 1, 1);
+        gd->setChallengeBotScore(7, 900);
+        gd->setChallengeBotName(7, "Rex");
+        gd->setDailyChallengeSongList(2, 1003);
+        gd->setDailyChallengeSongEarn(1, 40);
+        gd->setBattlePassSkipLevel(31);
+        gd->setIsFirstOpenPassPort(true);
+    });
     EXPECT_TRUE(store()->getBoolForKey("IsBattlePass4RewardGetfree12", false));
     EXPECT_EQ(store()->getIntegerForKey("week2Barrier3Status", 0), 1);
     EXPECT_EQ(store()->getIntegerForKey("week2Gift1Status", 0), 1);
@@ -175,8 +185,10 @@ TEST_F(ProgressGameDataTest, StoreBackedValuesUseTheirKeys) {
     EXPECT_EQ(gd->getChallengeBotName(6), "");
 
     // Several screens write these keys directly: every getter reads the store.
-    store()->setIntegerForKey("myChallengeCnt", 3);
-    store()->setIntegerForKey("dailyChallengeStartTime", 1234);
+    seedStore([&] {
+        store()->setIntegerForKey("myChallengeCnt", 3);
+        store()->setIntegerForKey("dailyChallengeStartTime", 1234);
+    });
     EXPECT_EQ(gd->getMyChallengeCnt(), 3);
     EXPECT_EQ(gd->getDailyChallengeStartTime(), 1234);
 }
@@ -271,7 +283,7 @@ TEST_F(ProgressGameDataTest, StoreBackedSettersReadBackAfterRelaunch) {
         SCOPED_TRACE(c.key);
         GameData* gd = relaunch();
         ASSERT_FALSE(store()->hasKey(c.key));
-        c.set(gd);
+        seedStore([&] { c.set(gd); });
         EXPECT_TRUE(store()->hasKey(c.key)) << "written at once under its key";
         store()->reopen();
         EXPECT_TRUE(c.readBack(relaunch()));
@@ -302,29 +314,31 @@ TEST_F(ProgressGameDataTest, TaskRatingCounters) {
 
 TEST_F(ProgressGameDataTest, TaskCompletionPieces) {
     GameData* gd = GameData::getInstance();
-    gd->setTaskListCompleteStr(2);
+    seedStore([&] { gd->setTaskListCompleteStr(2); });
     EXPECT_EQ(store()->getStringForKey("taskListCompleteStr", ""), "0_0_1_0");
     EXPECT_TRUE(gd->getTaskListCompleteForIndex(2));
     EXPECT_FALSE(gd->getTaskListCompleteForIndex(1));
     EXPECT_FALSE(gd->getTaskListCompleteForIndex(9));
     gd->setTaskListCompleteStr(9);
     EXPECT_EQ(store()->getStringForKey("taskListCompleteStr", ""), "0_0_1_0");
-    gd->setTaskListCompleteStr(-1);
+    seedStore([&] { gd->setTaskListCompleteStr(-1); });
     EXPECT_EQ(store()->getStringForKey("taskListCompleteStr", ""), "0_0_0_0");
 
-    store()->setStringForKey("taskListCompleteStr", "0_0_11_0");
+    seedStore([&] { store()->setStringForKey("taskListCompleteStr", "0_0_11_0"); });
     EXPECT_FALSE(relaunch()->getTaskListCompleteForIndex(2));
 }
 
 TEST_F(ProgressGameDataTest, DailyTaskReset) {
     GameData* gd = GameData::getInstance();
-    gd->setTaskLoginNum(3);
-    gd->setTaskAdNum(2);
-    gd->setTaskSongNum(4);
-    gd->setTaskRatingNum(2);
-    gd->setTaskListCompleteStr(1);
+    seedStore([&] {
+        gd->setTaskLoginNum(3);
+        gd->setTaskAdNum(2);
+        gd->setTaskSongNum(4);
+        gd->setTaskRatingNum(2);
+        gd->setTaskListCompleteStr(1);
+    });
     redDotPosts = 0;
-    gd->setTaskListStr();
+    seedStore([&] { gd->setTaskListStr(); });
     EXPECT_EQ(gd->getTaskListStr(), "0_1_2_3");
     EXPECT_EQ(gd->getTaskLoginNum(), 0);
     EXPECT_EQ(gd->getTaskAdNum(), 0);
@@ -375,7 +389,7 @@ TEST_F(ProgressGameDataTest, CalendarFlagsAreWrittenOnlyWhenChanged) {
     store()->deleteValueForKey("mNewSignInState");
     gd->setNewSignInState(true);
     EXPECT_FALSE(store()->hasKey("mNewSignInState"));
-    gd->setNewSignInState(false);
+    seedStore([&] { gd->setNewSignInState(false); });
     EXPECT_FALSE(store()->getBoolForKey("mNewSignInState", true));
     EXPECT_FALSE(relaunch()->getNewSignInState());
 }

@@ -8,6 +8,8 @@
 #include "state/models/ShopHeroModel.h"
 #include "state/models/ShopNoteModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class SkinCatalogue : public CatalogueWorld {};
@@ -71,11 +73,13 @@ TEST_F(SkinCatalogue, HeroAndPartnerColumnsAreReadAsWritten) {
 }
 
 TEST_F(SkinCatalogue, OwnershipKeysReplaceTheTableValueUnlessNeverWritten) {
-    store()->setIntegerForKey("mShopHeroModel_11", 0);
-    store()->setIntegerForKey("mShopHeroModel_12", 3);
-    store()->setIntegerForKey("mShopHeroModel_13", 1);  // column 5 empty: key not read
-    store()->setIntegerForKey("mShopGFModel_20", 0);
-    store()->setIntegerForKey("mShopNoteModel_30", 2);
+    seedStore([&] {
+        store()->setIntegerForKey("mShopHeroModel_11", 0);
+        store()->setIntegerForKey("mShopHeroModel_12", 3);
+        store()->setIntegerForKey("mShopHeroModel_13", 1);  // column 5 empty: key not read
+        store()->setIntegerForKey("mShopGFModel_20", 0);
+        store()->setIntegerForKey("mShopNoteModel_30", 2);
+    });
     GameData* data = load("catalogue");
     struct Case {
         int position, unlock;

@@ -23,6 +23,8 @@
 #include "state/models/SongModel.h"
 #include "state/models/StoryModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class StoreRollback : public CatalogueWorld {};
@@ -45,9 +47,11 @@ int saveFailedTips(engine::Node* scene) {
 }
 
 TEST_F(StoreRollback, ARefusedTransactionBringsEveryCopyBackInPlaceAndSaysSoOnce) {
-    store()->setIntegerForKey("mCurMoney", 500);
-    store()->setIntegerForKey("mNewCurSignInDay", 2);
-    store()->setIntegerForKey("mShopNoteModel_30", 1);
+    seedStore([&] {
+        store()->setIntegerForKey("mCurMoney", 500);
+        store()->setIntegerForKey("mNewCurSignInDay", 2);
+        store()->setIntegerForKey("mShopNoteModel_30", 1);
+    });
     GameData* data = load("catalogue");
     engine::Scene* scene = runScene(engine::Scene::create());
     SongModel* song = data->getSongByID(103);
@@ -172,6 +176,8 @@ TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNoth
     EXPECT_EQ(data->getCurDiamond(), 100);
     EXPECT_EQ(data->getCurMoney(), 300);
     EXPECT_FALSE(data->getFirstGame());
+    // The launch's own steps (the new game day) were refused too, with nothing on screen yet.
+    const int refusedAtLaunch = data->getSaveFailedCount();
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
@@ -186,7 +192,7 @@ TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNoth
         // The first message has floated away before the second refusal.
         advanceSeconds(2.0f);
     }
-    EXPECT_EQ(data->getSaveFailedCount(), 2);
+    EXPECT_EQ(data->getSaveFailedCount(), refusedAtLaunch + 2);
     EXPECT_TRUE(logContains("nothing will be kept"));
 }
 
@@ -257,8 +263,10 @@ protected:
 // The bars of the running scene and of a page on it show the stored balances again; two
 // failures in a row leave one message on screen.
 TEST_F(StoreRollbackBars, TheBarsShowTheStoredBalancesAgain) {
-    gd()->setCurMoney(500);
-    gd()->setCurDiamond(40);
+    seedStore([&] {
+        gd()->setCurMoney(500);
+        gd()->setCurDiamond(40);
+    });
     addBar();
     engine::Node* page = engine::Node::create();
     scene->addChild(page);

@@ -9,8 +9,11 @@
 #include "engine/ArmatureAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "kit/MultiLanguageManager.h"
 #include "profile/UserDisplayDialog.h"
+
+using engine::testing::seedStore;
 
 class TipsFlyInTest : public ServicesWorld {
 protected:
@@ -60,7 +63,7 @@ TEST_F(TipsFlyInTest, CreditsAtOnceAndCountsUpInShares) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string counter = c.kind == 0 ? "mMoneyBtn" : "mDiamondBtn";
-        if (c.kind == 0) gd()->setCurMoney(c.balance); else gd()->setCurDiamond(c.balance);
+        seedStore([&] { if (c.kind == 0) gd()->setCurMoney(c.balance); else gd()->setCurDiamond(c.balance); });
         gd()->updateMoney(scene, false, 0);
         gd()->updateDiamond(scene, false, 0);
 
@@ -75,12 +78,42 @@ TEST_F(TipsFlyInTest, CreditsAtOnceAndCountsUpInShares) {
     }
 }
 
+// A credit or a ticket spent that the store does not keep flies nothing, and the balances stay
+// as the store holds them.
+TEST_F(TipsFlyInTest, ACreditTheStoreDoesNotKeepFliesNothing) {
+    addBar();
+    seedStore([&] {
+        gd()->setCurMoney(1000);
+        gd()->setCurDiamond(10);
+        gd()->setCurrentTicket(1);
+    });
+    const auto held = [] {
+        return std::to_string(gd()->getCurMoney()) + " coins, " + std::to_string(gd()->getCurDiamond()) +
+               " diamonds, " + std::to_string(gd()->getCurrentTicket()) + " tickets, " +
+               std::to_string(gd()->getBattlePassExp()) + " mics";
+    };
+    const std::string before = held();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::testing::StoreFaults::failCommits(store->getCommitCount(), -1);
+    for (int kind : {0, 1, 8, 9}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(gd()->doAnim(kind, 150, nullptr));
+        EXPECT_EQ(held(), before);
+        EXPECT_EQ(flyIcons(), 0);
+        advanceSeconds(2.0f);
+        EXPECT_EQ(held(), before);
+        EXPECT_EQ(counterText("mMoneyBtn"), "1000");
+    }
+}
+
 TEST_F(TipsFlyInTest, CreditsStopAtTheIntLimit) {
     addBar();
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind == 0 ? "coins" : "diamonds");
         const auto balance = [kind] { return kind == 0 ? gd()->getCurMoney() : gd()->getCurDiamond(); };
-        const auto setBalance = [kind](int n) { kind == 0 ? gd()->setCurMoney(n) : gd()->setCurDiamond(n); };
+        const auto setBalance = [kind](int n) {
+            seedStore([&] { kind == 0 ? gd()->setCurMoney(n) : gd()->setCurDiamond(n); });
+        };
         setBalance(INT_MAX - 100);
         gd()->doAnim(kind, 150, nullptr);
         EXPECT_EQ(balance(), INT_MAX);
@@ -92,12 +125,12 @@ TEST_F(TipsFlyInTest, CreditsStopAtTheIntLimit) {
         setBalance(INT_MAX - 100);
         int& pending = kind == 0 ? gd()->pendingCoins : gd()->pendingDiamonds;
         pending = INT_MAX - 10;
-        kind == 0 ? gd()->addPendingCoins(150) : gd()->addPendingDiamonds(150);
+        seedStore([&] { kind == 0 ? gd()->addPendingCoins(150) : gd()->addPendingDiamonds(150); });
         EXPECT_EQ(balance(), INT_MAX);
         EXPECT_EQ(pending, INT_MAX);
         pending = 0;
     }
-    engine::UserDefault::getInstance()->setIntegerForKey("battlePassExp4", INT_MAX - 1);
+    seedStore([&] { engine::UserDefault::getInstance()->setIntegerForKey("battlePassExp4", INT_MAX - 1); });
     gd()->doAnim(9, 10, nullptr);
     EXPECT_GE(gd()->getBattlePassExp(), 0) << "pass experience does not wrap negative";
 }
@@ -115,7 +148,7 @@ TEST_F(TipsFlyInTest, IconCountsChangeAtTheirThresholds) {
         {8, 5, 1},
     };
     // A ticket fly-in needs a ticket to spend.
-    engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 1);
+    seedStore([&] { engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 1); });
     addBar();
     for (const Case& c : cases) {
         gd()->doAnim(c.kind, c.amount, nullptr);
@@ -143,8 +176,10 @@ TEST_F(TipsFlyInTest, IconsStartInTwoRowsAndLandOnTheCounter) {
 
 TEST_F(TipsFlyInTest, AFlyInCutShortHasCreditedExactlyOnce) {
     addBar();
-    gd()->setCurMoney(1000);
-    gd()->setCurDiamond(10);
+    seedStore([&] {
+        gd()->setCurMoney(1000);
+        gd()->setCurDiamond(10);
+    });
     gd()->doAnim(0, 150, nullptr);
     gd()->doAnim(1, 200, nullptr);
     advanceSeconds(0.4f);
@@ -158,7 +193,7 @@ TEST_F(TipsFlyInTest, AFlyInCutShortHasCreditedExactlyOnce) {
 }
 
 TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
-    engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 5);
+    seedStore([&] { engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 5); });
     addBar();
     int* refreshes = countPosts("refreshChallenge");
     const engine::Vec2 from = gd()->getTicketBtnPos(scene);
@@ -226,7 +261,7 @@ TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
 
 TEST_F(TipsFlyInTest, ANewFlyInDropsTheIconsOfTheLast) {
     addBar();
-    gd()->setCurMoney(1000);
+    seedStore([&] { gd()->setCurMoney(1000); });
     gd()->doAnim(0, 150, nullptr);
     gd()->doAnim(0, 50, nullptr);
     EXPECT_EQ(flyIcons(), 1);

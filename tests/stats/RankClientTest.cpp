@@ -12,6 +12,8 @@
 #include "engine/testing/StoreFaults.h"
 #include "state/GameData.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using servers::RankEntry;
@@ -273,11 +275,13 @@ TEST_F(RankClient, AWeekChangeTurnsLastWeeksPlaceIntoCoinsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         week += 2;
-        store()->setIntegerForKey("mRankWeekIndex", week);
-        store()->setIntegerForKey("mWeekRanking", c.place);
-        store()->setIntegerForKey("mLastWeekRanking", 3);
-        store()->setIntegerForKey("mWeekRankingReward", 7);
-        store()->setIntegerForKey("mWeekRankingLastPlaceScore", 44);
+        seedStore([&] {
+            store()->setIntegerForKey("mRankWeekIndex", week);
+            store()->setIntegerForKey("mWeekRanking", c.place);
+            store()->setIntegerForKey("mLastWeekRanking", 3);
+            store()->setIntegerForKey("mWeekRankingReward", 7);
+            store()->setIntegerForKey("mWeekRankingLastPlaceScore", 44);
+        });
         InformationManager* info = start();
         setWeekGrades(info, 1, 2, 3, 4, 5);
 

@@ -17,6 +17,8 @@
 #include "stats/RankDialog.h"
 #include "stats/RankRewardDialog.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 using Fault = servers::RankTestServer::Fault;
@@ -313,8 +315,10 @@ TEST_F(RankDialogs, NamesAreShownCleanAndNoLongerThanTheRenameDialogAllows) {
 }
 
 TEST_F(RankDialogs, TheWeeklyRewardWaitsUntilItIsClaimedAndPaysOnce) {
-    store()->setIntegerForKey("mWeekRankingReward", 600);
-    store()->setIntegerForKey("mLastWeekRanking", 15);
+    seedStore([&] {
+        store()->setIntegerForKey("mWeekRankingReward", 600);
+        store()->setIntegerForKey("mLastWeekRanking", 15);
+    });
     info = start();
     scene = runScene(engine::Scene::create());
     const int coins = GameData::getInstance()->getCurMoney();
@@ -368,8 +372,10 @@ TEST_F(RankDialogs, TheWeeklyRewardWaitsUntilItIsClaimedAndPaysOnce) {
 }
 
 TEST_F(RankDialogs, TheRewardPaysOnlyWhatIsStillStored) {
-    store()->setIntegerForKey("mWeekRankingReward", 1000);
-    store()->setIntegerForKey("mLastWeekRanking", 4);
+    seedStore([&] {
+        store()->setIntegerForKey("mWeekRankingReward", 1000);
+        store()->setIntegerForKey("mLastWeekRanking", 4);
+    });
     info = start();
     scene = runScene(engine::Scene::create());
     const int coins = GameData::getInstance()->getCurMoney();
@@ -379,7 +385,7 @@ TEST_F(RankDialogs, TheRewardPaysOnlyWhatIsStillStored) {
     scene->addChild(reward, 9999);
     EXPECT_EQ(text(findNode(reward, "mBgLayer/mPanel"), "mTitle1"), "1000");
     // Cleared in the meantime (another copy of the dialog paid it): nothing more is paid.
-    info->setWeekRankingReward(0);
+    seedStore([&] { info->setWeekRankingReward(0); });
     advanceSeconds(0.2f);
     tapAndSettle(findNode(reward, "mBgLayer/mPanel/mGetMoneyBtn"));
     EXPECT_EQ(GameData::getInstance()->getCurMoney(), coins);

@@ -11,6 +11,8 @@
 #include "stats/InformationAttribute.h"
 #include "stats/PictureModel.h"
 
+using engine::testing::seedStore;
+
 namespace {
 
 class StatsTables : public StatsWorld {};
@@ -55,12 +57,14 @@ TEST_F(StatsTables, RowsReadTheirColumns) {
 }
 
 TEST_F(StatsTables, OwnershipAndUnlockKeys) {
-    store()->setBoolForKey("mBannerModel_4", true);
-    store()->setBoolForKey("mBannerModel_5", true);  // empty cell: the key is not read
-    store()->setBoolForKey("mPictureModel_16", true);
-    store()->setIntegerForKey("mGalleryModel_1", 0);
-    store()->setIntegerForKey("mGalleryModel_4", 0);  // empty cell: the key is not read
-    store()->setBoolForKey("mGalleryModelRed_1", true);
+    seedStore([&] {
+        store()->setBoolForKey("mBannerModel_4", true);
+        store()->setBoolForKey("mBannerModel_5", true);  // empty cell: the key is not read
+        store()->setBoolForKey("mPictureModel_16", true);
+        store()->setIntegerForKey("mGalleryModel_1", 0);
+        store()->setIntegerForKey("mGalleryModel_4", 0);  // empty cell: the key is not read
+        store()->setBoolForKey("mGalleryModelRed_1", true);
+    });
     InformationManager* info = start();
     EXPECT_EQ(info->getBannerModelById(4)->getIsUnlock(), 0);
     EXPECT_EQ(info->getBannerModelById(5)->getIsUnlock(), 1);
@@ -80,12 +84,14 @@ TEST_F(StatsTables, OwnershipAndUnlockKeys) {
 }
 
 TEST_F(StatsTables, TheStartUpCheckMarksMetAchievements) {
-    store()->setBoolForKey("mRefreshSongRating", false);
-    store()->setStringForKey("mInformationStr2", "perfect:1000_miss:4");
-    store()->setStringForKey("mSongStr_301", "301_1_1_0_0_0_0_1");
-    store()->setStringForKey("mSongStr_302", "302_1_0_0_0_0_0_1");
-    store()->setBoolForKey("mAchievementModelTip_2", true);  // met on an earlier start
-    store()->setBoolForKey("mAchievementModel_6", true);     // claimed
+    seedStore([&] {
+        store()->setBoolForKey("mRefreshSongRating", false);
+        store()->setStringForKey("mInformationStr2", "perfect:1000_miss:4");
+        store()->setStringForKey("mSongStr_301", "301_1_1_0_0_0_0_1");
+        store()->setStringForKey("mSongStr_302", "302_1_0_0_0_0_0_1");
+        store()->setBoolForKey("mAchievementModelTip_2", true);  // met on an earlier start
+        store()->setBoolForKey("mAchievementModel_6", true);  // claimed
+    });
     InformationManager* info = start();
 
     struct Case {
