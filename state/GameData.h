@@ -197,7 +197,7 @@ public:
     // from them back to their defaults (GameDataAccount.cpp). Kept keys (volume, language,
     // per-song progress, ownership, statistics) and their values stay. False when the store
     // did not save it: then nothing was deleted.
-    bool clearLocalAccountData();
+    [[nodiscard]] bool clearLocalAccountData();
     // Idle skeletal animation of name, added to parent; null when it cannot be built.
     engine::Node* onAddDragonBonesDaiji(std::string name, engine::Node* parent,
                                         std::string animation);
@@ -753,7 +753,7 @@ public:
     // short by a new fly-in lands at once ("refreshChallenge"), so the level it paid for goes on.
     // The credit or charge is its own store transaction (call it outside one): false when it
     // did not commit, or no ticket was held, and then nothing flies.
-    bool doAnim(int kind, int amount, engine::Node* node);
+    [[nodiscard]] bool doAnim(int kind, int amount, engine::Node* node);
     // The coin (0) or diamond (1) fly-in of doAnim for an amount already added to the
     // balance: the counters count up to the balance and nothing is credited again.
     void doAnimCredited(int kind, int amount, engine::Node* node);

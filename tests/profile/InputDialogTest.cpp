@@ -79,7 +79,7 @@ TEST_F(InputDialogTest, PayingRenamesForThreeHundredCoinsOrOffersCoins) {
 }
 
 TEST_F(InputDialogTest, AnEmptyNameOrOneOfSpacesDoesNothing) {
-    gd()->setCurMoney(1000);
+    seedStore([&] { gd()->setCurMoney(1000); });
     openDialog();
     replaceText("");
     tapAndSettle(button("mPayBtn"));

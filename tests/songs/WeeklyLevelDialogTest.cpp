@@ -213,7 +213,7 @@ TEST_F(WeeklyLevelDialogTest, NothingIsTakenForAPlayThatDoesNotStart) {
     EXPECT_FALSE(logContains("go to game scene"));
     // With no ticket held, a ticket fly-in spends nothing and lands nowhere.
     setTickets(0);
-    gd()->doAnim(8, 0, nullptr);
+    EXPECT_FALSE(gd()->doAnim(8, 0, nullptr));
     EXPECT_EQ(gd()->getCurrentTicket(), 0);
 }
 

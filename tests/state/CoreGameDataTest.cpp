@@ -378,7 +378,7 @@ TEST_F(CoreGameDataTest, AccountResetDeletesExactlyTheListedKeys) {
     });
     GameData* gd = GameData::getInstance();
 
-    gd->clearLocalAccountData();
+    ASSERT_TRUE(gd->clearLocalAccountData());
 
     for (const auto& key : deleted) EXPECT_FALSE(store()->hasKey(key)) << key;
     for (const auto& key : kept) EXPECT_TRUE(store()->hasKey(key)) << key;

@@ -38,8 +38,10 @@ TEST_F(OwedPlayTest, TheNextLaunchGivesBackOnceWhatNoSongEnteredPlayFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gd()->setCurMoney(300);
-        gd()->setCurrentTicket(1);
+        seedStore([&] {
+            gd()->setCurMoney(300);
+            gd()->setCurrentTicket(1);
+        });
         EXPECT_TRUE(gd()->addOwedPlay(3, 500, 1, 0));
         if (c.enteredSong) {
             EXPECT_TRUE(gd()->onOwedPlayEntered(c.enteredSong));
@@ -57,7 +59,7 @@ TEST_F(OwedPlayTest, TheNextLaunchGivesBackOnceWhatNoSongEnteredPlayFor) {
 }
 
 TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
-    gd()->setCurMoney(100);
+    seedStore([&] { gd()->setCurMoney(100); });
     EXPECT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
     EXPECT_FALSE(gd()->giveBackOwedPlay(4, "not this play")) << "another play owes nothing";
     EXPECT_TRUE(gd()->giveBackOwedPlay(3, "did not start"));
@@ -75,25 +77,31 @@ TEST_F(OwedPlayTest, WhatIsOwedComesBackOnceInThisRun) {
 }
 
 TEST_F(OwedPlayTest, DailyPlaysComeBackToTheirOwnPeriodOnly) {
-    gd()->setDailyChallengeStartTime(1000);
-    gd()->setDailyChallengeCnt(1);
+    seedStore([&] {
+        gd()->setDailyChallengeStartTime(1000);
+        gd()->setDailyChallengeCnt(1);
+    });
     EXPECT_TRUE(gd()->addOwedPlay(7, 0, 0, 1));
     EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
 
     // The period rolled over (two fresh plays) before the play could be given back.
-    gd()->setDailyChallengeCnt(1);
+    seedStore([&] { gd()->setDailyChallengeCnt(1); });
     EXPECT_TRUE(gd()->addOwedPlay(7, 0, 0, 1));
-    gd()->setDailyChallengeStartTime(2000);
-    gd()->setDailyChallengeCnt(2);
+    seedStore([&] {
+        gd()->setDailyChallengeStartTime(2000);
+        gd()->setDailyChallengeCnt(2);
+    });
     EXPECT_TRUE(gd()->giveBackOwedPlay(7, "did not start"));
     EXPECT_EQ(gd()->getDailyChallengeCnt(), 2);
     EXPECT_FALSE(gd()->getOwedPlay().any());
 }
 
 TEST_F(OwedPlayTest, GivingBackSaturatesAtTheIntLimit) {
-    gd()->setCurMoney(INT_MAX - 100);
-    gd()->setCurrentTicket(INT_MAX);
+    seedStore([&] {
+        gd()->setCurMoney(INT_MAX - 100);
+        gd()->setCurrentTicket(INT_MAX);
+    });
     EXPECT_TRUE(gd()->addOwedPlay(3, 500, 1, 0));
     EXPECT_TRUE(gd()->addOwedPlay(3, INT_MAX, 0, 0));
     EXPECT_EQ(gd()->getOwedPlay().coins, INT_MAX);
@@ -106,8 +114,10 @@ TEST_F(OwedPlayTest, GivingBackSaturatesAtTheIntLimit) {
 // transaction: when the payment is refused, nothing is given back, and the log does not say
 // it was.
 TEST_F(OwedPlayTest, AGiveBackInsideARefusedPaymentIsNotLoggedAsGiven) {
-    gd()->setCurMoney(100);
-    gd()->setCurrentTicket(1);
+    seedStore([&] {
+        gd()->setCurMoney(100);
+        gd()->setCurrentTicket(1);
+    });
     ASSERT_TRUE(gd()->addOwedPlay(3, 500, 0, 0));
     clearLog();
     engine::testing::StoreFaults::failCommits(store()->getCommitCount());

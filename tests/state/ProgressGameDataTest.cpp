@@ -58,8 +58,10 @@ TEST_F(ProgressGameDataTest, BattlePassLevelUp) {
         setAssetRoot(std::string(RHYTHM_FIXTURES) + (c.table ? "/state/progress" : "/state/empty"));
         GameData* gd = relaunch();
         ASSERT_EQ(gd->getBattlePassModelCount(), c.table ? 2 : 0);
-        gd->setBattlePassLevel(c.level);
-        gd->setBattlePassExp(c.exp);
+        seedStore([&] {
+            gd->setBattlePassLevel(c.level);
+            gd->setBattlePassExp(c.exp);
+        });
         EXPECT_TRUE(gd->refreshPassPortLevel(gd->getBattlePassExp() + c.earned));
         EXPECT_EQ(gd->getBattlePassLevel(), c.newLevel);
         EXPECT_EQ(gd->getBattlePassExp(), c.newExp);
@@ -74,7 +76,7 @@ TEST_F(ProgressGameDataTest, CountersAtTheIntLimitDoNotWrap) {
     EXPECT_EQ(store()->getIntegerForKey("mShowFull", 0), INT_MAX);
 
     // At the top level nothing more can be bought, so no experience is spent.
-    gd->setBattlePassLevel(INT_MAX);
+    seedStore([&] { gd->setBattlePassLevel(INT_MAX); });
     EXPECT_TRUE(gd->refreshPassPortLevel(INT_MAX));
     EXPECT_EQ(gd->getBattlePassLevel(), INT_MAX);
     EXPECT_EQ(gd->getBattlePassExp(), INT_MAX);

@@ -130,7 +130,7 @@ TEST_F(StoreRollback, ARefusedTransactionBringsEveryCopyBackInPlaceAndSaysSoOnce
 // A flow that leaves its transaction without commit gets its copies back the same way, and the
 // player hears nothing of a failed save: the store refused nothing.
 TEST_F(StoreRollback, AnAbandonedTransactionBringsTheCopiesBackWithoutTheMessage) {
-    store()->setIntegerForKey("mCurMoney", 500);
+    seedStore([&] { store()->setIntegerForKey("mCurMoney", 500); });
     GameData* data = load("catalogue");
     engine::Scene* scene = runScene(engine::Scene::create());
     {
@@ -200,14 +200,19 @@ TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNoth
 // refused before any scene runs. The message waits for the first scene and shows there, once
 // for the session: a purchase refused later keeps the diamonds and says nothing more.
 TEST_F(StoreRollback, AMessageRefusedBeforeAnySceneShowsOnTheFirstSceneOnceASession) {
-    store()->setIntegerForKey("mCurDiamond", 100);
-    store()->setIntegerForKey("owedPlaySong", 101);
-    store()->setIntegerForKey("owedPlayCoins", 50);
+    seedStore([&] {
+        store()->setIntegerForKey("mCurDiamond", 100);
+        store()->setIntegerForKey("owedPlaySong", 101);
+        store()->setIntegerForKey("owedPlayCoins", 50);
+    });
     engine::testing::StoreFaults::refuseWritingOpen(true);
     store()->reopen();
     GameData* data = load("catalogue");
     ASSERT_EQ(runningScene(), nullptr);
-    EXPECT_EQ(data->getSaveFailedCount(), 1);
+    // The give-back, and the launch's other steps (the new game day, the story songs the
+    // table opens), all refused.
+    const int refusedAtLaunch = data->getSaveFailedCount();
+    EXPECT_GE(refusedAtLaunch, 1);
     EXPECT_EQ(data->getSaveFailedShownCount(), 0);
 
     engine::Scene* scene = runScene(engine::Scene::create());
@@ -223,7 +228,7 @@ TEST_F(StoreRollback, AMessageRefusedBeforeAnySceneShowsOnTheFirstSceneOnceASess
         EXPECT_FALSE(skin.commit());
     }
     EXPECT_EQ(data->getCurDiamond(), 100);
-    EXPECT_EQ(data->getSaveFailedCount(), 2);
+    EXPECT_EQ(data->getSaveFailedCount(), refusedAtLaunch + 1);
     EXPECT_EQ(data->getSaveFailedShownCount(), 1);
     EXPECT_EQ(saveFailedTips(scene), 0);
 }

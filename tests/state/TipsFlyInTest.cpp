@@ -67,7 +67,7 @@ TEST_F(TipsFlyInTest, CreditsAtOnceAndCountsUpInShares) {
         gd()->updateMoney(scene, false, 0);
         gd()->updateDiamond(scene, false, 0);
 
-        gd()->doAnim(c.kind, c.amount, nullptr);
+        EXPECT_TRUE(gd()->doAnim(c.kind, c.amount, nullptr));
         const int credited = c.kind == 0 ? gd()->getCurMoney() : gd()->getCurDiamond();
         EXPECT_EQ(credited, c.balance + c.amount) << "credited when the fly-in starts";
         EXPECT_EQ(flyIcons(), c.icons);
@@ -115,7 +115,7 @@ TEST_F(TipsFlyInTest, CreditsStopAtTheIntLimit) {
             seedStore([&] { kind == 0 ? gd()->setCurMoney(n) : gd()->setCurDiamond(n); });
         };
         setBalance(INT_MAX - 100);
-        gd()->doAnim(kind, 150, nullptr);
+        EXPECT_TRUE(gd()->doAnim(kind, 150, nullptr));
         EXPECT_EQ(balance(), INT_MAX);
         const std::vector<std::string> steps = counterSteps(kind == 0 ? "mMoneyBtn" : "mDiamondBtn", 2.0f);
         ASSERT_FALSE(steps.empty());
@@ -131,7 +131,7 @@ TEST_F(TipsFlyInTest, CreditsStopAtTheIntLimit) {
         pending = 0;
     }
     seedStore([&] { engine::UserDefault::getInstance()->setIntegerForKey("battlePassExp4", INT_MAX - 1); });
-    gd()->doAnim(9, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(9, 10, nullptr));
     EXPECT_GE(gd()->getBattlePassExp(), 0) << "pass experience does not wrap negative";
 }
 
@@ -151,14 +151,14 @@ TEST_F(TipsFlyInTest, IconCountsChangeAtTheirThresholds) {
     seedStore([&] { engine::UserDefault::getInstance()->setIntegerForKey("curTicket", 1); });
     addBar();
     for (const Case& c : cases) {
-        gd()->doAnim(c.kind, c.amount, nullptr);
+        EXPECT_TRUE(gd()->doAnim(c.kind, c.amount, nullptr));
         EXPECT_EQ(flyIcons(), c.icons) << "kind " << c.kind << ", amount " << c.amount;
     }
 }
 
 TEST_F(TipsFlyInTest, IconsStartInTwoRowsAndLandOnTheCounter) {
     addBar();
-    gd()->doAnim(0, 1000, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 1000, nullptr));
     // Icons 40 x 40: three in a row from (370, 520), the rest half an icon further right below.
     EXPECT_EQ(findNode("mGoldNum_1")->getPosition(), engine::Vec2(370, 520));
     EXPECT_EQ(findNode("mGoldNum_3")->getPosition(), engine::Vec2(450, 520));
@@ -180,8 +180,8 @@ TEST_F(TipsFlyInTest, AFlyInCutShortHasCreditedExactlyOnce) {
         gd()->setCurMoney(1000);
         gd()->setCurDiamond(10);
     });
-    gd()->doAnim(0, 150, nullptr);
-    gd()->doAnim(1, 200, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 150, nullptr));
+    EXPECT_TRUE(gd()->doAnim(1, 200, nullptr));
     advanceSeconds(0.4f);
     runScene(engine::Scene::create());
     advanceSeconds(2.0f);
@@ -198,7 +198,7 @@ TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
     int* refreshes = countPosts("refreshChallenge");
     const engine::Vec2 from = gd()->getTicketBtnPos(scene);
 
-    gd()->doAnim(8, 5, nullptr);
+    EXPECT_TRUE(gd()->doAnim(8, 5, nullptr));
     EXPECT_EQ(gd()->getCurrentTicket(), 4) << "one ticket, whatever the amount, taken at the start";
     ASSERT_EQ(flyIcons(), 1);
     EXPECT_EQ(findNode("mGoldNum_1")->getPosition(), from);
@@ -210,9 +210,9 @@ TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
 
     // Cut short by another fly-in on the same screen: the ticket is already spent, so it
     // lands at once and the level it paid for goes on, once.
-    gd()->doAnim(8, 1, nullptr);
+    EXPECT_TRUE(gd()->doAnim(8, 1, nullptr));
     advanceSeconds(0.5f);
-    gd()->doAnim(0, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 10, nullptr));
     EXPECT_EQ(*refreshes, 2);
     EXPECT_EQ(counterText("mTicketBtn"), "3");
     advanceSeconds(1.5f);
@@ -220,7 +220,7 @@ TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
     EXPECT_EQ(gd()->getCurrentTicket(), 3);
 
     // Cut short by a scene change: the ticket is spent all the same, and only once.
-    gd()->doAnim(8, 0, nullptr);
+    EXPECT_TRUE(gd()->doAnim(8, 0, nullptr));
     advanceSeconds(0.5f);
     runScene(engine::Scene::create());
     advanceSeconds(1.0f);
@@ -230,7 +230,7 @@ TEST_F(TipsFlyInTest, ATicketIsTakenWhenItsFlyInStarts) {
 
 TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
     int* intros = countPosts("refreshBattlePassIntro");
-    gd()->doAnim(9, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(9, 10, nullptr));
     EXPECT_EQ(gd()->getBattlePassExp(), 10) << "credited at once";
     EXPECT_EQ(flyIcons(), 6);
     advanceFrames(47);
@@ -245,13 +245,13 @@ TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
     EXPECT_EQ(gd()->shownPassLevel, 0);
 
     // Cut short, the last arrival never comes; the display values must not stay behind.
-    gd()->doAnim(9, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(9, 10, nullptr));
     advanceSeconds(0.85f);
     ASSERT_GT(gd()->shownPassExp, 0);
-    gd()->doAnim(0, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 10, nullptr));
     EXPECT_EQ(gd()->shownPassExp, 0) << "cleared by the next fly-in";
     scene = runScene(engine::Scene::create());
-    gd()->doAnim(9, 10, nullptr);
+    EXPECT_TRUE(gd()->doAnim(9, 10, nullptr));
     advanceSeconds(0.85f);
     ASSERT_GT(gd()->shownPassExp, 0);
     runScene(engine::Scene::create());
@@ -262,14 +262,14 @@ TEST_F(TipsFlyInTest, ExperienceFlyInStepsTheDisplayValuesAndResetsThem) {
 TEST_F(TipsFlyInTest, ANewFlyInDropsTheIconsOfTheLast) {
     addBar();
     seedStore([&] { gd()->setCurMoney(1000); });
-    gd()->doAnim(0, 150, nullptr);
-    gd()->doAnim(0, 50, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 150, nullptr));
+    EXPECT_TRUE(gd()->doAnim(0, 50, nullptr));
     EXPECT_EQ(flyIcons(), 1);
     EXPECT_EQ(gd()->getCurMoney(), 1200);
     EXPECT_EQ(counterSteps("mMoneyBtn", 2.0f), std::vector<std::string>{"1200"});
 
-    gd()->doAnim(0, 150, nullptr);
-    gd()->doAnim(5, 100, nullptr);
+    EXPECT_TRUE(gd()->doAnim(0, 150, nullptr));
+    EXPECT_TRUE(gd()->doAnim(5, 100, nullptr));
     EXPECT_EQ(flyIcons(), 0) << "another kind only clears earlier icons";
     EXPECT_EQ(gd()->getCurMoney(), 1350);
 }
