@@ -125,6 +125,40 @@ TEST_F(DeleteAccountDialogTest, ConfirmDeletesTheAccountForGoodAndEndsTheApplica
     EXPECT_EQ(store()->getStringForKey("game_lang"), "japanese");
 }
 
+// The deletion is one transaction: refused (a full disk), nothing is deleted, in the store or
+// in memory, and the game goes on with the dialog waiting for another confirm; cut by a kill,
+// the next start finds the whole account or none of it.
+TEST_F(DeleteAccountDialogTest, ADeletionIsSavedWholeOrNotAtAll) {
+    seedStore([&] {
+        gd()->setIsGoogleSH(false);
+        gd()->setCurMoney(4321);
+        gd()->setCheckTime(-60);
+        gd()->setFirstGame(false);
+    });
+    // Kept for the whole test: a deletion that ended the game would take it with the scene.
+    engine::RefPtr<DeleteAccountDialog> dialog(openDeletion());
+    ASSERT_NE(dialog.get(), nullptr);
+    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    tapAndSettle(button("confirm"));
+    EXPECT_FALSE(dialog->isEnding());
+    EXPECT_EQ(gd()->getCurMoney(), 4321);
+    EXPECT_EQ(gd()->getCheckTime(), -60);
+    EXPECT_FALSE(gd()->getFirstGame());
+    advanceSeconds(1);
+    EXPECT_FALSE(director()->hasEnded());
+    EXPECT_EQ(findNode(DeleteAccountDialog::kNodeName), dialog.get());
+    store()->reopen();
+    EXPECT_EQ(relaunch()->getCurMoney(), 4321);
+
+    // Killed right after the deletion's first commit.
+    store()->stopPersistingAfterCommitsForTests(store()->getCommitCount() + 1);
+    dialog->onConfirm();
+    EXPECT_TRUE(dialog->isEnding());
+    store()->setReadOnly(false);
+    store()->reopen();
+    for (const char* key : {"mCurMoney", "mCheckTime", "mFirstGame"}) EXPECT_FALSE(store()->hasKey(key)) << key;
+}
+
 TEST_F(DeleteAccountDialogTest, TapsDuringASceneSwitchAreIgnored) {
     seedStore([&] {
         gd()->setIsGoogleSH(false);

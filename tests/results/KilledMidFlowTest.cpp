@@ -401,6 +401,18 @@ TEST_F(KilledMidFlow, EveryPayingFlowIsWholeAfterAKillAndUnchangedWhenItsSaveIsR
          {"taskListCompleteStr", "mChristmasStockings"},
          [&]() { openChristmas(0, 0); }, [this]() { christmas->onTaskClaim(gd()->getTaskModel(1), nullptr); },
          next}, sentEvent("xmas_claimtask"), claimAgain([this]() { christmas->onTaskClaim(gd()->getTaskModel(1), nullptr); })},
+        {{"Christmas video bonus",
+         {"mChristmasStockings"},
+         [&]() {
+             openChristmas(0, 0);
+             christmas->onClickRewardBtn();
+             advanceSeconds(0.6f);
+         },
+         [this]() {
+             gd()->setVideoCallbackNum(3, false);
+             advanceSeconds(0.6f);
+         },
+         next}, nullptr, later},
         {{"Christmas track step, coins",
          {"mUserChristmasStockings", "mCurMoney"},
          [&]() { openChristmas(160, 0); }, [this]() { christmas->onRewardCallback(0); }, next}, sentEvent("xmas_getreward"), claimAgain([this]() { christmas->onRewardCallback(0); })},

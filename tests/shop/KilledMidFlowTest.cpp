@@ -9,17 +9,21 @@
 #include "ShopWorld.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopRewardDialog.h"
 #include "stats/PictureModel.h"
 #include "engine/testing/CommitPoints.h"
+#include "kit/CollectRewardDialog.h"
 #include "events/SevenSignInDialog.h"
 #include "home/HomeScene.h"
+#include "home/MoneyDialog.h"
 #include "home/TicketDialog.h"
 #include "shop/ClothingDialog.h"
 #include "shop/RewardCode.h"
 #include "shop/ShopDialog.h"
 #include "startup/SplashScene.h"
+#include "state/models/SongModel.h"
 
 using engine::testing::seedStore;
 
@@ -103,6 +107,14 @@ protected:
             gd()->setCurMoney(gd()->getCurMoney() + 5);
             gd()->setCurDiamond(gd()->getCurDiamond() + 5);
         });
+    }
+
+    template <typename T>
+    bool onScene() const {
+        for (engine::Node* child : runningScene()->getChildren()) {
+            if (dynamic_cast<T*>(child)) return true;
+        }
+        return false;
     }
 
     static bool rewardPopUpShown() {
@@ -245,6 +257,16 @@ TEST_F(KilledMidFlowTest, ShopAndWardrobeSalesAreWholeAfterAKillAndUnchangedWhen
                    },
                    relaunch},
                   [gus] { return held({gus}); }, unlocked, putOn(gus)),
+        refusable({"wardrobe skin earned by finishing its songs",
+                   {"mShopHeroModel_18"},
+                   [this] {
+                       freshGame();
+                       wardrobe = openWardrobe();
+                       for (int song : {101, 102, 103}) gd()->getSongByID(song)->setSongComplete(true);
+                   },
+                   [this] { wardrobe->onShopHeroBtnState(18); },
+                   relaunch},
+                  [] { return held({{kRewardHeroSkin, 18}}); }, nullptr),
         // Paid, owned and worn in one transaction; put on afterwards, a skin never bought
         // must not be worn.
         refusable({"wardrobe skin for diamonds",
@@ -393,6 +415,60 @@ TEST_F(KilledMidFlowTest, SignInHomeAndFirstLaunchGrantsAreWholeAfterAKillAndUnc
                              std::to_string(gd()->getBattlePassExp());
                   },
                   [&shown] { return *shown > 0; }),
+        refusable({"coin dialog's video",
+                   {"mCurMoney"},
+                   [this] {
+                       freshGame();
+                       seedStore([] { gd()->setCurMoney(100); });
+                       openHome();
+                       MoneyDialog* dialog = MoneyDialog::create();
+                       dialog->setName("mMoneyDialog");
+                       scene->addChild(dialog, 9999);
+                       dialog->initView("homepage");
+                       dialog->onVideoBtn();
+                   },
+                   [this] {
+                       gd()->setVideoCallbackNum(3, false);
+                       advanceSeconds(0.5f);
+                   },
+                   relaunch},
+                  [this] {
+                      auto* label = dynamic_cast<engine::Label*>(findNode(scene, "mUserBg/mMoneyBtn/mLabel"));
+                      return held() + ", the bar shows " + (label ? label->getString() : "nothing");
+                  },
+                  [this] { return onScene<CollectRewardDialog>(); }),
+        refusable({"the pass's first level and bonus level, stored when the home scene shows its button",
+                   {"battlePassLevel4", "battlePassSkipLevel4"},
+                   [this] { freshGame(); },
+                   [this] { openHome(); },
+                   relaunch},
+                  [] {
+                      return held() + ", pass level " + std::to_string(gd()->getBattlePassLevel()) + ", bonus from " +
+                             std::to_string(gd()->getBattlePassSkipLevel());
+                  },
+                  nullptr),
+        // The day's claims open with the new day or not at all.
+        refusable({"a new game day at the launch",
+                   {"mCurGameDay", "mSignInState", "mNewSignInState", "mGetPumpkinNum", "mIsShowSignDialog"},
+                   [this] {
+                       engine::clock::setFixed(kFixedClock);
+                       freshGame("events/full");
+                       seedStore([] {
+                           gd()->setSignInState(false);
+                           gd()->setNewSignInState(false);
+                           gd()->setGetPumpkinNum(0);
+                           gd()->setIsShowSignDialog(false);
+                       });
+                       engine::clock::advanceFixed(24 * 3600);
+                   },
+                   [] { reload(); },
+                   backToToday},
+                  [] {
+                      return held() + ", game day " + std::to_string(gd()->getCurGameDay()) + ", calendar " +
+                             (gd()->getSignInState() ? "open" : "taken") + ", free pumpkin " +
+                             std::to_string(gd()->getGetPumpkinNum());
+                  },
+                  nullptr),
         refusable({"first launch's starting ticket and diamonds",
                    {"mFirstGame", "curTicket", "mCurDiamond"},
                    [this, &tutorialsBefore, tutorials] {

@@ -18,10 +18,12 @@
 #include "engine/testing/CommitPoints.h"
 #include "play/GameScene.h"
 #include "songs/NewStoryChallengeDialog.h"
+#include "songs/ModLayer.h"
 #include "songs/NewStoryLayer.h"
 #include "songs/SongLayer.h"
 #include "songs/StoryLayer.h"
 #include "songs/StoryPageKit.h"
+#include "state/models/ModModel.h"
 #include "state/models/SongModel.h"
 
 using engine::testing::seedStore;
@@ -144,6 +146,12 @@ protected:
         }
     }
 
+    static std::string modLocks(GameData* data) {
+        std::string text;
+        for (int i = 0; i < data->getModModelCount(); ++i) text += " " + std::to_string(data->getModModel(i)->getModUnlock());
+        return text;
+    }
+
     // What the game holds for balances (with what a paid play owes back, which the next launch
     // gives back), the pass, the daily plays, the story and the song's unlock marks.
     static std::string held(int song) {
@@ -157,7 +165,8 @@ protected:
                std::to_string(data->getBattlePassLevel()) + "/" + std::to_string(data->getBattlePassExp()) + ", " +
                std::to_string(data->getDailyChallengeCnt() + owed.dailyPlays) + " daily plays, week 3 gift " +
                std::to_string(data->getWeekGiftStatus(3, 1)) +
-               (data->getStoryModeCompensation() ? ", compensated" : "") + ", song " + std::to_string(song) +
+               (data->getStoryModeCompensation() ? ", compensated" : "") + ", mods" + modLocks(data) + ", song " +
+               std::to_string(song) +
                (record ? " unlock " + std::to_string(record->getSongIsUnlock()) + "/" +
                              std::to_string(record->getSongStoryIsUnlock())
                        : " not in the tables");
@@ -303,6 +312,30 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                    },
                    nextLaunch},
                   0, [this] { return onScene<CollectRewardDialog>(); }),
+        refusable({"story compensation with nothing to pay, marked settled",
+                   {"mStoryModeCompensation"},
+                   [&] {
+                       GameData* data = launchOn("/story");
+                       // The table's one open mod closed: no mod opened before the story mode.
+                       data->getModModel(2)->setModUnlock(1);
+                   },
+                   [&] { storypage::addTabPage<StoryLayer>(runningScene()); },
+                   nextLaunch},
+                  0, std::function<bool()>()),
+        refusable({"mod unlocked by a video",
+                   {"mModUnlock_1"},
+                   [&] {
+                       launchOn("/story")->setCurCoverNum(1);
+                       storypage::addTabPage<ModLayer>(runningScene());
+                       advanceSeconds(0.2f);
+                       tapPath("mModLayer/mVideoBtn");
+                   },
+                   [&] {
+                       gd()->setVideoCallbackNum(3, false);
+                       advanceSeconds(0.5f);
+                   },
+                   nextLaunch},
+                  0, [this] { return findNode("mModSongLayer") != nullptr; }),
         refusable({"weekly gift claimed",
                    {"week3Gift1Status", "mCurDiamond"},
                    [&] {
