@@ -5,6 +5,7 @@
 
 #include "SettingsWorld.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/StoreFaults.h"
 #include "home/DeleteAccountDialog.h"
 
 using engine::testing::seedStore;
@@ -138,7 +139,7 @@ TEST_F(DeleteAccountDialogTest, ADeletionIsSavedWholeOrNotAtAll) {
     // Kept for the whole test: a deletion that ended the game would take it with the scene.
     engine::RefPtr<DeleteAccountDialog> dialog(openDeletion());
     ASSERT_NE(dialog.get(), nullptr);
-    store()->failCommitsForTests(store()->getCommitCount(), -1);
+    engine::testing::StoreFaults::failCommits(store()->getCommitCount(), -1);
     tapAndSettle(button("confirm"));
     EXPECT_FALSE(dialog->isEnding());
     EXPECT_EQ(gd()->getCurMoney(), 4321);
@@ -151,7 +152,7 @@ TEST_F(DeleteAccountDialogTest, ADeletionIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(relaunch()->getCurMoney(), 4321);
 
     // Killed right after the deletion's first commit.
-    store()->stopPersistingAfterCommitsForTests(store()->getCommitCount() + 1);
+    engine::testing::StoreFaults::stopPersistingAfterCommits(store()->getCommitCount() + 1);
     dialog->onConfirm();
     EXPECT_TRUE(dialog->isEnding());
     store()->setReadOnly(false);

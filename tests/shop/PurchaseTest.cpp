@@ -120,7 +120,7 @@ TEST_F(PurchaseTest, WhatIsOwnedOrNotForSaleIsNeverCharged) {
 }
 
 TEST_F(PurchaseTest, ASaleTheStoreCannotSaveIsNotBought) {
-    gd()->setCurDiamond(240);
+    seedStore([&] { gd()->setCurDiamond(240); });
     engine::testing::StoreFaults::failCommits(store()->getCommitCount());
     const ShopItem hero = ShopItem::byId(kRewardHeroSkin, 12);
     EXPECT_EQ(shoppurchase::buy(hero, scene), shoppurchase::Result::NotSaved);

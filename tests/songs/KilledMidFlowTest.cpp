@@ -424,7 +424,7 @@ TEST_F(KilledMidFlowTest, EveryFlowIsWholeAfterAKillAndUnchangedWhenNotSaved) {
                          withOwed({"mCurMoney", "lastStoryChallengeIndex"}),
                          [&] {
                              openWeeklyLevel(3);
-                             gd()->setCurMoney(800);
+                             seedStore([] { gd()->setCurMoney(800); });
                          },
                          [&] {
                              tapPath("NewStoryChallengeDialog/mNewStoryChallengeLayer/mNewStoryChallengeBottom/mBuyDiamondBtn");

@@ -272,7 +272,7 @@ TEST_F(WeeklyLevelDialogTest, FromTheResultsTheNextLevelOrTheSameAgain) {
 
 TEST_F(WeeklyLevelDialogTest, APaidLevelWhoseEntryIsNotSavedDoesNotStart) {
     // Three times over: paid, then the disk fills before the song enters play, then a launch.
-    gd()->setCurMoney(800);
+    seedStore([&] { gd()->setCurMoney(800); });
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int told = gd()->getSaveFailedCount();
@@ -294,7 +294,7 @@ TEST_F(WeeklyLevelDialogTest, APaidLevelWhoseEntryIsNotSavedDoesNotStart) {
 }
 
 TEST_F(WeeklyLevelDialogTest, WhatARefusedEntryOwesComesBackWithTheNextSaveThatWorks) {
-    gd()->setCurMoney(800);
+    seedStore([&] { gd()->setCurMoney(800); });
     open(2, 1);
     tapButton("mBuyDiamondBtn");
     fillDisk();
@@ -328,7 +328,7 @@ TEST_F(WeeklyLevelDialogTest, TwoPaymentsOfTheSameLevelNeverBuyOnePlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         relaunchHome();
-        gd()->setCurMoney(1000);
+        seedStore([&] { gd()->setCurMoney(1000); });
         const int song = c.week == 2 ? 3 : 11;
         open(c.week, 1);
         tapButton("mBuyDiamondBtn");
@@ -359,10 +359,12 @@ TEST_F(WeeklyLevelDialogTest, TwoPaymentsOfTheSameLevelNeverBuyOnePlay) {
 }
 
 TEST_F(WeeklyLevelDialogTest, AReplayFromTheResultsWhoseEntryIsNotSavedGoesToTheWeeklyPage) {
-    gd()->setCurMoney(1000);
-    gd()->setCurModel(4);
-    gd()->setCurSong(3);
-    gd()->setLastStoryChallengeIndex(3);
+    seedStore([&] {
+        gd()->setCurMoney(1000);
+        gd()->setCurModel(4);
+        gd()->setCurSong(3);
+        gd()->setLastStoryChallengeIndex(3);
+    });
     open(2, 1, NewStoryChallengeDialog::kFromResultsAgain);
     tapButton("mBuyDiamondBtn");
     fillDisk();

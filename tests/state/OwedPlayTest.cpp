@@ -156,7 +156,7 @@ TEST_F(OwedPlayTest, TwoPaymentsForOneSongNeverBuyOnePlay) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const int price = kind.coins + kind.tickets + kind.dailyPlays + kind.bossChances;
-        kind.set(2 * price);
+        seedStore([&] { kind.set(2 * price); });
         for (int payment = 0; payment < 2; ++payment) {
             engine::StoreTransaction transaction;
             kind.set(kind.held() - price);

@@ -166,9 +166,11 @@ TEST_F(StoreRollback, AFailureKeepsTheFlyInOfCreditsAlreadySaved) {
 // A store that can only be read at launch: the player's progress shows, every save is refused
 // and undone in memory, and the player is told once that nothing is kept.
 TEST_F(StoreRollback, AStoreThatCanOnlyBeReadShowsTheProgressAndSaysOnceThatNothingIsKept) {
-    store()->setIntegerForKey("mCurDiamond", 100);
-    store()->setIntegerForKey("mCurMoney", 300);
-    store()->setBoolForKey("mFirstGame", false);
+    seedStore([&] {
+        store()->setIntegerForKey("mCurDiamond", 100);
+        store()->setIntegerForKey("mCurMoney", 300);
+        store()->setBoolForKey("mFirstGame", false);
+    });
     engine::testing::StoreFaults::refuseWritingOpen(true);
     store()->reopen();
     GameData* data = load("catalogue");
