@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "state/BalanceKeys.h"
 
 namespace {
 // Built on first use: registrations run during static initialisation, in any order.
@@ -49,7 +49,7 @@ std::string hostInputMoment(double at) {
 }
 
 void setUpHostState(const std::function<void()>& writes) {
-    engine::StoreTransaction setUp;
+    engine::UserDefault::getInstance()->setTransactionOnlyKeys(nullptr);
     writes();
-    if (!setUp.commit()) engine::log::warn("host", "the options' state was not saved; the scene shows what the store holds");
+    balancekeys::guard();
 }

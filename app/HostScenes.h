@@ -43,8 +43,10 @@ const HostScene* findHostScene(const std::string& name);
 
 bool registerHostScene(HostScene scene);
 
-// The state a scene's options give the player (balances, unlocks, claims), written as the
-// game's own flows write them: in one store transaction.
+// The state a scene's options give the player (balances, unlocks, claims). It is the run's
+// set-up, not a flow of the game, so it is written as single sets, outside the rule that
+// balances change only in a transaction: a store that refuses on purpose (--store) holds them
+// in memory for the run, and the scene still starts from the state asked for.
 void setUpHostState(const std::function<void()>& writes);
 
 // Taps and drags of the command line happen at their moment on the director's clock and are
