@@ -180,10 +180,12 @@ TEST_F(HomeTimersTest, ABusyOrFullStoreNeitherHoldsUpNorFloodsTheTimers) {
         setNow(0);
         GameData::resetForTests();
         // Falls due at the first second below: the refill, or the period's end.
-        gd()->setCurrentTicket(c.save == TicketHeld ? 1 : 0);
-        gd()->setLastGetTicketTime(c.save == RefillDue ? now() - GameData::kTicketRefillSeconds : now());
-        gd()->setDailyChallengeStartTime(c.save == DailyPeriodEnded ? now() - HomeScene::kDailyPeriodSeconds : now());
-        gd()->setDailyChallengeCnt(0);
+        seedStore([&] {
+            gd()->setCurrentTicket(c.save == TicketHeld ? 1 : 0);
+            gd()->setLastGetTicketTime(c.save == RefillDue ? now() - GameData::kTicketRefillSeconds : now());
+            gd()->setDailyChallengeStartTime(c.save == DailyPeriodEnded ? now() - HomeScene::kDailyPeriodSeconds : now());
+            gd()->setDailyChallengeCnt(0);
+        });
         StoreFaults::setBusySleep([](int) {});
         openHome();
         int readBacks = 0;

@@ -63,8 +63,10 @@ TEST_F(TicketTest, ABusyOrFullStoreNeitherHoldsUpNorFloodsTheRefill) {
         wipeStore();
         launch();
         const int now = static_cast<int>(engine::clock::nowSeconds());
-        gd()->setCurrentTicket(0);
-        gd()->setLastGetTicketTime(now - 4000);
+        seedStore([&] {
+            gd()->setCurrentTicket(0);
+            gd()->setLastGetTicketTime(now - 4000);
+        });
         // The rating prompt stays away: the mark it stores once is not the ticket check's.
         gd()->setEvaluation(true);
         StoreFaults::setBusySleep([](int) {});
